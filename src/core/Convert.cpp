@@ -1,0 +1,117 @@
+#include "core/Convert.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace ks {
+
+ConversionError::ConversionError(std::string text)
+    : std::runtime_error("not a valid integer value"), text_(std::move(text)) {}
+
+std::string ConversionError::Message() const { return "'" + text_ + "' is not a valid integer value."; }
+
+bool TryStrToInt(std::string_view s, int& out) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
+        ++i;
+    }
+    if (i == s.size()) return false;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (neg) v = -v;
+    if (v > INT_MAX || v < INT_MIN) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+int StrToInt(std::string_view s) {
+    int v;
+    if (!TryStrToInt(s, v)) throw ConversionError(std::string(s));
+    return v;
+}
+
+std::string IntToStr(long long v) { return std::to_string(v); }
+
+std::string Pad2(int v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", v);
+    return buf;
+}
+
+double TruncTo(double v, int decimals) {
+    double scale = std::pow(10.0, decimals);
+    return std::trunc(v * scale) / scale;
+}
+
+std::string FormatTrunc(double v, int decimals) {
+    // Work in whole units of the last place so that printing cannot round up.
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    long long units = static_cast<long long>(std::trunc(v * static_cast<double>(scale)));
+    bool neg = units < 0;
+    if (neg) units = -units;
+    std::string s = std::to_string(units / scale);
+    if (decimals > 0) {
+        std::string frac = std::to_string(units % scale);
+        s += "." + std::string(decimals - frac.size(), '0') + frac;
+    }
+    return neg ? "-" + s : s;
+}
+
+std::string FormatRatio(long long num, long long den, int decimals) {
+    if (den == 0) return FormatTrunc(0, decimals);
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    long long units = num * scale / den;  // C++ division truncates toward zero
+    bool neg = units < 0;
+    if (units < 0) units = -units;
+    std::string s = std::to_string(units / scale);
+    if (decimals > 0) {
+        std::string frac = std::to_string(units % scale);
+        s += "." + std::string(decimals - frac.size(), '0') + frac;
+    }
+    return neg ? "-" + s : s;
+}
+
+int PercentTrunc(long long num, long long den) {
+    if (den == 0) return 0;
+    return static_cast<int>(num * 100 / den);
+}
+
+int CompareDate(const Date& a, const Date& b) {
+    if (a.year != b.year) return a.year < b.year ? -1 : 1;
+    if (a.month != b.month) return a.month < b.month ? -1 : 1;
+    if (a.day != b.day) return a.day < b.day ? -1 : 1;
+    return 0;
+}
+
+bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    switch (month) {
+        case 2:
+            return IsLeapYear(year) ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
+    }
+}
+
+}  // namespace ks

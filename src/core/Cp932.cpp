@@ -1,0 +1,125 @@
+#include "core/Cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace ks {
+namespace {
+
+// One iconv descriptor per direction for the life of the process; the
+// program is single-threaded (tests run their cases one at a time too).
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            std::fprintf(stderr, "iconv cannot convert %s to %s\n", from, to);
+            std::abort();
+        }
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much as possible; on an invalid sequence calls onBad,
+    // which may append a replacement and returns how many input bytes to
+    // skip, or 0 to give up.
+    template <typename OnBad>
+    bool Run(std::string_view in, std::string& out, OnBad onBad) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buf[4096];
+        while (srcLeft > 0) {
+            char* dst = buf;
+            size_t dstLeft = sizeof buf;
+            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buf, dst - buf);
+            if (r == static_cast<size_t>(-1)) {
+                if (errno == E2BIG) continue;
+                size_t skip = onBad(out, static_cast<size_t>(srcLeft));
+                if (skip == 0) return false;
+                src += skip;
+                srcLeft -= skip;
+                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& ToUtf8Converter() {
+    static Converter c("UTF-8", "CP932");
+    return c;
+}
+Converter& FromUtf8Converter() {
+    static Converter c("CP932", "UTF-8");
+    return c;
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view cp932) {
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    // Plain ASCII needs no conversion; it is most of every file.
+    bool ascii = true;
+    for (unsigned char c : cp932) {
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) return std::string(cp932);
+    ToUtf8Converter().Run(cp932, out, [](std::string& o, size_t) {
+        o += "\xEF\xBF\xBD";
+        return size_t{1};
+    });
+    return out;
+}
+
+std::optional<std::string> FromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    bool ascii = true;
+    for (unsigned char c : utf8) {
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) return std::string(utf8);
+    if (!FromUtf8Converter().Run(utf8, out, [](std::string&, size_t) { return size_t{0}; }))
+        return std::nullopt;
+    return out;
+}
+
+std::string Sj(std::string_view utf8) {
+    auto r = FromUtf8(utf8);
+    if (!r) {
+        std::fprintf(stderr, "fixed text not encodable in CP932: %.*s\n", static_cast<int>(utf8.size()),
+                     utf8.data());
+        std::abort();
+    }
+    return *r;
+}
+
+bool ContainsChar(std::string_view s, char c) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        if (IsLeadByte(b) && i + 1 < s.size()) {
+            ++i;
+            continue;
+        }
+        if (s[i] == c) return true;
+    }
+    return false;
+}
+
+}  // namespace ks

@@ -1,0 +1,33 @@
+#pragma once
+// Shift-JIS (code page 932) is the program's one text form: every text that
+// is stored, compared or shown in a cell is a std::string of CP932 bytes.
+// These helpers are the edge where bytes meet UTF-8 (the screen, typed or
+// pasted text, file names on disk).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ks {
+
+// True for the first byte of a double-byte CP932 character.
+inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// CP932 bytes to UTF-8. Bytes that are not valid CP932 become U+FFFD, so a
+// damaged file can still be looked at.
+std::string ToUtf8(std::string_view cp932);
+
+// UTF-8 to CP932; nullopt when the text is not valid UTF-8 or holds a
+// character CP932 cannot encode (é, €, emoji ...). Such text is refused,
+// never written as replacement bytes.
+std::optional<std::string> FromUtf8(std::string_view utf8);
+
+// A fixed text of the program, written in the source as UTF-8, as CP932.
+// The literals are all encodable; a literal that is not is a programming
+// error and aborts loudly.
+std::string Sj(std::string_view utf8);
+
+// Splits CP932 text on a single-byte separator without ever matching the
+// trail byte of a double-byte character (0x5C is the trail byte of "ソ").
+bool ContainsChar(std::string_view cp932, char c);
+
+}  // namespace ks

@@ -1,0 +1,82 @@
+#include "store/DataRoot.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "core/Cp932.h"
+
+namespace ks {
+namespace {
+
+std::string AsciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// Finds `component` (UTF-8) inside `dir` ignoring ASCII letter case.
+fs::path MatchComponent(const fs::path& dir, const std::string& component) {
+    std::error_code ec;
+    fs::path exact = dir / component;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    std::string want = AsciiLower(component);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (AsciiLower(name) == want) return it->path();
+    }
+    return exact;
+}
+
+}  // namespace
+
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    if (name.find('\0') != std::string_view::npos) return false;
+    return !ContainsChar(name, '/') && !ContainsChar(name, '\\');
+}
+
+std::string UnsafeNameMessage(std::string_view name) {
+    std::string shown;
+    for (char c : name) shown += c == '\0' ? ' ' : c;
+    return Sj("「") + shown + Sj("」はファイル名に使えない名前です。");
+}
+
+fs::path DataRoot::Resolve(std::string_view spec) const {
+    fs::path p = root_;
+    size_t start = 0;
+    for (size_t i = 0; i <= spec.size(); ++i) {
+        bool atEnd = i == spec.size();
+        if (!atEnd && IsLeadByte(static_cast<unsigned char>(spec[i])) && i + 1 < spec.size()) {
+            ++i;
+            continue;
+        }
+        if (atEnd || spec[i] == '\\' || spec[i] == '/') {
+            if (i > start) p = MatchComponent(p, ToUtf8(spec.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    return p;
+}
+
+std::optional<fs::path> DataRoot::File(std::string_view folderSpec, std::string_view name,
+                                       std::string_view suffix) const {
+    if (!IsSafeName(name)) return std::nullopt;
+    std::string file(name);
+    file += suffix;
+    return MatchComponent(Resolve(folderSpec), ToUtf8(file));
+}
+
+bool DataRoot::FolderExists(std::string_view folderSpec) const {
+    std::error_code ec;
+    return fs::is_directory(Resolve(folderSpec), ec);
+}
+
+fs::path ExecutableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path();
+    return exe.parent_path();
+}
+
+}  // namespace ks

@@ -1,0 +1,48 @@
+#pragma once
+// The data tree below the program's folder. Paths are written as the
+// program's own texts spell them ("Data\\Data_Team\\Games\\", CP932) and
+// mapped here to the disk: "\\" separates components, each component is
+// found regardless of letter case ("Old" = "old"), and names are UTF-8 on
+// disk while the files' contents stay CP932.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ks {
+
+namespace fs = std::filesystem;
+
+// A name that comes from the user or from a file (club, country, year,
+// round) may become one path component only when it holds no "/", "\\" or
+// NUL and is not "." or "..". Checked character by character, so the
+// trail byte 0x5C of a double-byte character is no backslash.
+bool IsSafeName(std::string_view cp932Name);
+// The message shown when such a name is refused (CP932).
+std::string UnsafeNameMessage(std::string_view cp932Name);
+
+class DataRoot {
+public:
+    explicit DataRoot(fs::path root) : root_(std::move(root)) {}
+    const fs::path& Root() const { return root_; }
+
+    // A fixed path of the program (CP932, "\\"-separated, relative to the
+    // root). Existing components are matched without regard to case;
+    // missing ones keep their spelling.
+    fs::path Resolve(std::string_view specPath) const;
+    // A file named from data inside a fixed folder: `name` (a club, a
+    // country, a year ...) followed by a fixed `suffix` such as ".txt";
+    // nullopt when the name is not safe to use in a path.
+    std::optional<fs::path> File(std::string_view folderSpec, std::string_view name,
+                                 std::string_view suffix = {}) const;
+
+    bool FolderExists(std::string_view folderSpec) const;
+
+private:
+    fs::path root_;
+};
+
+// The folder of the running executable.
+fs::path ExecutableFolder();
+
+}  // namespace ks

@@ -1,0 +1,184 @@
+#include "store/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "core/Cp932.h"
+#include "core/Host.h"
+#include "core/Messages.h"
+
+namespace ks {
+
+std::optional<std::string> ReadWholeFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+namespace {
+
+bool WriteAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* error) {
+    auto fail = [&](const char* what) {
+        if (error) *error = std::string(what) + ": " + std::strerror(errno);
+        return false;
+    };
+    fs::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    std::string tmpl = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return fail("cannot create a temporary file");
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual 0666 less the umask instead of mkstemp's 0600.
+    struct stat st;
+    mode_t mode;
+    if (::stat(file.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        errno = saved;
+        return fail("cannot write");
+    }
+    if (::close(fd) != 0) {
+        int saved = errno;
+        ::unlink(tmpl.c_str());
+        errno = saved;
+        return fail("cannot write");
+    }
+    if (::rename(tmpl.c_str(), file.c_str()) != 0) {
+        int saved = errno;
+        ::unlink(tmpl.c_str());
+        errno = saved;
+        return fail("cannot replace the file");
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const auto& l : lines) n += l.size() + 2;
+    std::string out;
+    out.reserve(n);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string JoinFields(const std::vector<std::string>& fields) {
+    std::string out;
+    for (const auto& f : fields) {
+        out += f;
+        out += ',';
+    }
+    return out;
+}
+
+bool LineReader::Next(std::string_view& line) {
+    if (pos_ >= buf_.size() || buf_[pos_] == '\0') return false;
+    size_t end = pos_;
+    while (end < buf_.size() && buf_[end] != '\r' && buf_[end] != '\n' && buf_[end] != '\0') ++end;
+    line = buf_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < buf_.size() && buf_[pos_] == '\r') ++pos_;
+    if (pos_ < buf_.size() && buf_[pos_] == '\n') ++pos_;
+    return true;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view buffer) {
+    std::vector<std::string_view> lines;
+    LineReader r(buffer);
+    std::string_view l;
+    while (r.Next(l)) lines.push_back(l);
+    return lines;
+}
+
+std::string_view FieldReader::Next() {
+    if (pos_ >= line_.size()) {
+        pos_ = line_.size() + 1;
+        return {};
+    }
+    size_t end = line_.find(',', pos_);
+    if (end == std::string_view::npos) end = line_.size();
+    std::string_view f = line_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    return f;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    FieldReader r(line);
+    while (!r.AtEnd()) fields.push_back(r.Next());
+    return fields;
+}
+
+bool LoadTextFile(Host& host, const fs::path& file, const fs::path& folder, std::string& dest) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        host.ShowMessage(Sj(msg::kNoFolder));
+        return false;
+    }
+    if (!fs::is_regular_file(file, ec)) {
+        host.ShowMessage(Sj(msg::kNoFile));
+        return false;
+    }
+    auto data = ReadWholeFile(file);
+    if (!data) {
+        host.ShowMessage(Sj(msg::kNoFile));
+        return false;
+    }
+    dest = std::move(*data);
+    return true;
+}
+
+bool ConfirmOverwrite(Host& host) { return host.AskYesNo(Sj(msg::kWarningCaption), Sj(msg::kOverwrite)); }
+
+std::optional<fs::path> ChooseSaveFile(Host& host, const fs::path& folder, const std::string& proposedName) {
+    for (;;) {
+        auto chosen = host.SaveDialog(folder, proposedName);
+        if (!chosen) return std::nullopt;
+        std::error_code ec;
+        if (!fs::exists(*chosen, ec) || ConfirmOverwrite(host)) return chosen;
+    }
+}
+
+}  // namespace ks

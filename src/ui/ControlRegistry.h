@@ -1,0 +1,29 @@
+#pragma once
+// Finds any control of the window by its name; the driver and the Qt
+// front end use it, so neither needs glue per control.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/Controls.h"
+
+namespace ks::ui {
+
+class ControlRegistry {
+public:
+    // Registers `c` under its name; a name used twice is a programming error.
+    void Add(Control& c);
+    Control* Find(const std::string& name) const;
+    template <typename T>
+    T* FindAs(const std::string& name) const {
+        return dynamic_cast<T*>(Find(name));
+    }
+    // In the order of registration: parents before their children.
+    const std::vector<Control*>& All() const { return order_; }
+
+private:
+    std::map<std::string, Control*> byName_;
+    std::vector<Control*> order_;
+};
+
+}  // namespace ks::ui

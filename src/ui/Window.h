@@ -1,0 +1,71 @@
+#pragma once
+// The headless main window: the program-wide state, the data sheet, the
+// sheet commands and every control, split into one part per screen. The
+// Qt front end and the driver both build exactly this object.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/AppState.h"
+#include "core/DataSheet.h"
+#include "core/Host.h"
+#include "core/SheetCommands.h"
+#include "store/DataRoot.h"
+#include "ui/ControlRegistry.h"
+
+namespace ks::ui {
+
+class Frame;
+class SheetScreen;
+class DateBoxes;
+
+class Window {
+public:
+    Window(Host& host, std::filesystem::path dataRoot);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The window's construction, in the program's order: settings, centring
+    // on a screen of the given size, the sheet layout, today's date.
+    void Construct(int screenWidth, int screenHeight);
+    // The deferred start-up, run once after the window is on screen.
+    void Timer1Timer();
+
+    // Runs an event handler as the event loop does: an error that escapes
+    // it is shown in an error box and the program goes on.
+    void Invoke(const std::function<void()>& handler);
+    void SheetCommand(int cmd, int arg);
+
+    // A key pressed on the window ("ESC", "F1" ... "F6"); other keys do
+    // nothing.
+    void FormKeyDown(const std::string& key);
+
+    // Enables or disables the main controls together.
+    void EnableMainControls(bool on);
+    // The busy caption over the window.
+    void ShowBusy(const char* utf8Text);
+    void BlinkBusy();
+    void HideBusy();
+
+    // The window caption (CP932).
+    const std::string& Caption() const;
+    void SetCaption(std::string cp932);
+
+    Host& host;
+    DataRoot root;
+    AppState state;
+    DataSheet sheet;
+    SheetCommands commands;
+    ControlRegistry controls;
+
+    std::unique_ptr<Frame> frame;
+    std::unique_ptr<SheetScreen> sheetScreen;
+    std::unique_ptr<DateBoxes> dates;
+
+private:
+    void FillSelectionLists();
+    bool constructed_ = false;
+};
+
+}  // namespace ks::ui
