@@ -47,6 +47,9 @@ public:
     void SetFontColor(Rgb c) { Set(fontColor_, c); }
     bool Bold() const { return bold_; }
     void SetBold(bool b) { Set(bold_, b); }
+    // Point size of the caption; 0 for the window's usual size.
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int s) { Set(fontSize_, s); }
     const Rect& Geometry() const { return geom_; }
     void SetGeometry(Rect r) { Set(geom_, r); }
     void SetTop(int top) { Rect r = geom_; r.top = top; SetGeometry(r); }
@@ -79,6 +82,7 @@ private:
     Rgb color_ = colors::kButtonFace;
     Rgb fontColor_ = colors::kBlack;
     bool bold_ = false;
+    int fontSize_ = 0;
     Rect geom_;
     std::string parent_;
 };

@@ -74,12 +74,14 @@ Frame::Frame(Window& w)
     p_Mode1.SetColor({32, 48, 96});
     p_Mode1.SetFontColor(colors::kWhite);
     p_Mode1.SetBold(true);
+    p_Mode1.SetFontSize(11);
 
     p_Save.SetGeometry({0, 0, 420, 90});
     p_Save.SetVisible(false);
     p_Save.SetColor({0, 0, 64});
     p_Save.SetFontColor(colors::kYellow);
     p_Save.SetBold(true);
+    p_Save.SetFontSize(20);
 
     p_Version.SetGeometry({0, 0, 360, 160});
     p_Version.SetVisible(false);

@@ -1,0 +1,432 @@
+#include "gui/Bindings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "gui/QtText.h"
+
+namespace ks::gui {
+namespace {
+
+QColor C(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+const QString kRefused = QString::fromUtf8("Shift-JIS で表せない文字が含まれています。入力を取り消しました。");
+
+void ApplyFont(QWidget* w, const ui::Control& c) {
+    QFont f = w->font();
+    f.setBold(c.Bold());
+    if (c.FontSize() > 0) f.setPointSize(c.FontSize());
+    w->setFont(f);
+}
+
+QStringList ToQ(const std::vector<std::string>& items) {
+    QStringList l;
+    for (const auto& s : items) l << Q(s);
+    return l;
+}
+
+// A panel that also serves as a button: a bevelled, coloured box with its
+// caption centred.
+class PanelWidget : public QLabel {
+public:
+    PanelWidget(QWidget* parent, ui::Control& c, Fire fire) : QLabel(parent), c_(c), fire_(std::move(fire)) {
+        setAlignment(Qt::AlignCenter);
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) fire_(c_.OnMouseDown);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        fire_(c_.OnMouseUp);
+        if (rect().contains(e->pos())) fire_(c_.OnClick);
+    }
+
+private:
+    ui::Control& c_;
+    Fire fire_;
+};
+
+class PanelBinding : public Binding {
+public:
+    PanelBinding(ui::Control& c, QWidget* parent, Fire fire) : Binding(c, new PanelWidget(parent, c, fire)) {
+        if (c.GetKind() == ui::Kind::Label) {
+            static_cast<QLabel*>(widget)->setFrameStyle(QFrame::NoFrame);
+            static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            widget->setAutoFillBackground(false);
+        }
+    }
+    void Apply() override {
+        auto* l = static_cast<QLabel*>(widget);
+        l->setText(Q(control.Caption()));
+        if (control.GetKind() == ui::Kind::Label) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, C(control.FontColor()));
+            l->setPalette(p);
+        } else {
+            SetColors(l, control.Color(), control.FontColor());
+        }
+        ApplyFont(l, control);
+        l->setCursor(control.OnClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+};
+
+class ButtonBinding : public Binding {
+public:
+    ButtonBinding(ui::Control& c, QWidget* parent, Fire fire) : Binding(c, new QPushButton(parent)) {
+        auto* b = static_cast<QPushButton*>(widget);
+        QObject::connect(b, &QPushButton::pressed, [&c, fire] { fire(c.OnMouseDown); });
+        QObject::connect(b, &QPushButton::released, [&c, fire] { fire(c.OnMouseUp); });
+        QObject::connect(b, &QPushButton::clicked, [&c, fire] { fire(c.OnClick); });
+    }
+    void Apply() override {
+        auto* b = static_cast<QPushButton*>(widget);
+        b->setText(Q(control.Caption()));
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, C(control.FontColor()));
+        p.setColor(QPalette::Button, C(control.Color()));
+        b->setPalette(p);
+        ApplyFont(b, control);
+    }
+};
+
+class EditBinding : public Binding {
+public:
+    EditBinding(ui::EditBox& c, QWidget* parent, Fire fire) : Binding(c, new QLineEdit(parent)), e_(c) {
+        auto* ed = static_cast<QLineEdit*>(widget);
+        QObject::connect(ed, &QLineEdit::textEdited, [this, ed, fire](const QString& text) {
+            auto cp = FromQ(text);
+            if (!cp) {
+                QMessageBox::warning(ed->window(), "Kicksight", kRefused);
+                ed->setText(Q(e_.Text()));
+                return;
+            }
+            std::string filtered = e_.Filter(*cp);
+            if (filtered != *cp) ed->setText(Q(filtered));
+            e_.SetText(filtered);
+            fire(e_.OnChange);
+        });
+    }
+    void Apply() override {
+        auto* ed = static_cast<QLineEdit*>(widget);
+        QString t = Q(e_.Text());
+        if (ed->text() != t) ed->setText(t);
+        ed->setReadOnly(e_.ReadOnly());
+        if (e_.DigitsOnly() && !ed->validator())
+            ed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ed));
+        else if (!e_.DigitsOnly() && ed->validator())
+            ed->setValidator(nullptr);
+        SetColors(ed, control.Color(), control.FontColor());
+        ApplyFont(ed, control);
+    }
+
+private:
+    ui::EditBox& e_;
+};
+
+class ComboBinding : public Binding {
+public:
+    ComboBinding(ui::ItemList& c, QWidget* parent, Fire fire) : Binding(c, new QComboBox(parent)), l_(c) {
+        auto* cb = static_cast<QComboBox*>(widget);
+        cb->setMaxVisibleItems(30);
+        QObject::connect(cb, qOverload<int>(&QComboBox::activated), [this, fire](int i) {
+            l_.SetIndex(i);
+            fire(l_.OnChange);
+        });
+    }
+    void Apply() override {
+        auto* cb = static_cast<QComboBox*>(widget);
+        QSignalBlocker block(cb);
+        QStringList items = ToQ(l_.Items());
+        if (items != items_) {
+            cb->clear();
+            cb->addItems(items);
+            items_ = items;
+        }
+        cb->setCurrentIndex(l_.Index());
+        ApplyFont(cb, control);
+    }
+
+private:
+    ui::ItemList& l_;
+    QStringList items_;
+};
+
+class ListBinding : public Binding {
+public:
+    ListBinding(ui::ItemList& c, QWidget* parent, Fire fire) : Binding(c, new QListWidget(parent)), l_(c) {
+        auto* lw = static_cast<QListWidget*>(widget);
+        QObject::connect(lw, &QListWidget::itemClicked, [this, lw, fire](QListWidgetItem* it) {
+            l_.SetIndex(lw->row(it));
+            fire(l_.OnClick);
+        });
+    }
+    void Apply() override {
+        auto* lw = static_cast<QListWidget*>(widget);
+        QSignalBlocker block(lw);
+        QStringList items = ToQ(l_.Items());
+        if (items != items_) {
+            lw->clear();
+            lw->addItems(items);
+            items_ = items;
+        }
+        lw->setCurrentRow(l_.Index());
+        SetColors(lw, control.Color(), control.FontColor());
+    }
+
+private:
+    ui::ItemList& l_;
+    QStringList items_;
+};
+
+class RadioBinding : public Binding {
+public:
+    RadioBinding(ui::ItemList& c, QWidget* parent, Fire fire)
+        : Binding(c, new QGroupBox(parent)), l_(c), group_(new QButtonGroup(widget)) {
+        new QGridLayout(widget);
+        widget->layout()->setContentsMargins(6, 2, 6, 2);
+        static_cast<QGridLayout*>(widget->layout())->setVerticalSpacing(0);
+        QObject::connect(group_, &QButtonGroup::idClicked, [this, fire](int id) {
+            l_.SetIndex(id);
+            fire(l_.OnClick);
+        });
+    }
+    void Apply() override {
+        auto* box = static_cast<QGroupBox*>(widget);
+        box->setTitle(Q(control.Caption()));
+        QStringList items = ToQ(l_.Items());
+        if (items != items_ || columns_ != l_.Columns()) {
+            for (QAbstractButton* b : group_->buttons()) {
+                group_->removeButton(b);
+                delete b;
+            }
+            auto* grid = static_cast<QGridLayout*>(widget->layout());
+            int cols = std::max(1, l_.Columns());
+            int rows = (items.size() + cols - 1) / cols;
+            for (int i = 0; i < items.size(); ++i) {
+                auto* b = new QRadioButton(items[i], widget);
+                group_->addButton(b, i);
+                grid->addWidget(b, i % rows, i / rows);
+            }
+            items_ = items;
+            columns_ = l_.Columns();
+        }
+        QSignalBlocker block(group_);
+        if (QAbstractButton* b = group_->button(l_.Index())) {
+            b->setChecked(true);
+        } else if (QAbstractButton* checked = group_->checkedButton()) {
+            group_->setExclusive(false);
+            checked->setChecked(false);
+            group_->setExclusive(true);
+        }
+        QPalette p = box->palette();
+        p.setColor(QPalette::WindowText, C(control.FontColor()));
+        box->setPalette(p);
+    }
+
+private:
+    ui::ItemList& l_;
+    QButtonGroup* group_;
+    QStringList items_;
+    int columns_ = 0;
+};
+
+class CheckBinding : public Binding {
+public:
+    CheckBinding(ui::CheckBox& c, QWidget* parent, Fire fire) : Binding(c, new QCheckBox(parent)), c_(c) {
+        QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, [this, fire](bool on) {
+            c_.SetChecked(on);
+            fire(c_.OnClick ? c_.OnClick : c_.OnMouseUp);
+        });
+    }
+    void Apply() override {
+        auto* cb = static_cast<QCheckBox*>(widget);
+        cb->setText(Q(control.Caption()));
+        cb->setChecked(c_.Checked());
+    }
+
+private:
+    ui::CheckBox& c_;
+};
+
+class GroupBinding : public Binding {
+public:
+    GroupBinding(ui::Control& c, QWidget* parent) : Binding(c, new QGroupBox(parent)) {}
+    void Apply() override {
+        auto* g = static_cast<QGroupBox*>(widget);
+        g->setTitle(Q(control.Caption()));
+        QPalette p = g->palette();
+        p.setColor(QPalette::WindowText, C(control.FontColor()));
+        g->setPalette(p);
+    }
+};
+
+class MemoBinding : public Binding {
+public:
+    MemoBinding(ui::Memo& c, QWidget* parent, Fire fire) : Binding(c, new QPlainTextEdit(parent)), m_(c) {
+        auto* ed = static_cast<QPlainTextEdit*>(widget);
+        ed->setLineWrapMode(QPlainTextEdit::NoWrap);
+        QObject::connect(ed, &QPlainTextEdit::textChanged, [this, ed, fire] {
+            if (applying_) return;
+            std::vector<std::string> lines;
+            const QStringList ql = ed->toPlainText().split('\n');
+            for (const QString& l : ql) {
+                auto cp = FromQ(l);
+                if (!cp) {
+                    QMessageBox::warning(ed->window(), "Kicksight", kRefused);
+                    Apply();
+                    return;
+                }
+                lines.push_back(*cp);
+            }
+            if (!lines.empty() && lines.back().empty()) lines.pop_back();
+            m_.SetLines(std::move(lines));
+            seen_ = m_.Version();
+            fire(m_.OnChange);
+        });
+    }
+    void Apply() override {
+        auto* ed = static_cast<QPlainTextEdit*>(widget);
+        QStringList lines = ToQ(m_.Lines());
+        QString text = lines.join('\n');
+        if (ed->toPlainText() != text) {
+            applying_ = true;
+            ed->setPlainText(text);
+            applying_ = false;
+        }
+    }
+
+private:
+    ui::Memo& m_;
+    bool applying_ = false;
+};
+
+class GridBinding : public Binding {
+public:
+    GridBinding(ui::StringGrid& g, QWidget* parent) : Binding(g, new QTableWidget(parent)), g_(g) {
+        auto* t = static_cast<QTableWidget*>(widget);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setRowCount(g.RowCount());
+        t->setColumnCount(g.ColCount());
+        t->verticalHeader()->setDefaultSectionSize(20);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    void Apply() override {
+        auto* t = static_cast<QTableWidget*>(widget);
+        SetColors(t, control.Color(), control.FontColor());
+        for (int c = 0; c < g_.ColCount(); ++c) t->setColumnWidth(c, g_.ColWidth(c));
+        for (int r = 0; r < g_.RowCount(); ++r)
+            for (int c = 0; c < g_.ColCount(); ++c) {
+                QString text = Q(g_.CellText(c, r));
+                QTableWidgetItem* it = t->item(r, c);
+                if (!it) t->setItem(r, c, it = new QTableWidgetItem);
+                if (it->text() != text) it->setText(text);
+            }
+    }
+
+private:
+    ui::StringGrid& g_;
+};
+
+class ChartBinding : public Binding {
+public:
+    ChartBinding(ui::Chart& c, QWidget* parent) : Binding(c, new QChartView(parent)), c_(c) {
+        static_cast<QChartView*>(widget)->setRenderHint(QPainter::Antialiasing);
+    }
+    void Apply() override {
+        auto* view = static_cast<QChartView*>(widget);
+        auto* chart = new QChart;
+        chart->setTitle(Q(control.Caption()));
+        chart->legend()->hide();
+        for (const ui::ChartSeries& s : c_.Series()) {
+            auto* line = new QLineSeries;
+            for (size_t i = 0; i < s.points.size(); ++i) line->append(static_cast<double>(i), s.points[i].value);
+            chart->addSeries(line);
+        }
+        chart->createDefaultAxes();
+        QChart* old = view->chart();
+        view->setChart(chart);
+        delete old;
+    }
+
+private:
+    ui::Chart& c_;
+};
+
+}  // namespace
+
+void SetColors(QWidget* w, Rgb background, Rgb text) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, C(background));
+    p.setColor(QPalette::Base, C(background));
+    p.setColor(QPalette::WindowText, C(text));
+    p.setColor(QPalette::Text, C(text));
+    w->setPalette(p);
+}
+
+void Binding::Sync() {
+    if (control.Version() == seen_) return;
+    seen_ = control.Version();
+    const ui::Rect& r = control.Geometry();
+    widget->setGeometry(r.left, r.top, r.width, r.height);
+    widget->setEnabled(control.Enabled());
+    Apply();
+    widget->setVisible(control.Visible());
+}
+
+std::unique_ptr<Binding> CreateBinding(ui::Control& c, QWidget* parent, Fire fire) {
+    switch (c.GetKind()) {
+        case ui::Kind::Edit:
+            return std::make_unique<EditBinding>(static_cast<ui::EditBox&>(c), parent, fire);
+        case ui::Kind::Combo:
+            return std::make_unique<ComboBinding>(static_cast<ui::ItemList&>(c), parent, fire);
+        case ui::Kind::ListBox:
+            return std::make_unique<ListBinding>(static_cast<ui::ItemList&>(c), parent, fire);
+        case ui::Kind::Radio:
+            return std::make_unique<RadioBinding>(static_cast<ui::ItemList&>(c), parent, fire);
+        case ui::Kind::Check:
+            return std::make_unique<CheckBinding>(static_cast<ui::CheckBox&>(c), parent, fire);
+        case ui::Kind::Button:
+            return std::make_unique<ButtonBinding>(c, parent, fire);
+        case ui::Kind::Panel:
+        case ui::Kind::Label:
+            return std::make_unique<PanelBinding>(c, parent, fire);
+        case ui::Kind::Group:
+            return std::make_unique<GroupBinding>(c, parent);
+        case ui::Kind::Memo:
+            return std::make_unique<MemoBinding>(static_cast<ui::Memo&>(c), parent, fire);
+        case ui::Kind::Grid:
+            return std::make_unique<GridBinding>(static_cast<ui::StringGrid&>(c), parent);
+        case ui::Kind::Chart:
+            return std::make_unique<ChartBinding>(static_cast<ui::Chart&>(c), parent);
+        case ui::Kind::MenuItem:
+        case ui::Kind::Timer:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace ks::gui

@@ -1,0 +1,38 @@
+#pragma once
+// One generic binding per kind of control: it creates the Qt widget, keeps
+// it in step with the control (only when the control's version moved) and
+// forwards the user's events to the control's handlers.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "ui/Controls.h"
+
+namespace ks::gui {
+
+// Runs a handler the way the event loop does, then redraws what changed.
+using Fire = std::function<void(const std::function<void()>&)>;
+
+class Binding {
+public:
+    Binding(ui::Control& c, QWidget* w) : control(c), widget(w) {}
+    virtual ~Binding() = default;
+    // Brings the widget up to date when the control changed.
+    void Sync();
+
+    ui::Control& control;
+    QWidget* widget;
+
+protected:
+    virtual void Apply() {}
+    uint64_t seen_ = 0;
+};
+
+// The widget for `c` inside `parent`; nullptr for kinds that have no
+// widget of their own (menu items, timers).
+std::unique_ptr<Binding> CreateBinding(ui::Control& c, QWidget* parent, Fire fire);
+
+// Sets a widget's background and text colours.
+void SetColors(QWidget* w, Rgb background, Rgb text);
+
+}  // namespace ks::gui

@@ -1,0 +1,169 @@
+#include "gui/MainWindowQt.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "gui/QtText.h"
+#include "gui/SheetGrid.h"
+#include "ui/Frame.h"
+#include "ui/SheetScreen.h"
+
+namespace ks::gui {
+
+MainWindowQt::MainWindowQt(QtHost& host, ui::Window& model) : host_(host), model_(model) {
+    canvas_ = new QWidget(this);
+    canvas_->setAutoFillBackground(true);
+    setCentralWidget(canvas_);
+    BuildMenu();
+    BuildWidgets();
+    host_.SetWindow(this, [this] { SyncAll(); });
+    qApp->installEventFilter(this);
+    SyncAll();
+}
+
+MainWindowQt::~MainWindowQt() {
+    qApp->removeEventFilter(this);
+    host_.SetWindow(nullptr, {});
+}
+
+void MainWindowQt::FireHandler(const std::function<void()>& handler) {
+    if (!handler) return;
+    model_.Invoke(handler);
+    SyncAll();
+}
+
+void MainWindowQt::BuildMenu() {
+    std::map<std::string, QMenu*> menus;
+    for (ui::Control* c : model_.controls.All()) {
+        if (c->GetKind() != ui::Kind::MenuItem) continue;
+        QAction* action;
+        if (c->Parent().empty()) {
+            QMenu* m = menuBar()->addMenu(Q(c->Caption()));
+            menus[c->Name()] = m;
+            action = m->menuAction();
+        } else {
+            auto it = menus.find(c->Parent());
+            if (it == menus.end()) continue;
+            // An item with items of its own opens a submenu.
+            action = it->second->addAction(Q(c->Caption()));
+            connect(action, &QAction::triggered, this, [this, c] { FireHandler(c->OnClick); });
+        }
+        menus_.push_back({c, action});
+    }
+}
+
+void MainWindowQt::BuildWidgets() {
+    Fire fire = [this](const std::function<void()>& h) { FireHandler(h); };
+    for (ui::Control* c : model_.controls.All()) {
+        if (c == &model_.frame->Form1) continue;  // the window itself
+        if (c->GetKind() == ui::Kind::Timer) {
+            auto* t = static_cast<ui::Timer*>(c);
+            auto* qt = new QTimer(this);
+            qt->setSingleShot(false);
+            qt->setInterval(0);
+            connect(qt, &QTimer::timeout, this, [this, t] {
+                if (t->Enabled()) FireHandler(t->OnTimer);
+                SyncTimers();
+            });
+            timers_[t] = qt;
+            continue;
+        }
+        if (c->Geometry().width <= 0) continue;  // not placed on screen
+        QWidget* parent = canvas_;
+        if (!c->Parent().empty()) {
+            auto it = widgets_.find(c->Parent());
+            if (it == widgets_.end()) continue;
+            parent = it->second;
+        }
+        auto b = CreateBinding(*c, parent, fire);
+        if (!b) continue;
+        widgets_[c->Name()] = b->widget;
+        bindings_.push_back(std::move(b));
+    }
+
+    // The data sheet: its header row and its scrolling body.
+    auto& screen = *model_.sheetScreen;
+    auto fill = [](QWidget* host, QWidget* child) {
+        auto* l = new QVBoxLayout(host);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(child);
+    };
+    head_ = new SheetGrid(model_.sheet, 0, 0);
+    body_ = new SheetGrid(model_.sheet, 1, ks::DataSheet::kRows - 1);
+    fill(widgets_.at(screen.scb_DataSheet_Head.Name()), head_);
+    fill(widgets_.at(screen.scb_DataSheet.Name()), body_);
+    for (SheetGrid* g : {head_, body_}) {
+        g->onCellEdited = [this](int) { SyncAll(); };
+        g->onRefused = [this](const QString& m) { host_.ShowMessage(FromQ(m).value_or("")); };
+    }
+}
+
+void MainWindowQt::SyncTimers() {
+    for (auto& [t, qt] : timers_) {
+        bool run = shown_ && t->Enabled() && t->OnTimer;
+        if (run && !qt->isActive()) qt->start();
+        if (!run && qt->isActive()) qt->stop();
+    }
+}
+
+void MainWindowQt::SyncAll() {
+    const ui::Panel& form = model_.frame->Form1;
+    if (form.Version() != formSeen_) {
+        formSeen_ = form.Version();
+        setWindowTitle(Q(form.Caption()));
+        SetColors(canvas_, form.Color(), colors::kBlack);
+        const ui::Rect& r = form.Geometry();
+        canvas_->setFixedSize(r.width, r.height - menuBar()->sizeHint().height());
+        if (!shown_) move(r.left, r.top);
+    }
+    for (auto& b : bindings_) b->Sync();
+    for (MenuBinding& m : menus_) {
+        if (m.control->Version() == m.seen) continue;
+        m.seen = m.control->Version();
+        m.action->setText(Q(m.control->Caption()));
+        m.action->setEnabled(m.control->Enabled());
+        m.action->setVisible(m.control->Visible());
+    }
+    if (head_) head_->SyncFromModel();
+    if (body_) body_->SyncFromModel();
+    SyncTimers();
+}
+
+void MainWindowQt::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        // The deferred start-up runs once the window is on screen.
+        SyncTimers();
+    }
+}
+
+bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::KeyPress && isActiveWindow()) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const char* key = nullptr;
+        switch (k->key()) {
+            case Qt::Key_Escape: key = "ESC"; break;
+            case Qt::Key_F1: key = "F1"; break;
+            case Qt::Key_F2: key = "F2"; break;
+            case Qt::Key_F3: key = "F3"; break;
+            case Qt::Key_F4: key = "F4"; break;
+            case Qt::Key_F5: key = "F5"; break;
+            case Qt::Key_F6: key = "F6"; break;
+            default: break;
+        }
+        // A cell being typed into keeps its own Escape.
+        bool inCell = (head_ && head_->EditingCell() >= 0) || (body_ && body_->EditingCell() >= 0);
+        if (key && !(inCell && k->key() == Qt::Key_Escape) && obj->isWidgetType() &&
+            static_cast<QWidget*>(obj)->window() == this) {
+            std::string name = key;
+            FireHandler([this, name] { model_.FormKeyDown(name); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(obj, ev);
+}
+
+}  // namespace ks::gui

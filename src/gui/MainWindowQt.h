@@ -1,0 +1,63 @@
+#pragma once
+// The program's window: draws the window model and forwards each user
+// event to its handler, then redraws what changed. No rules live here.
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "gui/Bindings.h"
+#include "gui/QtHost.h"
+#include "ui/Window.h"
+
+class QAction;
+class QMenu;
+
+namespace ks::gui {
+
+class SheetGrid;
+
+class MainWindowQt : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindowQt(QtHost& host, ui::Window& model);
+    ~MainWindowQt() override;
+
+    // Brings every widget up to date with the model.
+    void SyncAll();
+    // Runs a handler as the event loop does (errors shown, program goes
+    // on), then redraws.
+    void FireHandler(const std::function<void()>& handler);
+
+    QWidget* Canvas() const { return canvas_; }
+    SheetGrid* SheetBody() const { return body_; }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void BuildWidgets();
+    void BuildMenu();
+    void SyncTimers();
+
+    QtHost& host_;
+    ui::Window& model_;
+    QWidget* canvas_;
+    SheetGrid* head_ = nullptr;
+    SheetGrid* body_ = nullptr;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::map<std::string, QWidget*> widgets_;
+    struct MenuBinding {
+        ui::Control* control;
+        QAction* action;
+        uint64_t seen = 0;
+    };
+    std::vector<MenuBinding> menus_;
+    std::map<ui::Timer*, QTimer*> timers_;
+    uint64_t formSeen_ = 0;
+    bool shown_ = false;
+};
+
+}  // namespace ks::gui

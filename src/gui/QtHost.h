@@ -1,0 +1,33 @@
+#pragma once
+// The host of the real program: Qt message boxes and file dialogs, and a
+// repaint that draws the window at once during long work.
+#include <QWidget>
+#include <functional>
+
+#include "core/Host.h"
+
+namespace ks::gui {
+
+class QtHost : public Host {
+public:
+    void SetWindow(QWidget* window, std::function<void()> sync) {
+        window_ = window;
+        sync_ = std::move(sync);
+    }
+
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path& folder,
+                                                    const std::string& proposedName) override;
+    std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path& folder) override;
+    void Repaint() override;
+    Date Today() override;
+    void Quit() override;
+
+private:
+    QWidget* window_ = nullptr;
+    std::function<void()> sync_;
+};
+
+}  // namespace ks::gui

@@ -1,0 +1,212 @@
+#include "gui/SheetGrid.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "gui/QtText.h"
+
+namespace ks::gui {
+namespace {
+
+QColor C(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+SheetGrid::SheetGrid(DataSheet& sheet, int firstRow, int lastRow, QWidget* parent)
+    : QAbstractScrollArea(parent), sheet_(sheet), firstRow_(firstRow), lastRow_(lastRow) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(firstRow == lastRow ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setSingleStep(sheet.CellHeight() - 1);
+    editor_ = new QLineEdit(viewport());
+    editor_->hide();
+    editor_->setFrame(false);
+    editor_->installEventFilter(this);
+    connect(editor_, &QLineEdit::editingFinished, this, [this] { CommitEditor(); });
+    QFont f = font();
+    f.setPointSize(sheet.FontSize());
+    setFont(f);
+    editor_->setFont(f);
+    UpdateScrollRange();
+}
+
+int SheetGrid::RowY(int row) const {
+    if (firstRow_ == 0) return 0;  // the header box holds row 0 alone
+    return sheet_.RowTop(row) - verticalScrollBar()->value();
+}
+
+QRect SheetGrid::CellRect(int k) const {
+    const Cell& c = sheet_[k];
+    int row = k / DataSheet::kColumns;
+    return QRect(c.left, RowY(row), c.width, sheet_.CellHeight());
+}
+
+int SheetGrid::CellAt(const QPoint& p) const {
+    for (int row = firstRow_; row <= lastRow_; ++row) {
+        int y = RowY(row);
+        if (p.y() < y || p.y() >= y + sheet_.CellHeight()) continue;
+        // Later columns are drawn over earlier ones where they overlap.
+        for (int col = DataSheet::kColumns - 1; col >= 0; --col) {
+            int k = row * DataSheet::kColumns + col;
+            if (CellRect(k).contains(p)) return k;
+        }
+    }
+    return -1;
+}
+
+void SheetGrid::UpdateScrollRange() {
+    if (firstRow_ == lastRow_) return;
+    int content = sheet_.RowTop(lastRow_) + sheet_.CellHeight();
+    verticalScrollBar()->setRange(0, std::max(0, content - viewport()->height()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+}
+
+void SheetGrid::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    UpdateScrollRange();
+}
+
+void SheetGrid::scrollContentsBy(int, int) {
+    if (editing_ >= 0) editor_->setGeometry(CellRect(editing_).adjusted(1, 1, -1, -1));
+    viewport()->update();
+}
+
+void SheetGrid::SyncFromModel() {
+    if (sheet_.Version() == seenVersion_) return;
+    seenVersion_ = sheet_.Version();
+    UpdateScrollRange();
+    if (editing_ >= 0 && !editor_->isModified()) editor_->setText(Q(sheet_[editing_].text));
+    viewport()->update();
+}
+
+void SheetGrid::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), C(colors::kEmptyCell));
+    const int h = sheet_.CellHeight();
+    QFont normal = font(), bold = font();
+    bold.setBold(true);
+    for (int row = firstRow_; row <= lastRow_; ++row) {
+        int y = RowY(row);
+        if (y + h < 0) continue;
+        if (y > viewport()->height()) break;
+        for (int col = 0; col < DataSheet::kColumns; ++col) {
+            int k = row * DataSheet::kColumns + col;
+            const Cell& c = sheet_[k];
+            QRect r(c.left, y, c.width, h);
+            p.fillRect(r, C(c.background));
+            p.setPen(QColor(150, 150, 150));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            if (c.text.empty()) continue;
+            p.setPen(C(c.textColor));
+            p.setFont(c.bold ? bold : normal);
+            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, Q(c.text));
+        }
+    }
+}
+
+void SheetGrid::mousePressEvent(QMouseEvent* e) {
+    int k = CellAt(e->pos());
+    if (k >= 0) OpenEditor(k);
+}
+
+void SheetGrid::OpenEditor(int k) {
+    if (editing_ >= 0) CommitEditor();
+    editing_ = k;
+    original_ = Q(sheet_[k].text);
+    editor_->setText(original_);
+    editor_->setModified(false);
+    editor_->setReadOnly(sheet_[k].readOnly);
+    const Cell& c = sheet_[k];
+    QPalette pal = editor_->palette();
+    pal.setColor(QPalette::Base, C(c.readOnly ? c.background : colors::kWhite));
+    pal.setColor(QPalette::Text, C(c.textColor));
+    editor_->setPalette(pal);
+    QFont f = font();
+    f.setBold(c.bold);
+    editor_->setFont(f);
+    editor_->setGeometry(CellRect(k).adjusted(1, 1, -1, -1));
+    // Keep the cell in view when it is opened from the keyboard.
+    if (firstRow_ != lastRow_) {
+        QRect r = CellRect(k);
+        if (r.top() < 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + r.top());
+        else if (r.bottom() > viewport()->height())
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - viewport()->height() + 1);
+    }
+    editor_->show();
+    editor_->setFocus();
+    editor_->end(false);
+}
+
+void SheetGrid::CommitEditor() {
+    if (editing_ < 0) return;
+    int k = editing_;
+    editing_ = -1;
+    QString text = editor_->text();
+    editor_->hide();
+    // Write back only what the user changed: bytes that were not edited
+    // never make a round trip through Unicode.
+    if (sheet_[k].readOnly || text == original_) return;
+    auto cp = FromQ(text);
+    if (!cp) {
+        if (onRefused) onRefused(QString::fromUtf8("Shift-JIS で表せない文字が含まれています。入力を取り消しました。"));
+        return;
+    }
+    sheet_[k].text = *cp;
+    sheet_.Touch();
+    if (onCellEdited) onCellEdited(k);
+    viewport()->update();
+}
+
+void SheetGrid::CancelEditor() {
+    editing_ = -1;
+    editor_->hide();
+}
+
+void SheetGrid::MoveEditor(int dRow, int dCol) {
+    int k = editing_;
+    if (k < 0) return;
+    int row = k / DataSheet::kColumns + dRow, col = k % DataSheet::kColumns + dCol;
+    if (col < 0) {
+        col = DataSheet::kColumns - 1;
+        --row;
+    } else if (col >= DataSheet::kColumns) {
+        col = 0;
+        ++row;
+    }
+    CommitEditor();
+    if (row < firstRow_ || row > lastRow_) return;
+    OpenEditor(row * DataSheet::kColumns + col);
+}
+
+bool SheetGrid::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == editor_ && ev->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(ev);
+        switch (key->key()) {
+            case Qt::Key_Escape:
+                editor_->setText(original_);
+                CancelEditor();
+                return true;
+            case Qt::Key_Up:
+                MoveEditor(-1, 0);
+                return true;
+            case Qt::Key_Down:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                MoveEditor(1, 0);
+                return true;
+            case Qt::Key_Tab:
+                MoveEditor(0, 1);
+                return true;
+            case Qt::Key_Backtab:
+                MoveEditor(0, -1);
+                return true;
+            default:
+                break;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(obj, ev);
+}
+
+}  // namespace ks::gui

@@ -1,0 +1,53 @@
+#pragma once
+// Draws rows of the data sheet and lets the user type into its cells, as
+// if every cell were its own edit box: a click opens the cell for typing
+// (read-only cells open for selecting and copying only).
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <functional>
+
+#include "core/DataSheet.h"
+
+namespace ks::gui {
+
+class SheetGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // Rows firstRow..lastRow of `sheet`; the header box shows row 0 alone.
+    SheetGrid(DataSheet& sheet, int firstRow, int lastRow, QWidget* parent = nullptr);
+
+    // Called after the user changed a cell's text (already in the sheet).
+    std::function<void(int k)> onCellEdited;
+    // Called with a message (UTF-8) when typed text cannot be stored.
+    std::function<void(const QString&)> onRefused;
+
+    // Redraws when the sheet changed since the last call.
+    void SyncFromModel();
+    int CellAt(const QPoint& viewportPos) const;
+    QRect CellRect(int k) const;
+    void OpenEditor(int k);
+    void CommitEditor();
+    void CancelEditor();
+    int EditingCell() const { return editing_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    int RowY(int row) const;
+    void UpdateScrollRange();
+    void MoveEditor(int dRow, int dCol);
+
+    DataSheet& sheet_;
+    int firstRow_, lastRow_;
+    uint64_t seenVersion_ = 0;
+    QLineEdit* editor_;
+    int editing_ = -1;
+    QString original_;
+};
+
+}  // namespace ks::gui

@@ -1,0 +1,154 @@
+// The driver: its verbs, its output lines and its exit status.
+#include <cstdio>
+#include <sstream>
+
+#include "ScriptDriver.h"
+#include "TestSupport.h"
+
+namespace ks {
+namespace {
+
+using test::TempDir;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunLines(const std::filesystem::path& root, const std::string& script, Date today = {2010, 4, 17}) {
+    DriverOptions o;
+    o.root = root;
+    o.today = today;
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    int status = RunScript(o, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(Driver, StartsOnAnEmptyRootAndDumpsTheCaptionAndAClearedSheet) {
+    TempDir t;
+    Outcome r = RunLines(t.Path(), "dump caption\ndump sheet\ndump sg2\ndump cell 12\ndump p_Mode1\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "caption: Kicksight Jリーグ版  Ｊリーグモード\n"
+              "cell 12:  | bg #F0F0F0 | fg #000000 | bold 0 | readonly 1\n"
+              "p_Mode1: caption=参考データ color=#203060 font=#FFFFFF rect=4,330,640,24 visible=1 enabled=1\n");
+}
+
+TEST(Driver, DumpsControlsOfEveryKind) {
+    TempDir t;
+    Outcome r = RunLines(t.Path(),
+                     "# comments and blank lines are skipped\n\n"
+                     "select cb_DataMon 2\n"
+                     "dump cb_DataDay\n"
+                     "text edt_DataTemp 1a8\n"
+                     "dump edt_DataTemp\n"
+                     "index rg_SheetType 1\n"
+                     "dump rg_SheetType\n"
+                     "dump Timer1\n",
+                     {2012, 4, 17});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("cb_DataDay: [1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|"
+                         "28|29] index=0 text=1 visible=1 enabled=1\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("edt_DataTemp: text=18 "), std::string::npos);
+    EXPECT_NE(r.out.find("rg_SheetType: [デフォルト|試合結果|スタジアム設定|大会名称|代表試合結果|インポート用設定] "
+                         "index=1 text=試合結果 caption=セルスタイル"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("Timer1: visible=1 enabled=0\n"), std::string::npos);
+}
+
+TEST(Driver, TypesIntoEditableCellsOnly) {
+    TempDir t;
+    Outcome r = RunLines(t.Path(),
+                     "cell 11 読めない\n"
+                     "command 10 0\n"
+                     "cell 11 ソニー仙台\n"
+                     "cell 12 café\n"
+                     "dump sheet\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "message: Shift-JIS で表せない文字が含まれています。入力を取り消しました。\n"
+              "row 1: |ソニー仙台||||||||\n");
+}
+
+TEST(Driver, ConversionErrorsAreShownAndTheScriptGoesOn) {
+    TempDir t;
+    Outcome r = RunLines(t.Path(), "text edt_DataYear 20x0\nselect cb_DataMon 2\ndump caption\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "error: '20x0' is not a valid integer value.\ncaption: Kicksight Jリーグ版  Ｊリーグモード\n");
+}
+
+TEST(Driver, LinesItCannotUnderstandStopWithStatus2) {
+    TempDir t;
+    struct Case {
+        const char* script;
+        const char* reason;
+    } cases[] = {
+        {"dump caption\nfrobnicate x\n", "line 2: unknown verb: frobnicate\n"},
+        {"click btn_Nothing\n", "line 1: unknown control: btn_Nothing\n"},
+        {"select cb_DataMon 13\n", "line 1: item not found in cb_DataMon: 13\n"},
+        {"index cb_DataMon 12\n", "line 1: item not found in cb_DataMon: 12\n"},
+        {"key F9\n", "line 1: unknown key: F9\n"},
+        {"text cb_DataMon 1\n", "line 1: cb_DataMon is not an edit box\n"},
+        {"answer maybe\n", "line 1: answer takes yes or no\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = RunLines(t.Path(), c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_EQ(r.err, c.reason);
+    }
+}
+
+TEST(Driver, EndingTheProgramEndsTheScript) {
+    TempDir t;
+    Outcome r = RunLines(t.Path(), "click N2\ndump caption\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(Driver, TogglesFromTheMenu) {
+    TempDir t;
+    Outcome r = RunLines(t.Path(), "click m3_2\ndump btn_DataSheet\nclick btn_TotoSheet\ndump m3_1\n");
+    EXPECT_NE(r.out.find("btn_DataSheet: caption=全表示解除"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("m3_1: caption=全表示解除"), std::string::npos) << r.out;
+}
+
+TEST(Driver, ListsTheFilesBelowTheRoot) {
+    TempDir t;
+    test::WriteLines(t.Path() / "Data/Data_Category/J1.txt", {"鹿島", "ソニー仙台"});
+    test::WriteBytes(t.Path() / "kicksight-driver", "not data");
+    Outcome r = RunLines(t.Path(), "dump files\n");
+    EXPECT_EQ(r.out, "file: Data/Data_Category/J1.txt 18\n");
+}
+
+// The built program, as a user runs it: options, a script on standard
+// input, the output lines.
+TEST(DriverProgram, RunsAScriptFromStandardInput) {
+    TempDir t;
+    std::string cmd = std::string(KICKSIGHT_DRIVER_PATH) + " --root " + t.Path().string() +
+                      " --today 2012-02-29 --screen 1920x1200 - <<'EOF'\n"
+                      "dump cb_DataDay\ndump caption\nbogus\nEOF\n";
+    FILE* p = ::popen(("LANG=C.UTF-8 bash -c \"$(cat <<'OUTER'\n" + cmd + "OUTER\n)\" 2>&1").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = ::pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(out.find("index=28 text=29"), std::string::npos) << out;
+    EXPECT_NE(out.find("caption: Kicksight"), std::string::npos);
+    EXPECT_NE(out.find("line 3: unknown verb: bogus"), std::string::npos);
+}
+
+TEST(DriverProgram, RefusesABadCommandLine) {
+    for (const char* args : {"", "--today 2012-02-30 -", "--screen big -", "a b"}) {
+        std::string cmd = std::string(KICKSIGHT_DRIVER_PATH) + " " + args + " </dev/null >/dev/null 2>&1";
+        int status = std::system(cmd.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 2) << args;
+    }
+}
+
+}  // namespace
+}  // namespace ks

@@ -1,0 +1,118 @@
+// The Qt window drawn offscreen: it shows the model, starts once, forwards
+// clicks and typing to the handlers, and refuses text it cannot store.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "TestSupport.h"
+#include "gui/MainWindowQt.h"
+#include "gui/QtHost.h"
+#include "gui/SheetGrid.h"
+#include "ui/Frame.h"
+#include "ui/SheetScreen.h"
+#include "ui/Window.h"
+
+namespace ks {
+namespace {
+
+// A Qt host whose boxes are recorded instead of shown.
+class QuietHost : public gui::QtHost {
+public:
+    void ShowMessage(const std::string& t) override { messages.push_back(ToUtf8(t)); }
+    void ShowError(const std::string& t) override { errors.push_back(ToUtf8(t)); }
+    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+    Date Today() override { return {2012, 2, 29}; }
+    std::vector<std::string> messages, errors;
+};
+
+struct Gui {
+    Gui() : model(host, dir.Path()) {
+        model.Construct(1366, 768);
+        window = std::make_unique<gui::MainWindowQt>(host, model);
+        window->show();
+        // The deferred start-up runs from the event loop once shown.
+        for (int i = 0; i < 20 && model.frame->Timer1.Enabled(); ++i) QApplication::processEvents();
+    }
+    template <typename T>
+    T* Widget(const char* objectText) {
+        for (T* w : window->findChildren<T*>())
+            if (w->text() == QString::fromUtf8(objectText)) return w;
+        return nullptr;
+    }
+    test::TempDir dir;
+    QuietHost host;
+    ui::Window model;
+    std::unique_ptr<gui::MainWindowQt> window;
+};
+
+TEST(Gui, ShowsTheModelAndStartsOnce) {
+    Gui g;
+    EXPECT_FALSE(g.model.frame->Timer1.Enabled());
+    EXPECT_EQ(g.window->windowTitle(), QString::fromUtf8("Kicksight Jリーグ版  Ｊリーグモード"));
+    QStringList menus;
+    for (QAction* a : g.window->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{QString::fromUtf8("ファイル"), QString::fromUtf8("画面")}));
+    EXPECT_TRUE(g.host.errors.empty());
+}
+
+TEST(Gui, ButtonsReachTheirHandlers) {
+    Gui g;
+    QPushButton* b = g.Widget<QPushButton>("Data全表示");
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(ToUtf8(g.model.sheetScreen->btn_DataSheet.Caption()), "全表示解除");
+    EXPECT_EQ(b->text(), QString::fromUtf8("全表示解除"));
+}
+
+TEST(Gui, TypingIntoACellStoresShiftJis) {
+    Gui g;
+    g.model.SheetCommand(10, 0);
+    g.window->SyncAll();
+    gui::SheetGrid* body = g.window->SheetBody();
+    QLineEdit* editor = body->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+
+    body->OpenEditor(11);
+    editor->setText(QString::fromUtf8("ソニー仙台"));
+    body->CommitEditor();
+    EXPECT_EQ(g.model.sheet[11].text, Sj("ソニー仙台"));
+
+    body->OpenEditor(12);
+    editor->setText(QString::fromUtf8("café"));
+    body->CommitEditor();
+    EXPECT_EQ(g.model.sheet[12].text, "");
+    EXPECT_EQ(g.host.messages.size(), 1u);
+
+    // A cell opened and left unchanged keeps its bytes exactly.
+    g.model.sheet[13].text = "\xED\x40";  // an NEC-selected IBM code with a duplicate
+    g.model.sheet.Touch();
+    body->OpenEditor(13);
+    body->CommitEditor();
+    EXPECT_EQ(g.model.sheet[13].text, "\xED\x40");
+}
+
+TEST(Gui, ReadOnlyCellsTakeNoTyping) {
+    Gui g;
+    gui::SheetGrid* body = g.window->SheetBody();
+    QLineEdit* editor = body->findChild<QLineEdit*>();
+    body->OpenEditor(20);
+    EXPECT_TRUE(editor->isReadOnly());
+    editor->setText("x");
+    body->CommitEditor();
+    EXPECT_EQ(g.model.sheet[20].text, "");
+}
+
+}  // namespace
+}  // namespace ks
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

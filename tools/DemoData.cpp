@@ -1,0 +1,135 @@
+#include "DemoData.h"
+
+#include <map>
+#include <vector>
+
+#include "core/Cp932.h"
+#include "store/TextFile.h"
+
+namespace ks::demo {
+namespace fs = std::filesystem;
+namespace {
+
+const char* const kMatchHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
+
+struct Club {
+    const char* name;
+    const char* stadium;
+};
+const Club kJ1[] = {{"鹿島", "カシマ"}, {"浦和", "埼玉"},   {"川崎F", "等々力"},
+                    {"G大阪", "万博"},  {"C大阪", "長居"}, {"広島", "ビッグアーチ"}};
+const char* const kJ2[] = {"札幌", "仙台", "千葉", "京都"};
+const char* const kJ3[] = {"岐阜", "富山", "熊本"};
+// "ソ" carries the byte 0x5C as its second byte: a name that must survive
+// every read and write unchanged.
+const char* const kJfl[] = {"ソニー仙台", "HondaFC"};
+
+const char* const kFolders[] = {
+    "Setting",          "Data/Data_Team/Games/Old", "Data/Data_Team/Name", "Data/Data_Team/Color",
+    "Data/Data_Team/Rank", "Data/Data_Category",    "Data/Data_Studium",   "Data/Data_World/Old",
+    "Data/Data_Result/J1", "Data/Data_Result/J2",  "Data/Data_Result/J3", "Data/Data_Rank/J1",
+    "Data/Data_Rank/J2", "Data/Data_Rank/J3",      "Data/Data_Toto/Income", "Data/Data_MiniToto",
+    "Data/Data_TotoGoal", "Data/Data_Search",
+};
+
+bool Write(const fs::path& file, const std::vector<std::string>& utf8Lines, std::string* error) {
+    std::vector<std::string> lines;
+    for (const auto& l : utf8Lines) lines.push_back(Sj(l));
+    return WriteFileAtomic(file, JoinLines(lines), error);
+}
+
+// Kick-off temperatures by month, for the data column.
+int Temperature(int month, unsigned& seed) {
+    static const int kBase[] = {5, 6, 10, 15, 20, 24, 28, 29, 25, 19, 13, 8};
+    seed = seed * 1103515245u + 12345u;
+    return kBase[month - 1] + static_cast<int>((seed >> 16) % 5) - 2;
+}
+
+int Goals(unsigned& seed) {
+    static const int kDist[] = {0, 0, 1, 1, 1, 2, 2, 3, 4};
+    seed = seed * 1103515245u + 12345u;
+    return kDist[(seed >> 16) % 9];
+}
+
+std::string Mark(int gf, int ga) { return gf > ga ? "○" : gf == ga ? "△" : "×"; }
+
+}  // namespace
+
+bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
+    std::error_code ec;
+    if (fs::exists(root / "Data", ec)) {
+        if (error) *error = "a Data folder is already there";
+        return false;
+    }
+    for (const char* f : kFolders) {
+        fs::create_directories(root / f, ec);
+        if (ec) {
+            if (error) *error = ec.message();
+            return false;
+        }
+    }
+    bool ok = Write(root / "Setting/Setting.dat",
+                    {"0x0100:0x0101", "0x0200:5000", "0x0300:5000", "0x0400:5000", "0x0500:0", "0x0600:0",
+                     "0x0700:0", "0x1000:0", "0x2000:0", "F9"},
+                    error) &&
+              Write(root / "Setting/Setting2.dat", {"0x0100:1", "0x0200:1", "0x0300:1", "0x0400:1", "F9"}, error);
+
+    fs::path category = root / "Data/Data_Category";
+    std::vector<std::string> j1;
+    for (const Club& c : kJ1) j1.push_back(c.name);
+    ok = ok && Write(category / "J1.txt", j1, error) &&
+         Write(category / "J2.txt", {std::begin(kJ2), std::end(kJ2)}, error) &&
+         Write(category / "J3.txt", {std::begin(kJ3), std::end(kJ3)}, error) &&
+         Write(category / "JFL.txt", {std::begin(kJfl), std::end(kJfl)}, error);
+    if (!ok) return false;
+
+    // A double round robin of the J1 clubs, one round a week from the last
+    // Saturday of February; only rounds already played are written.
+    const int n = static_cast<int>(std::size(kJ1));
+    std::map<std::string, std::vector<std::string>> lines;  // oldest first
+    unsigned seed = 20100417u;
+    int month = 2, day = 22;
+    for (int round = 0; round < 2 * (n - 1); ++round) {
+        if (CompareDate({today.year, month, day}, today) >= 0) break;
+        // Circle method: club 0 stays, the others turn.
+        // The second half repeats the first with home and away swapped.
+        int r = round % (n - 1);
+        std::vector<int> order(n);
+        order[0] = 0;
+        for (int i = 1; i < n; ++i) order[i] = 1 + (i - 1 + r) % (n - 1);
+        for (int i = 0; i < n / 2; ++i) {
+            int a = order[i], b = order[n - 1 - i];
+            if ((r + i) % 2 == 1) std::swap(a, b);
+            if (round >= n - 1) std::swap(a, b);
+            const Club& home = kJ1[a];
+            const Club& away = kJ1[b];
+            int hg = Goals(seed), ag = Goals(seed), temp = Temperature(month, seed);
+            std::string date = IntToStr(today.year) + "," + Pad2(month) + "," + Pad2(day) + ",";
+            std::string tail = std::string(",J1,") + home.stadium + "," + IntToStr(temp) + ",";
+            lines[home.name].push_back(date + away.name + "," + IntToStr(hg) + "," + IntToStr(ag) + "," +
+                                       Mark(hg, ag) + tail);
+            lines[away.name].push_back(date + home.name + "," + IntToStr(ag) + "," + IntToStr(hg) + "," +
+                                       Mark(ag, hg) + tail);
+        }
+        day += 7;
+        if (day > DaysInMonth(today.year, month)) {
+            day -= DaysInMonth(today.year, month);
+            ++month;
+        }
+    }
+
+    fs::path games = root / "Data/Data_Team/Games";
+    std::vector<std::string> all(j1);
+    all.insert(all.end(), std::begin(kJ2), std::end(kJ2));
+    all.insert(all.end(), std::begin(kJ3), std::end(kJ3));
+    all.insert(all.end(), std::begin(kJfl), std::end(kJfl));
+    for (const std::string& club : all) {
+        std::vector<std::string> file{kMatchHeader};
+        auto& played = lines[club];
+        file.insert(file.end(), played.rbegin(), played.rend());  // newest first
+        if (!Write(games / (club + ".txt"), file, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace ks::demo
