@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "DemoData.h"
 #include "ScriptDriver.h"
 #include "TestSupport.h"
 
@@ -9,6 +10,11 @@ namespace ks {
 namespace {
 
 using test::TempDir;
+
+// A root holding the demo database, so start-up has nothing to report.
+struct DemoRoot : TempDir {
+    DemoRoot() { demo::MakeDemoTree(Path(), {2010, 4, 17}, nullptr); }
+};
 
 struct Outcome {
     int status;
@@ -30,13 +36,14 @@ TEST(Driver, StartsOnAnEmptyRootAndDumpsTheCaptionAndAClearedSheet) {
     Outcome r = RunLines(t.Path(), "dump caption\ndump sheet\ndump sg2\ndump cell 12\ndump p_Mode1\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
+              "message: Data_Studium ディレクトリが存在しません。\n"
               "caption: Kicksight Jリーグ版  Ｊリーグモード\n"
               "cell 12:  | bg #F0F0F0 | fg #000000 | bold 0 | readonly 1\n"
               "p_Mode1: caption=参考データ color=#203060 font=#FFFFFF rect=4,330,640,24 visible=1 enabled=1\n");
 }
 
 TEST(Driver, DumpsControlsOfEveryKind) {
-    TempDir t;
+    DemoRoot t;
     Outcome r = RunLines(t.Path(),
                      "# comments and blank lines are skipped\n\n"
                      "select cb_DataMon 2\n"
@@ -60,7 +67,7 @@ TEST(Driver, DumpsControlsOfEveryKind) {
 }
 
 TEST(Driver, TypesIntoEditableCellsOnly) {
-    TempDir t;
+    DemoRoot t;
     Outcome r = RunLines(t.Path(),
                      "cell 11 読めない\n"
                      "command 10 0\n"
@@ -74,14 +81,14 @@ TEST(Driver, TypesIntoEditableCellsOnly) {
 }
 
 TEST(Driver, ConversionErrorsAreShownAndTheScriptGoesOn) {
-    TempDir t;
+    DemoRoot t;
     Outcome r = RunLines(t.Path(), "text edt_DataYear 20x0\nselect cb_DataMon 2\ndump caption\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "error: '20x0' is not a valid integer value.\ncaption: Kicksight Jリーグ版  Ｊリーグモード\n");
 }
 
 TEST(Driver, LinesItCannotUnderstandStopWithStatus2) {
-    TempDir t;
+    DemoRoot t;
     struct Case {
         const char* script;
         const char* reason;
@@ -102,14 +109,14 @@ TEST(Driver, LinesItCannotUnderstandStopWithStatus2) {
 }
 
 TEST(Driver, EndingTheProgramEndsTheScript) {
-    TempDir t;
+    DemoRoot t;
     Outcome r = RunLines(t.Path(), "click N2\ndump caption\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
 }
 
 TEST(Driver, TogglesFromTheMenu) {
-    TempDir t;
+    DemoRoot t;
     Outcome r = RunLines(t.Path(), "click m3_2\ndump btn_DataSheet\nclick btn_TotoSheet\ndump m3_1\n");
     EXPECT_NE(r.out.find("btn_DataSheet: caption=全表示解除"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("m3_1: caption=全表示解除"), std::string::npos) << r.out;
@@ -120,7 +127,9 @@ TEST(Driver, ListsTheFilesBelowTheRoot) {
     test::WriteLines(t.Path() / "Data/Data_Category/J1.txt", {"鹿島", "ソニー仙台"});
     test::WriteBytes(t.Path() / "kicksight-driver", "not data");
     Outcome r = RunLines(t.Path(), "dump files\n");
-    EXPECT_EQ(r.out, "file: Data/Data_Category/J1.txt 18\n");
+    // Only the data below the root is listed, not the program beside it.
+    EXPECT_NE(r.out.find("\nfile: Data/Data_Category/J1.txt 18\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("kicksight-driver"), std::string::npos);
 }
 
 // The built program, as a user runs it: options, a script on standard

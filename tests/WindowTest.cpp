@@ -1,10 +1,13 @@
 // The window model: construction, the deferred start-up, the date lists,
 // clearing the sheet, the cell styles, the full-display toggles and the
 // error box that lets the program go on.
+#include "DemoData.h"
 #include "TestSupport.h"
 #include "core/Convert.h"
 #include "ui/DateBoxes.h"
 #include "ui/Frame.h"
+#include "ui/Popups.h"
+#include "ui/SideBar.h"
 #include "ui/SheetScreen.h"
 #include "ui/Window.h"
 
@@ -15,12 +18,14 @@ using test::RecordingHost;
 using test::TempDir;
 
 struct Started {
-    explicit Started(Date today = {2010, 4, 17}, int w = 1366, int h = 768) : window(host, dir.Path()) {
+    explicit Started(Date today = {2010, 4, 17}, int w = 1366, int h = 768)
+        : made(demo::MakeDemoTree(dir.Path(), today, nullptr)), window(host, dir.Path()) {
         host.today = today;
         window.Construct(w, h);
         window.Timer1Timer();
     }
     TempDir dir;
+    bool made;
     RecordingHost host;
     ui::Window window;
     ui::Frame& f() { return *window.frame; }
@@ -57,8 +62,8 @@ TEST(Startup, ReadyStateAfterTheDeferredStart) {
     EXPECT_EQ(st.window.state.CurrentYear, 2010);
     EXPECT_TRUE(st.host.messages.empty());
     EXPECT_TRUE(st.host.errors.empty());
-    EXPECT_EQ(ToUtf8(st.f().N2.Caption()), "アプリケーション終了");
-    st.window.Invoke(st.f().N2.OnClick);
+    EXPECT_EQ(ToUtf8(st.f().Menu("N2").Caption()), "アプリケーション終了");
+    st.window.Invoke(st.f().Menu("N2").OnClick);
     EXPECT_TRUE(st.host.quitRequested);
 }
 
@@ -173,19 +178,19 @@ TEST(FullDisplay, DataSheetEnlargesAndReturns) {
     auto& s = st.s();
     auto& f = st.f();
     const ui::Rect sheetBefore = s.scb_DataSheet.Geometry();
-    s.rgTeam.SetVisible(true);
+    st.window.popups->rgTeam.SetVisible(true);
     st.window.Invoke(s.btn_DataSheet.OnClick);
     EXPECT_EQ(ToUtf8(s.btn_DataSheet.Caption()), "全表示解除");
-    EXPECT_EQ(ToUtf8(f.m3_2.Caption()), "全表示解除");
+    EXPECT_EQ(ToUtf8(f.Menu("m3_2").Caption()), "全表示解除");
     EXPECT_EQ(f.p_Mode1.Geometry().top, 0);
     EXPECT_EQ(s.scb_DataSheet_Head.Geometry().top, f.p_Mode1.Geometry().height);
     EXPECT_EQ(s.scb_DataSheet.Geometry().top,
               s.scb_DataSheet_Head.Geometry().top + s.scb_DataSheet_Head.Geometry().height);
     EXPECT_EQ(s.scb_DataSheet.Geometry().height, f.Guide(1).Geometry().height);
-    EXPECT_FALSE(s.rgTeam.Visible());
-    EXPECT_FALSE(s.rgStudium.Enabled());
+    EXPECT_FALSE(st.window.popups->rgTeam.Visible());
+    EXPECT_FALSE(st.window.popups->rgStudium.Enabled());
     // The menu item does what the button does.
-    st.window.Invoke(f.m3_2.OnClick);
+    st.window.Invoke(f.Menu("m3_2").OnClick);
     EXPECT_EQ(ToUtf8(s.btn_DataSheet.Caption()), "Data全表示");
     EXPECT_EQ(s.scb_DataSheet.Geometry(), sheetBefore);
 }
@@ -195,7 +200,7 @@ TEST(FullDisplay, DataToggleDoesNothingWhileTheTotoSheetIsEnlarged) {
     auto& s = st.s();
     auto& f = st.f();
     st.window.Invoke(s.btn_TotoSheet.OnClick);
-    EXPECT_EQ(ToUtf8(f.m3_1.Caption()), "全表示解除");
+    EXPECT_EQ(ToUtf8(f.Menu("m3_1").Caption()), "全表示解除");
     EXPECT_EQ(f.scb_TotoSheet.Geometry().height, f.Guide(2).Geometry().height);
     EXPECT_EQ(f.p_Mode1.Geometry().top, f.Guide(4).Geometry().top);
     EXPECT_EQ(s.scb_DataSheet.Geometry().top, f.Guide(5).Geometry().top);
@@ -227,17 +232,17 @@ TEST(FullDisplay, TotoToggleTakesOverFromAnEnlargedDataSheet) {
     g.f().rg_Mode.SetIndex(13);
     g.window.Invoke(g.s().btn_TotoSheet.OnClick);
     EXPECT_EQ(g.s().scb_DataSheet.Geometry().top, g.window.state.SavedLayout.dataSheetTop);
-    EXPECT_EQ(ToUtf8(g.f().m3_1.Caption()), "全表示解除");
+    EXPECT_EQ(ToUtf8(g.f().Menu("m3_1").Caption()), "全表示解除");
 }
 
 TEST(MainControls, EnableAndDisableTogether) {
     Started st;
     st.window.EnableMainControls(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&st.s().btn_TotoSheet, &st.f().gb_J,
-                                                               &st.f().gb_National, &st.f().scb_TotoSheet})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&st.s().btn_TotoSheet, &st.window.sideBar->gb_J,
+                                                               &st.window.sideBar->gb_National, &st.f().scb_TotoSheet})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     st.window.EnableMainControls(true);
-    EXPECT_TRUE(st.f().gb_Toto.Enabled());
+    EXPECT_TRUE(st.window.sideBar->gb_Toto.Enabled());
 }
 
 TEST(Busy, BlinksBetweenYellowAndBlack) {

@@ -81,6 +81,22 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
          Write(category / "J2.txt", {std::begin(kJ2), std::end(kJ2)}, error) &&
          Write(category / "J3.txt", {std::begin(kJ3), std::end(kJ3)}, error) &&
          Write(category / "JFL.txt", {std::begin(kJfl), std::end(kJfl)}, error);
+    // National teams, stadiums, competitions and a former club name.
+    ok = ok && Write(category / "World.txt", {"日本", "韓国", "オーストラリア", "ブラジル", "ドイツ", "スペイン"}, error) &&
+         Write(category / "欧州.txt", {"ドイツ", "スペイン"}, error) &&
+         Write(category / "中南米オセアニア.txt", {"ブラジル", "オーストラリア"}, error) &&
+         Write(category / "アジア.txt", {"日本", "韓国"}, error) && Write(category / "アフリカ.txt", {"ガーナ"}, error) &&
+         Write(category / "GameCate.txt", {"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}, error) &&
+         Write(category / "WorldCate.txt", {"W杯", "W杯予選", "アジア杯", "親善試合"}, error);
+    std::vector<std::string> stadiums;
+    for (const Club& c : kJ1) stadiums.push_back(c.stadium);
+    for (const char* s : {"札幌ド", "ユアスタ", "フクアリ", "西京極", "長良川", "富山", "熊本", "国立", "味スタ"})
+        stadiums.push_back(s);
+    ok = ok && Write(root / "Data/Data_Studium/Studium.txt", stadiums, error) &&
+         Write(root / "Data/Data_Team/Name/Name.txt",
+               {"鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,",
+                "G大阪,松下電器,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"},
+               error);
     if (!ok) return false;
 
     // A double round robin of the J1 clubs, one round a week from the last

@@ -1,5 +1,6 @@
 #pragma once
 // The program-wide state every part of the program reads and writes.
+#include <array>
 #include <string>
 
 #include "core/ClubTables.h"
@@ -40,7 +41,14 @@ struct AppState {
     // shows what fits and the save appends the rest.
     std::string FileBuffer;
 
+    // The last 100-round hit rates: toto, mini toto A, mini toto B, GOAL3.
+    std::array<int, 4> HitRates{1, 1, 1, 1};
+
     ClubStatusTable ClubStatus;
+    VenueTable Venues;
+    // Competition names: 20 domestic, 50 international.
+    std::array<std::string, 20> DomesticCompetitions;
+    std::array<std::string, 50> InternationalCompetitions;
     ClubColorTable ClubColors;
     ClubNameTable ClubNames;
 };

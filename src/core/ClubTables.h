@@ -21,6 +21,10 @@ using ClubColorTable = std::array<ClubColor, kClubTableSize>;
 using ClubNameRow = std::array<std::string, 10>;
 using ClubNameTable = std::array<ClubNameRow, kClubTableSize>;
 
+// Row: a club (or national team) and its home stadiums 1 to 5.
+using VenueRow = std::array<std::string, 6>;
+using VenueTable = std::array<VenueRow, kClubTableSize>;
+
 struct ClubStatus {
     std::string name;
     std::array<int, 6> values{};

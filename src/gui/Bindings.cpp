@@ -87,6 +87,8 @@ public:
             SetColors(l, control.Color(), control.FontColor());
         }
         ApplyFont(l, control);
+        if (control.GetKind() != ui::Kind::Label)
+            l->setFrameStyle(QFrame::Panel | (control.Sunken() ? QFrame::Sunken : QFrame::Raised));
         l->setCursor(control.OnClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 };
@@ -394,7 +396,9 @@ void Binding::Sync() {
     widget->setGeometry(r.left, r.top, r.width, r.height);
     widget->setEnabled(control.Enabled());
     Apply();
+    bool wasVisible = widget->isVisibleTo(widget->parentWidget());
     widget->setVisible(control.Visible());
+    if (control.Overlay() && control.Visible() && !wasVisible) widget->raise();
 }
 
 std::unique_ptr<Binding> CreateBinding(ui::Control& c, QWidget* parent, Fire fire) {

@@ -15,6 +15,9 @@ namespace ks::gui {
 MainWindowQt::MainWindowQt(QtHost& host, ui::Window& model) : host_(host), model_(model) {
     canvas_ = new QWidget(this);
     canvas_->setAutoFillBackground(true);
+    // The bare window takes the mouse-move of the hover looks.
+    canvas_->setMouseTracking(true);
+    canvas_->installEventFilter(this);
     setCentralWidget(canvas_);
     BuildMenu();
     BuildWidgets();
@@ -56,12 +59,12 @@ void MainWindowQt::BuildMenu() {
 
 void MainWindowQt::BuildWidgets() {
     Fire fire = [this](const std::function<void()>& h) { FireHandler(h); };
+    std::vector<ui::Control*> pending;
     for (ui::Control* c : model_.controls.All()) {
         if (c == &model_.frame->Form1) continue;  // the window itself
         if (c->GetKind() == ui::Kind::Timer) {
             auto* t = static_cast<ui::Timer*>(c);
             auto* qt = new QTimer(this);
-            qt->setSingleShot(false);
             qt->setInterval(0);
             connect(qt, &QTimer::timeout, this, [this, t] {
                 if (t->Enabled()) FireHandler(t->OnTimer);
@@ -70,17 +73,33 @@ void MainWindowQt::BuildWidgets() {
             timers_[t] = qt;
             continue;
         }
-        if (c->Geometry().width <= 0) continue;  // not placed on screen
-        QWidget* parent = canvas_;
-        if (!c->Parent().empty()) {
-            auto it = widgets_.find(c->Parent());
-            if (it == widgets_.end()) continue;
-            parent = it->second;
+        if (c->Geometry().width <= 0 || c->GetKind() == ui::Kind::MenuItem) continue;  // not placed on screen
+        pending.push_back(c);
+    }
+    // Parents before children, whatever order the screens registered them
+    // in; registration order is the drawing order among siblings.
+    for (bool progress = true; progress && !pending.empty();) {
+        progress = false;
+        std::vector<ui::Control*> later;
+        for (ui::Control* c : pending) {
+            QWidget* parent = canvas_;
+            if (!c->Parent().empty()) {
+                auto it = widgets_.find(c->Parent());
+                if (it == widgets_.end()) {
+                    later.push_back(c);
+                    continue;
+                }
+                parent = it->second;
+            }
+            auto b = CreateBinding(*c, parent, fire);
+            progress = true;
+            if (!b) continue;
+            widgets_[c->Name()] = b->widget;
+            if (c->OnMouseMove) b->widget->installEventFilter(this);
+            if (c->OnMouseMove) hover_[b->widget] = c;
+            bindings_.push_back(std::move(b));
         }
-        auto b = CreateBinding(*c, parent, fire);
-        if (!b) continue;
-        widgets_[c->Name()] = b->widget;
-        bindings_.push_back(std::move(b));
+        pending.swap(later);
     }
 
     // The data sheet: its header row and its scrolling body.
@@ -141,6 +160,14 @@ void MainWindowQt::showEvent(QShowEvent* e) {
 }
 
 bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::Enter) {
+        auto it = hover_.find(static_cast<QWidget*>(obj));
+        if (it != hover_.end() && it->second->OnMouseMove) FireHandler(it->second->OnMouseMove);
+    }
+    if (obj == canvas_ && ev->type() == QEvent::MouseMove) {
+        const auto& form = model_.frame->Form1;
+        if (form.OnMouseMove) FireHandler(form.OnMouseMove);
+    }
     if (ev->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* k = static_cast<QKeyEvent*>(ev);
         const char* key = nullptr;

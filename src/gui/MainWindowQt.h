@@ -49,6 +49,7 @@ private:
     SheetGrid* body_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::map<std::string, QWidget*> widgets_;
+    std::map<QWidget*, ui::Control*> hover_;
     struct MenuBinding {
         ui::Control* control;
         QAction* action;

@@ -47,6 +47,13 @@ public:
     void SetFontColor(Rgb c) { Set(fontColor_, c); }
     bool Bold() const { return bold_; }
     void SetBold(bool b) { Set(bold_, b); }
+    // Drawn above everything else whenever it is shown (pop-ups, dialogs,
+    // the busy panel).
+    bool Overlay() const { return overlay_; }
+    void SetOverlay(bool o) { overlay_ = o; }
+    // A button drawn as a panel sinks while pressed.
+    bool Sunken() const { return sunken_; }
+    void SetSunken(bool s) { Set(sunken_, s); }
     // Point size of the caption; 0 for the window's usual size.
     int FontSize() const { return fontSize_; }
     void SetFontSize(int s) { Set(fontSize_, s); }
@@ -62,6 +69,8 @@ public:
 
     // Events; empty when the control has no handler for them.
     std::function<void()> OnClick, OnChange, OnMouseDown, OnMouseUp, OnEnter;
+    // The mouse moving over the control (hover looks).
+    std::function<void()> OnMouseMove;
 
 protected:
     template <typename T>
@@ -83,6 +92,8 @@ private:
     Rgb fontColor_ = colors::kBlack;
     bool bold_ = false;
     int fontSize_ = 0;
+    bool sunken_ = false;
+    bool overlay_ = false;
     Rect geom_;
     std::string parent_;
 };

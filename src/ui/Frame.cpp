@@ -1,6 +1,7 @@
 #include "ui/Frame.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/Cp932.h"
 #include "ui/Window.h"
@@ -42,19 +43,67 @@ constexpr GuideRect kGuides[] = {
     {14, {kLeft, 26, kSheetWidth, 260}}, {15, {kLeft, 290, kSheetWidth, 24}}, {16, {kLeft, 336, kSheetWidth, 340}},
 };
 
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    const char* parent;
+};
+const MenuEntry kMenu[] = {
+    {"N1", "ファイル", ""},
+    {"N2", "アプリケーション終了", "N1"},
+    {"m2", "totoデータ編集", ""},
+    {"m2_2", "toto予想データ読込( .txt )", "m2"},
+    {"m2_3", "mini toto予想データ読込( .txt )", "m2"},
+    {"m2_4", "toto Goal3予想データ読込( .txt )", "m2"},
+    {"m2_5", "toto予想結果編集( .txt )", "m2"},
+    {"m2_6", "mini toto予想結果編集( .txt )", "m2"},
+    {"m2_7", "toto Goal3予想結果編集( .txt )", "m2"},
+    {"m3", "画面", ""},
+    {"m3_3", "ランク表示", "m3"},
+    {"m3_1", "toto全表示", "m3"},
+    {"m3_2", "Data全表示", "m3"},
+    {"m4", "データ", ""},
+    {"m4_1", "クラブタウン情報", "m4"},
+    {"m4_2", "試合データ追加", "m4"},
+    {"m4_3", "代表データ追加", "m4"},
+    {"m4_4", "収支データ追加", "m4"},
+    {"m4_5", "試合データの年度切替", "m4"},
+    {"m4_6", "試合データの移動", "m4"},
+    {"m4_7", "代表データの年度切替", "m4"},
+    {"m4_8", "データ編集", "m4"},
+    {"m5", "モード", ""},
+    {"m5_1", "toto予想", "m5"},
+    {"m5_2", "mini toto予想", "m5"},
+    {"m5_3", "Goal3の予想", "m5"},
+    {"m5_4", "Ｊリーグモード", "m5"},
+    {"m5_5", "ワールドカップモード", "m5"},
+    {"m6", "設定", ""},
+    {"m6_1", "画面背景色", "m6"},
+    {"m6_2", "Jチーム登録・入替", "m6"},
+    {"m6_3", "スタジアム設定", "m6"},
+    {"m6_4", "クラブカラー設定", "m6"},
+    {"N8", "クラブネーム登録", "m6"},
+    {"m6_5", "大会名称の設定", "m6"},
+    {"N4", "インポート用チーム設定", "m6"},
+    {"N6", "インポート用スタジアム設定", "m6"},
+    {"m6_6", "表示データ切替", "m6"},
+    {"m7", "ヘルプ", ""},
+    {"m7_1", "バージョン", "m7"},
+    {"m7_2", "トピック", "m7"},
+    {"m7_3", "キー操作", "m7"},
+};
+
 }  // namespace
+
+MenuItem& Frame::Menu(const std::string& name) {
+    for (auto& m : menu)
+        if (m->Name() == name) return *m;
+    throw std::logic_error("no menu item " + name);
+}
 
 Frame::Frame(Window& w)
     : rg_Mode("rg_Mode", Sj("モード選択")),
-      N1("N1", Sj("ファイル"), ""),
-      N2("N2", Sj("アプリケーション終了"), "N1"),
-      m3("m3", Sj("画面"), ""),
-      m3_1("m3_1", Sj("toto全表示"), "m3"),
-      m3_2("m3_2", Sj("Data全表示"), "m3"),
       gb_Data1("gb_Data1", "Data_Team_Games"),
-      gb_J("gb_J", Sj("Jリーグ")),
-      gb_Toto("gb_Toto", Sj("ｔｏｔｏ 実践データ")),
-      gb_National("gb_National", Sj("代表チーム")),
       w_(w) {
     Form1.SetCaption(Sj("Kicksight Jリーグ版  Ｊリーグモード"));
     Form1.SetGeometry({0, 0, kFormWidth, kFormHeight});
@@ -112,15 +161,17 @@ Frame::Frame(Window& w)
     pnl_Width2.SetVisible(false);
 
     Timer1.OnTimer = [&w] { w.Timer1Timer(); };
-    N2.OnClick = [&w] { w.host.Quit(); };
+    for (const MenuEntry& e : kMenu) menu.push_back(std::make_unique<MenuItem>(e.name, Sj(e.caption), e.parent));
+    Menu("N2").OnClick = [&w] { w.host.Quit(); };
 
     ControlRegistry& r = w.controls;
     for (Control* c : std::initializer_list<Control*>{
-             &Form1, &Timer1, &N1, &N2, &m3, &m3_1, &m3_2, &scb_TotoSheetHead, &scb_TotoSheet, &scb_MiniTotoSheet,
-             &scb_GoalTotoSheet, &p_Mode1, &rg_Mode, &gb_Data1, &gb_J, &gb_Toto, &gb_National, &pnl_Width1,
+             &Form1, &Timer1, &scb_TotoSheetHead, &scb_TotoSheet, &scb_MiniTotoSheet,
+             &scb_GoalTotoSheet, &p_Mode1, &rg_Mode, &gb_Data1, &pnl_Width1,
              &pnl_Width2})
         r.Add(*c);
     for (auto& g : guides) r.Add(*g);
+    for (auto& m : menu) r.Add(*m);
     // Overlays last, so they are drawn above everything else.
     for (Control* c : std::initializer_list<Control*>{&p_DataMode, &pnl_TopicMenu, &pnl_KeyMenu, &p_Version, &Label51,
                                                        &p_Save})

@@ -28,9 +28,11 @@ public:
     Panel pnl_KeyMenu{"pnl_KeyMenu"};
     RadioGroup rg_Mode;
 
-    MenuItem N1, N2, m3, m3_1, m3_2;
+    // The main menu: titles, then their items.
+    std::vector<std::unique_ptr<MenuItem>> menu;
+    MenuItem& Menu(const std::string& name);
 
-    GroupBox gb_Data1, gb_J, gb_Toto, gb_National;
+    GroupBox gb_Data1;
     Panel scb_TotoSheetHead{"scb_TotoSheetHead"};
     Panel scb_TotoSheet{"scb_TotoSheet"};
     Panel scb_MiniTotoSheet{"scb_MiniTotoSheet"};

@@ -5,6 +5,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "ui/Frame.h"
+#include "ui/Popups.h"
 #include "ui/Window.h"
 
 namespace ks::ui {
@@ -22,10 +23,6 @@ SheetScreen::SheetScreen(Window& w)
       btn_DataSheet("btn_DataSheet", Sj(kFullData)),
       btn_TotoSheet("btn_TotoSheet", Sj(kFullToto)),
       btn_ResultSave("btn_ResultSave", Sj("保存")),
-      rgTeam("rgTeam", ""),
-      rgTeam2("rgTeam2", ""),
-      rgTeam4("rgTeam4", ""),
-      rgStudium("rgStudium", Sj("スタジアム選択")),
       w_(w) {
     scb_DataSheet_Head.SetGeometry({4, 356, 640, 22});
     scb_DataSheet.SetGeometry({4, 378, 640, 298});
@@ -66,16 +63,12 @@ SheetScreen::SheetScreen(Window& w)
     Chart3.AddSeries("C3_Series1");
     Chart4.AddSeries("C4_Series1");
     for (Chart* c : {&Chart1, &Chart3, &Chart4, &Chart5}) c->SetVisible(false);
-    for (RadioGroup* p : {&rgTeam, &rgTeam2, &rgTeam4, &rgStudium}) {
-        p->SetVisible(false);
-        p->SetEnabled(false);
-    }
 
     ControlRegistry& r = w.controls;
     for (Control* c : std::initializer_list<Control*>{
              &scb_DataSheet_Head, &scb_DataSheet, &SG_2, &rg_SheetType, &btn_DataSheet, &btn_TotoSheet, &edt_Info01,
              &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath, &edt_FileName, &edt_FileCnt, &btn_ResultSave,
-             &pStatus, &Chart1, &Chart3, &Chart4, &Chart5, &rgTeam, &rgTeam2, &rgTeam4, &rgStudium})
+             &pStatus, &Chart1, &Chart3, &Chart4, &Chart5})
         r.Add(*c);
     for (auto& bar : statusBars)
         for (auto& seg : bar) r.Add(*seg);
@@ -88,8 +81,8 @@ SheetScreen::SheetScreen(Window& w)
     for (int n = 46; n <= 51; ++n) cmds.Register(n, [this, n](SheetContext, int) { ApplyLayoutCommand(n); });
 
     // The menu items do what the buttons do.
-    w.frame->m3_1.OnClick = [this] { btn_TotoSheetClick(); };
-    w.frame->m3_2.OnClick = [this] { btn_DataSheetClick(); };
+    w.frame->Menu("m3_1").OnClick = [this] { btn_TotoSheetClick(); };
+    w.frame->Menu("m3_2").OnClick = [this] { btn_DataSheetClick(); };
 }
 
 void SheetScreen::ClearSheet() {
@@ -124,10 +117,6 @@ void SheetScreen::rg_SheetTypeClick() {
     edt_Info01.SetText("");
 }
 
-void SheetScreen::HidePickLists() {
-    for (RadioGroup* p : {&rgTeam, &rgTeam2, &rgTeam4, &rgStudium}) p->SetVisible(false);
-}
-
 void SheetScreen::RestoreSavedLayout() {
     const SavedLayoutValues& s = w_.state.SavedLayout;
     Frame& f = *w_.frame;
@@ -139,25 +128,21 @@ void SheetScreen::RestoreSavedLayout() {
 }
 
 void SheetScreen::btn_DataSheetClick() {
-    HidePickLists();
+    w_.popups->HideAll();
     Frame& f = *w_.frame;
     const std::string full = Sj(kFullData), off = Sj(kFullOff);
     bool dataEnlarged = btn_DataSheet.Caption() == off;
     bool totoEnlarged = btn_TotoSheet.Caption() == off;
     if (!dataEnlarged && !totoEnlarged) {
         btn_DataSheet.SetCaption(off);
-        f.m3_2.SetCaption(off);
+        f.Menu("m3_2").SetCaption(off);
         f.p_Mode1.SetTop(0);
         scb_DataSheet_Head.SetTop(f.p_Mode1.Geometry().top + f.p_Mode1.Geometry().height);
         scb_DataSheet.SetTop(scb_DataSheet_Head.Geometry().top + scb_DataSheet_Head.Geometry().height);
         scb_DataSheet.SetHeight(f.Guide(1).Geometry().height);
-        for (RadioGroup* p : {&rgTeam, &rgStudium}) {
-            p->SetVisible(false);
-            p->SetEnabled(false);
-        }
     } else if (dataEnlarged) {
         btn_DataSheet.SetCaption(full);
-        f.m3_2.SetCaption(full);
+        f.Menu("m3_2").SetCaption(full);
         const SavedLayoutValues& s = w_.state.SavedLayout;
         f.p_Mode1.SetTop(s.modePanelTop);
         scb_DataSheet_Head.SetTop(s.dataSheetHeadTop);
@@ -168,7 +153,7 @@ void SheetScreen::btn_DataSheetClick() {
 }
 
 void SheetScreen::btn_TotoSheetClick() {
-    HidePickLists();
+    w_.popups->HideAll();
     Frame& f = *w_.frame;
     const std::string off = Sj(kFullOff);
     bool dataEnlarged = btn_DataSheet.Caption() == off;
@@ -197,10 +182,10 @@ void SheetScreen::btn_TotoSheetClick() {
 
     if (!totoEnlarged || dataEnlarged) {
         btn_TotoSheet.SetCaption(off);
-        f.m3_1.SetCaption(off);
+        f.Menu("m3_1").SetCaption(off);
         if (dataEnlarged) {
             btn_DataSheet.SetCaption(Sj(kFullData));
-            f.m3_2.SetCaption(Sj(kFullData));
+            f.Menu("m3_2").SetCaption(Sj(kFullData));
         }
         if (dataEnlarged && f.rg_Mode.Index() == 13)
             RestoreSavedLayout();
@@ -208,7 +193,7 @@ void SheetScreen::btn_TotoSheetClick() {
             applyModeGeometry();
     } else {
         btn_TotoSheet.SetCaption(Sj(kFullToto));
-        f.m3_1.SetCaption(Sj(kFullToto));
+        f.Menu("m3_1").SetCaption(Sj(kFullToto));
         RestoreSavedLayout();
     }
 }

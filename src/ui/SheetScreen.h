@@ -29,8 +29,6 @@ public:
     // Status bar segments p_ST1_1 ... p_ST5_20: [bar 0..4][segment 0..19].
     std::array<std::array<std::unique_ptr<Panel>, 20>, 5> statusBars;
     Chart Chart1{"Chart1"}, Chart3{"Chart3"}, Chart4{"Chart4"}, Chart5{"Chart5"};
-    // The selection pop-ups that the toggles close.
-    RadioGroup rgTeam, rgTeam2, rgTeam4, rgStudium;
 
     // Sheet command 1.
     void ClearSheet();
@@ -44,7 +42,6 @@ public:
     void btn_TotoSheetClick();
     // The sheet boxes back where start-up found them.
     void RestoreSavedLayout();
-    void HidePickLists();
 
 private:
     Window& w_;

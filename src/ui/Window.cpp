@@ -5,16 +5,79 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "ui/DateBoxes.h"
+#include "ui/ForecastLists.h"
 #include "ui/Frame.h"
+#include "ui/HelpScreen.h"
+#include "ui/Looks.h"
+#include "ui/Modes.h"
+#include "ui/PickLists.h"
+#include "ui/Popups.h"
+#include "ui/RegistryScreens.h"
 #include "ui/SheetScreen.h"
+#include "ui/SideBar.h"
+#include "ui/StadiumScreens.h"
 
 namespace ks::ui {
 
 Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::move(dataRoot)), commands(sheet) {
     frame = std::make_unique<Frame>(*this);
+    popups = std::make_unique<Popups>(*this);
     sheetScreen = std::make_unique<SheetScreen>(*this);
     dates = std::make_unique<DateBoxes>(*this);
-    commands.Register(0, [this](SheetContext, int) { FillSelectionLists(); });
+    sideBar = std::make_unique<SideBar>(*this);
+    forecastLists = std::make_unique<ForecastLists>(*this);
+    pickLists = std::make_unique<PickLists>(*this);
+    modes = std::make_unique<Modes>(*this);
+    looks = std::make_unique<Looks>(*this);
+    help = std::make_unique<HelpScreen>(*this);
+    registryScreens = std::make_unique<RegistryScreens>(*this);
+    stadiumScreens = std::make_unique<StadiumScreens>(*this);
+    commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
+    for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
+                          "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
+        if (Control* c = controls.Find(n)) c->SetOverlay(true);
+}
+
+Rect Window::AbsoluteGeometry(const Control& c) const {
+    Rect r = c.Geometry();
+    for (const Control* p = controls.Find(c.Parent()); p; p = controls.Find(p->Parent())) {
+        r.left += p->Geometry().left;
+        r.top += p->Geometry().top;
+    }
+    return r;
+}
+
+void Window::ShowControl(const std::string& name, bool visible) {
+    if (Control* c = controls.Find(name)) c->SetVisible(visible);
+}
+
+void Window::EnableControl(const std::string& name, bool enabled) {
+    if (Control* c = controls.Find(name)) c->SetEnabled(enabled);
+}
+
+void Window::ApplySettings(const SettingsValues& v) {
+    state.TotoRoundNewest = v.totoNewest;
+    state.MiniRoundNewest = v.miniNewest;
+    state.Goal3RoundNewest = v.goal3Newest;
+    state.TotoRoundOldest = v.totoOldest;
+    state.MiniRoundOldest = v.miniOldest;
+    state.Goal3RoundOldest = v.goal3Oldest;
+    state.ColorSetIndex = v.colorSet - 1;
+    auto select = [this](const char* name, const std::optional<int>& item) {
+        if (!item) return;
+        if (auto* list = controls.FindAs<ItemList>(name)) list->SetIndex(*item);
+    };
+    select("rg_DataMode", v.displayForm);
+    select("rg_Browser", v.browser);
+    select("rg_Browser2", v.browser2);
+    select("rg_WEB", v.web);
+    if (v.leagueStyle) {
+        select("rg_LeagueStyle", v.leagueStyle);
+        select("rg_LeagueStyle2", v.leagueStyle);
+        if (Control* c = controls.Find("rg_LeagueStyle"); c && c->OnClick) c->OnClick();
+    }
+    modes->RelabelDataColumn();
+    looks->ApplyColorSet(state.ColorSetIndex);
 }
 
 Window::~Window() = default;
@@ -33,11 +96,7 @@ void Window::Invoke(const std::function<void()>& handler) {
     }
 }
 
-void Window::FormKeyDown(const std::string& key) {
-    // The keys open screens that are not built yet; until then they do
-    // nothing, as every other key does.
-    (void)key;
-}
+void Window::FormKeyDown(const std::string& key) { modes->FormKeyDown(key); }
 
 void Window::SheetCommand(int cmd, int arg) { commands.Run(cmd, arg); }
 
@@ -45,7 +104,8 @@ void Window::EnableMainControls(bool on) {
     Frame& f = *frame;
     for (Control* c : std::initializer_list<Control*>{&sheetScreen->btn_TotoSheet, &sheetScreen->btn_DataSheet,
                                                        &f.scb_TotoSheetHead, &f.scb_TotoSheet, &f.rg_Mode,
-                                                       &f.gb_Data1, &f.gb_J, &f.gb_Toto, &f.gb_National})
+                                                       &f.gb_Data1, &sideBar->gb_J, &sideBar->gb_Toto,
+                                                       &sideBar->gb_National})
         c->SetEnabled(on);
 }
 
@@ -73,6 +133,21 @@ void Window::Construct(int screenWidth, int screenHeight) {
     // 1. The controls exist from the window model's own construction.
     // 2. Digits-only input for the temperature and data boxes.
     dates->SetDigitsOnly();
+    // 3, 4. The settings; a value that is not a number stops the reading
+    // with what was read before it applied.
+    SettingsValues settings;
+    try {
+        ReadSettings(host, root, settings);
+    } catch (const ConversionError& e) {
+        ApplySettings(settings);
+        host.ShowError(e.Message());
+    }
+    ApplySettings(settings);
+    try {
+        ReadSettings2(host, root, state.HitRates);
+    } catch (const ConversionError& e) {
+        host.ShowError(e.Message());
+    }
     // 5. The version text.
     frame->p_Version.SetCaption(": 3.51");
     frame->Label51.SetCaption(": 3.51");
@@ -119,9 +194,5 @@ void Window::Timer1Timer() {
     HideBusy();
 }
 
-void Window::FillSelectionLists() {
-    for (ClubStatus& s : state.ClubStatus) s = ClubStatus{};
-    sheetScreen->SG_2.ClearCells();
-}
 
 }  // namespace ks::ui

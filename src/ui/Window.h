@@ -11,6 +11,7 @@
 #include "core/Host.h"
 #include "core/SheetCommands.h"
 #include "store/DataRoot.h"
+#include "store/Settings.h"
 #include "ui/ControlRegistry.h"
 
 namespace ks::ui {
@@ -18,6 +19,15 @@ namespace ks::ui {
 class Frame;
 class SheetScreen;
 class DateBoxes;
+class Popups;
+class SideBar;
+class ForecastLists;
+class PickLists;
+class Modes;
+class Looks;
+class HelpScreen;
+class RegistryScreens;
+class StadiumScreens;
 
 class Window {
 public:
@@ -60,11 +70,28 @@ public:
     ControlRegistry controls;
 
     std::unique_ptr<Frame> frame;
+    std::unique_ptr<Popups> popups;
     std::unique_ptr<SheetScreen> sheetScreen;
     std::unique_ptr<DateBoxes> dates;
+    std::unique_ptr<SideBar> sideBar;
+    std::unique_ptr<ForecastLists> forecastLists;
+    std::unique_ptr<PickLists> pickLists;
+    std::unique_ptr<Modes> modes;
+    std::unique_ptr<Looks> looks;
+    std::unique_ptr<HelpScreen> help;
+    std::unique_ptr<RegistryScreens> registryScreens;
+    std::unique_ptr<StadiumScreens> stadiumScreens;
+
+    // A control's place in the window's client area (its parents' offsets
+    // added).
+    Rect AbsoluteGeometry(const Control& c) const;
+    // Shows or hides a control by name; screens that are not built yet are
+    // passed over.
+    void ShowControl(const std::string& name, bool visible);
+    void EnableControl(const std::string& name, bool enabled);
 
 private:
-    void FillSelectionLists();
+    void ApplySettings(const SettingsValues& v);
     bool constructed_ = false;
 };
 

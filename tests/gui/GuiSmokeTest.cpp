@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "DemoData.h"
 #include "TestSupport.h"
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
@@ -31,7 +32,7 @@ public:
 };
 
 struct Gui {
-    Gui() : model(host, dir.Path()) {
+    Gui() : made(demo::MakeDemoTree(dir.Path(), {2012, 2, 29}, nullptr)), model(host, dir.Path()) {
         model.Construct(1366, 768);
         window = std::make_unique<gui::MainWindowQt>(host, model);
         window->show();
@@ -45,6 +46,7 @@ struct Gui {
         return nullptr;
     }
     test::TempDir dir;
+    bool made;
     QuietHost host;
     ui::Window model;
     std::unique_ptr<gui::MainWindowQt> window;
@@ -56,7 +58,7 @@ TEST(Gui, ShowsTheModelAndStartsOnce) {
     EXPECT_EQ(g.window->windowTitle(), QString::fromUtf8("Kicksight Jリーグ版  Ｊリーグモード"));
     QStringList menus;
     for (QAction* a : g.window->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{QString::fromUtf8("ファイル"), QString::fromUtf8("画面")}));
+    EXPECT_EQ(menus.join("|"), QString::fromUtf8("ファイル|totoデータ編集|画面|データ|モード|設定|ヘルプ"));
     EXPECT_TRUE(g.host.errors.empty());
 }
 

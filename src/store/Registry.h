@@ -1,0 +1,43 @@
+#pragma once
+// The registry: league lists (one club a line), national-team lists, the
+// club colours (Color.txt) and the current and former club names
+// (Name.txt).
+#include <string>
+#include <vector>
+
+#include "core/ClubTables.h"
+#include "store/DataRoot.h"
+
+namespace ks {
+
+class Host;
+
+constexpr const char* kCategoryFolder = "Data\\Data_Category\\";
+constexpr const char* kGamesFolder = "Data\\Data_Team\\Games\\";
+
+// League 0 J1, 1 J2, 2 J3, 10 JFL: "J1.txt" ...
+std::string LeagueListName(int league);
+// Region 0 all, 1 Europe, 2 Central/South America and Oceania, 3 Asia,
+// 4 Africa: "World.txt", "欧州.txt" ... (CP932)
+std::string CountryListName(int region);
+
+enum class ListStatus { Ok, NoFolder, NoFile };
+// The lines of a list file in the category folder. An empty file is one
+// empty line, as the list readers have always taken it.
+ListStatus ReadNameList(const DataRoot& root, const std::string& fileName, std::vector<std::string>& names);
+bool WriteNameList(const DataRoot& root, const std::string& fileName, const std::vector<std::string>& names);
+
+// Color.txt: "name,B,G,R,b,g,r," a line. When the file is missing, the 37
+// built-in colours and "未登録" after them. Creates the folder when it is
+// missing. A component that is not an integer throws ConversionError.
+void LoadClubColors(const DataRoot& root, ClubColorTable& table);
+// Name.txt: ten names a line, the current one first.
+void LoadClubNames(const DataRoot& root, ClubNameTable& table);
+
+fs::path ColorFile(const DataRoot& root);
+fs::path NameFile(const DataRoot& root);
+
+// The fixed header line of a club match file (CP932).
+std::string MatchFileHeader();
+
+}  // namespace ks

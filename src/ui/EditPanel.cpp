@@ -1,0 +1,57 @@
+#include "ui/EditPanel.h"
+
+#include "core/Cp932.h"
+#include "core/Messages.h"
+#include "store/TextFile.h"
+#include "ui/Window.h"
+
+namespace ks::ui {
+
+void SetUpEditPanel(Window& w, Panel& panel, Memo& memo, const std::vector<const char*>& instructions) {
+    panel.SetGeometry({652, 152, 428, 440});
+    panel.SetColor({221, 221, 221});
+    panel.SetVisible(false);
+    memo.SetParent(panel.Name());
+    memo.SetGeometry({8, 100, 412, 330});
+    std::vector<std::string> lines;
+    for (const char* l : instructions) lines.push_back(Sj(l));
+    memo.SetLines(std::move(lines));
+    w.controls.Add(panel);
+    w.controls.Add(memo);
+}
+
+void SetHeader(Window& w, const std::vector<const char*>& texts) {
+    for (int c = 0; c < DataSheet::kColumns; ++c) {
+        Cell& cell = w.sheet[c];
+        if (c < static_cast<int>(texts.size()) && texts[c]) cell.text = Sj(texts[c]);
+        cell.background = {255, 238, 0};
+        cell.bold = true;
+    }
+    w.sheet.Touch();
+}
+
+std::vector<std::string> ColumnTexts(Window& w, int col, int maxRow) {
+    std::vector<std::string> out;
+    for (int row = 1; row <= maxRow && row < DataSheet::kRows; ++row)
+        if (!w.sheet.At(row, col).text.empty()) out.push_back(w.sheet.At(row, col).text);
+    return out;
+}
+
+bool AskAndWrite(Window& w, const std::string& question, const std::filesystem::path& file,
+                 const std::vector<std::string>& lines, const std::string& saved, const std::string& abandoned) {
+    if (!w.host.AskYesNo(Sj(msg::kWarningCaption), question)) {
+        w.host.ShowMessage(abandoned);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::string error;
+    if (!WriteFileAtomic(file, JoinLines(lines), &error)) {
+        w.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + error);
+        return false;
+    }
+    w.host.ShowMessage(saved);
+    return true;
+}
+
+}  // namespace ks::ui

@@ -1,0 +1,29 @@
+#pragma once
+// What the registry and settings edit screens share: a panel beside the
+// sheet with its instructions and buttons, the yellow bold header row, and
+// the save question with its two answers.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ui/Controls.h"
+
+namespace ks::ui {
+
+class Window;
+
+// Places `panel` in the edit-panel area, hidden, with `memo` holding the
+// instructions (UTF-8 lines) and registers both.
+void SetUpEditPanel(Window& w, Panel& panel, Memo& memo, const std::vector<const char*>& instructions);
+// Header texts (UTF-8; nullptr leaves a cell empty) on the ten header
+// cells, which all get the yellow background and bold text.
+void SetHeader(Window& w, const std::vector<const char*>& texts);
+// Column `col` of rows 1..maxRow, top to bottom, without the empty cells.
+std::vector<std::string> ColumnTexts(Window& w, int col, int maxRow);
+// Asks `question` (CP932) captioned "警告"; Yes writes `lines` to `file`
+// (folders created) and shows `saved`, No shows `abandoned`. True when
+// written.
+bool AskAndWrite(Window& w, const std::string& question, const std::filesystem::path& file,
+                 const std::vector<std::string>& lines, const std::string& saved, const std::string& abandoned);
+
+}  // namespace ks::ui

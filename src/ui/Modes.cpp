@@ -1,0 +1,477 @@
+#include "ui/Modes.h"
+
+#include "core/Cp932.h"
+#include "store/Venues.h"
+#include "ui/ForecastLists.h"
+#include "ui/Frame.h"
+#include "ui/Looks.h"
+#include "ui/PickLists.h"
+#include "ui/Popups.h"
+#include "ui/SheetScreen.h"
+#include "ui/SideBar.h"
+#include "ui/StadiumScreens.h"
+#include "ui/Window.h"
+
+namespace ks::ui {
+namespace {
+
+enum class SheetUse { ReadOnly, ReadOnlyCleared, EditableKept, EditableCleared };
+enum class Area { None, Toto, Mini, Goal, Unchanged };
+
+struct ModeInfo {
+    const char* caption;  // nullptr: the window caption stays
+    const char* panelText;
+    SheetUse sheet;
+    Area area;
+    const char* screen;  // the data screen or edit panel shown, if any
+    int command;         // sheet command run on entry, or -1
+};
+
+const ModeInfo kModes[19] = {
+    {"Kicksight Jリーグ版 toto予想", "参考データ", SheetUse::ReadOnly, Area::Toto, nullptr, -1},
+    {"Kicksight Jリーグ版 試合データ追加", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data1", -1},
+    {"Kicksight Jリーグ版 toto予想データの編集", "参考データ", SheetUse::ReadOnly, Area::Toto, nullptr, -1},
+    {"Kicksight Jリーグ版 データ編集", "データ編集", SheetUse::EditableKept, Area::Unchanged, "pnl_DataWriteMode", -1},
+    {"Kicksight Jリーグ版 収支データ更新", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data2", -1},
+    {"Kicksight Jリーグ版 代表データの追加", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data3", -1},
+    {"Kicksight Jリーグ版 試合データの年度切替", "参考データ", SheetUse::ReadOnlyCleared, Area::None, "sb_Data4", -1},
+    {nullptr, "チーム登録", SheetUse::EditableCleared, Area::Toto, "pnl_TeamEditMode", 22},
+    {"Kicksight Jリーグ版 toto予想", "スタジアム登録", SheetUse::EditableCleared, Area::Toto, "pnl_StudiumEditMode", 24},
+    {nullptr, "クラブカラー設定", SheetUse::EditableCleared, Area::Toto, "pnl_ClubEditMode", 26},
+    {nullptr, "試合カテゴリー設定", SheetUse::EditableCleared, Area::Toto, "pnl_CateEditMode", 29},
+    {"Kicksight Jリーグ版 mini toto 予想", "参考データ", SheetUse::ReadOnly, Area::Mini, nullptr, -1},
+    {"Kicksight Jリーグ版 mini toto予想結果編集", "参考データ", SheetUse::ReadOnly, Area::Mini, nullptr, -1},
+    {"Kicksight Jリーグ版 toto Gaol3 予想", "参考データ", SheetUse::ReadOnly, Area::Goal, nullptr, -1},
+    {"Kicksight Jリーグ版 toto Gaol3 予想結果編集", "参考データ", SheetUse::ReadOnly, Area::Goal, nullptr, -1},
+    {"Kicksight Jリーグ版 代表データの年度切替", "参考データ", SheetUse::ReadOnlyCleared, Area::None, "sb_Data5", -1},
+    {"Kicksight Jリーグ版 Ｊクラブ情報閲覧", "参考データ", SheetUse::ReadOnlyCleared, Area::Toto, "pnl_DataPageMode", -1},
+    {"Kicksight Jリーグ版 試合データの移動", "参考データ", SheetUse::ReadOnlyCleared, Area::None, "sb_Data6", -1},
+    {nullptr, "クラブネーム登録", SheetUse::EditableCleared, Area::Toto, "pnl_ClubNameMode", 64},
+};
+
+const char* const kEditPanels[] = {"pnl_DataWriteMode", "pnl_TeamEditMode", "pnl_StudiumEditMode",
+                                   "pnl_ClubEditMode",  "pnl_CateEditMode", "pnl_DataPageMode",
+                                   "pnl_ImportSet"};
+const char* const kSidePanels[] = {"pStatus", "pnl_RadarChart", "ListBox5", "ListBox6",
+                                   "Chart1",  "Chart3",         "Chart4",   "Chart5"};
+const char* const kDataScreens[] = {"sb_Data1", "sb_Data2", "sb_Data3", "sb_Data4", "sb_Data5", "sb_Data6"};
+const char* const kForecastButtons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo", "btn_TotoAndGo"};
+
+bool In(int mode, std::initializer_list<int> modes) {
+    for (int m : modes)
+        if (m == mode) return true;
+    return false;
+}
+
+}  // namespace
+
+Modes::Modes(Window& w)
+    : rg_RankDisp("rg_RankDisp", ""),
+      lb_VersionTitle("lb_VersionTitle", Sj("Kicksight Jリーグ版 ")),
+      lb_Version("lb_Version", Sj("バージョン")),
+      lb_Release("lb_Release", Sj("リリース")),
+      lb_ReleaseDate("lb_ReleaseDate", Sj("： 2014年06月22日")),
+      lb_DataDate("lb_DataDate", Sj("データ更新日")),
+      lb_DataDateValue("lb_DataDateValue", Sj("： 2014年06月22日")),
+      GroupBox5("GroupBox5", ""),
+      btn_Close1("btn_Close1", Sj("閉じる")),
+      rg_DataMode("rg_DataMode", Sj("試合データの表示形式")),
+      btn_Close2("btn_Close2", Sj("閉じる")),
+      Button2("Button2", Sj("閉じる")),
+      w_(w) {
+    Frame& f = *w.frame;
+    ControlRegistry& r = w.controls;
+
+    // The record panel lies over the side bar: the window keeps a width
+    // that fits the screen.
+    pnl_Rank.SetGeometry({1084, 38, 248, 556});
+    pnl_Rank.SetColor({221, 221, 221});
+    pnl_Rank.SetVisible(false);
+    for (const char* item : {"J1", "J2", "J3"}) rg_RankDisp.AddItem(item);
+    rg_RankDisp.SetIndex(0);
+    rg_RankDisp.SetColumns(3);
+    rg_RankDisp.SetParent("pnl_Rank");
+    rg_RankDisp.SetGeometry({8, 8, 232, 40});
+    rg_RankDisp.SetEnabled(false);
+
+    // The version overlay.
+    f.p_Version.SetColor({221, 221, 221});
+    f.p_Version.SetCaption("");
+    GroupBox5.SetParent("p_Version");
+    GroupBox5.SetGeometry({12, 8, 336, 108});
+    struct Placed {
+        Label* l;
+        Rect r;
+    } labels[] = {{&lb_VersionTitle, {12, 18, 300, 20}}, {&lb_Version, {12, 42, 100, 20}},
+                  {&lb_Release, {12, 62, 100, 20}},      {&lb_ReleaseDate, {120, 62, 200, 20}},
+                  {&lb_DataDate, {12, 82, 100, 20}},     {&lb_DataDateValue, {120, 82, 200, 20}}};
+    for (Placed& p : labels) {
+        p.l->SetParent("GroupBox5");
+        p.l->SetGeometry(p.r);
+    }
+    lb_VersionTitle.SetBold(true);
+    f.Label51.SetParent("GroupBox5");
+    f.Label51.SetGeometry({120, 42, 200, 20});
+    btn_Close1.SetParent("p_Version");
+    btn_Close1.SetGeometry({130, 122, 100, 28});
+    btn_Close1.OnClick = [this] {
+        w_.frame->p_Version.SetVisible(false);
+        LockForOverlay(false);
+    };
+
+    // The display-data overlay.
+    f.p_DataMode.SetColor({221, 221, 221});
+    for (const char* item : {"気温 （Ver.2.35 までの初期設定）", "順位", "観客数"}) rg_DataMode.AddItem(Sj(item));
+    rg_DataMode.SetIndex(0);
+    rg_DataMode.SetParent("p_DataMode");
+    rg_DataMode.SetGeometry({20, 16, 380, 110});
+    btn_Close2.SetParent("p_DataMode");
+    btn_Close2.SetGeometry({160, 150, 100, 30});
+    btn_Close2.OnClick = [this] {
+        WriteDisplayForm(w_.root, rg_DataMode.Index());
+        RelabelDataColumn();
+        w_.frame->p_DataMode.SetVisible(false);
+        LockForOverlay(false);
+    };
+
+    // The key help.
+    f.pnl_KeyMenu.SetColor({221, 221, 221});
+    Memo18.SetParent("pnl_KeyMenu");
+    Memo18.SetGeometry({20, 16, 380, 220});
+    std::vector<std::string> keys;
+    for (const char* line : {"ESCキー      編集モード", "Ｆ1キー        ランク表示", "Ｆ2キー        試合データ追加",
+                             "Ｆ3キー        代表データ追加", "Ｆ4キー        試合データの年度切替",
+                             "Ｆ5キー        試合データの移動", "Ｆ6キー        代表データの年度切替"})
+        keys.push_back(Sj(line));
+    Memo18.SetLines(std::move(keys));
+    Button2.SetParent("pnl_KeyMenu");
+    Button2.SetGeometry({160, 250, 100, 30});
+    Button2.OnClick = [this] {
+        w_.frame->pnl_KeyMenu.SetVisible(false);
+        w_.EnableMainControls(true);
+    };
+
+    for (Control* c : std::initializer_list<Control*>{&pnl_Rank, &rg_RankDisp, &Memo18, &Button2, &rg_DataMode,
+                                                       &btn_Close2, &GroupBox5, &lb_VersionTitle, &lb_Version,
+                                                       &lb_Release, &lb_ReleaseDate, &lb_DataDate,
+                                                       &lb_DataDateValue, &btn_Close1})
+        r.Add(*c);
+    SetupMenu();
+}
+
+void Modes::SetupMenu() {
+    Frame& f = *w_.frame;
+    auto on = [&f](const char* name, std::function<void()> h) { f.Menu(name).OnClick = std::move(h); };
+    on("m3_3", [this] { ToggleRankPanel(); });
+    on("m4_1", [this] { MenuMode(16); });
+    on("m4_2", [this] { MenuMode(1); });
+    on("m4_3", [this] { MenuMode(5); });
+    on("m4_4", [this] { MenuMode(4); });
+    on("m4_5", [this] { MenuMode(6); });
+    on("m4_6", [this] { MenuMode(17); });
+    on("m4_7", [this] { MenuMode(15); });
+    on("m4_8", [this] {
+        // The data-edit screen waits while a registry screen is open.
+        if (In(w_.frame->rg_Mode.Index(), {7, 8, 9, 10})) return;
+        MenuMode(3);
+    });
+    auto setCopy = [this](int value, bool keepMini) {
+        auto* copy = w_.controls.FindAs<ItemList>("rg_Copy");
+        if (!copy) return;
+        if (keepMini && (copy->Index() == 1 || copy->Index() == 2)) return;
+        copy->SetIndex(value);
+    };
+    on("m5_1", [this, setCopy] {
+        MenuMode(0);
+        setCopy(0, false);
+    });
+    on("m5_2", [this, setCopy] {
+        MenuMode(11);
+        setCopy(1, true);
+    });
+    on("m5_3", [this, setCopy] {
+        MenuMode(13);
+        setCopy(3, false);
+    });
+    on("m6_2", [this] { RunEditScreenMenu(7); });
+    on("m6_3", [this] { RunEditScreenMenu(8); });
+    on("m6_4", [this] { RunEditScreenMenu(9); });
+    on("m6_5", [this] { RunEditScreenMenu(10); });
+    on("N8", [this] { RunEditScreenMenu(18); });
+    on("m6_6", [this] {
+        ShowOverlay(w_.frame->p_DataMode, true);
+    });
+    on("m7_1", [this] { ShowOverlay(w_.frame->p_Version, true); });
+    on("m7_2", [this] {
+        ShowOverlay(w_.frame->pnl_TopicMenu, false);
+        w_.EnableMainControls(false);
+    });
+    on("m7_3", [this] {
+        ShowOverlay(w_.frame->pnl_KeyMenu, false);
+        w_.EnableMainControls(false);
+    });
+    // Loading a saved round: the file is chosen first; the forecast files
+    // themselves are read by the round files' own screen.
+    struct Load {
+        const char* item;
+        const char* folder;
+        int mode;
+    };
+    for (Load l : {Load{"m2_2", "Data\\Data_Toto\\", 0}, Load{"m2_3", "Data\\Data_MiniToto\\", 11},
+                   Load{"m2_4", "Data\\Data_TotoGoal\\", 13}, Load{"m2_5", "Data\\Data_Toto\\", 2},
+                   Load{"m2_6", "Data\\Data_MiniToto\\", 12}, Load{"m2_7", "Data\\Data_TotoGoal\\", 14}})
+        on(l.item, [this, l] {
+            if (ChooseForecastFile(l.folder)) MenuMode(l.mode);
+        });
+}
+
+bool Modes::ChooseForecastFile(const char* folderSpec) {
+    return w_.host.OpenDialog(w_.root.Resolve(folderSpec)).has_value();
+}
+
+void Modes::MenuMode(int mode) {
+    HideEditPanels();
+    EnterMode(mode);
+}
+
+void Modes::RunEditScreenMenu(int mode) {
+    SheetScreen& s = *w_.sheetScreen;
+    s.edt_Info01.SetText(Sj("処理中"));
+    w_.host.Repaint();
+    HideEditPanels();
+    auto& style = s.rg_SheetType;
+    switch (mode) {
+        case 7:
+        case 9:
+            EnterMode(mode);
+            if (style.Index() != 0) {
+                w_.SheetCommand(47, 0);
+                style.SetIndex(0);
+            }
+            break;
+        case 18:
+            EnterMode(mode);
+            if (style.Index() != 0) {
+                w_.SheetCommand(46, 0);
+                style.SetIndex(1);
+            }
+            break;
+        case 8:
+            LoadVenueTable(w_.host, w_.root, w_.stadiumScreens->Region(), w_.state.Venues);
+            EnterMode(mode);
+            w_.SheetCommand(48, 0);
+            style.SetIndex(2);
+            break;
+        case 10:
+            EnterMode(mode);
+            w_.SheetCommand(49, 0);
+            style.SetIndex(3);
+            break;
+        default:
+            break;
+    }
+    s.edt_Info01.SetText("");
+}
+
+void Modes::EnterMode(int mode) {
+    w_.frame->rg_Mode.SetIndex(mode);
+    SwitchMode();
+}
+
+void Modes::HidePopups() { w_.popups->HideAll(); }
+
+void Modes::HideEditPanels() {
+    for (const char* n : kEditPanels) w_.ShowControl(n, false);
+    for (const char* n : kSidePanels) w_.ShowControl(n, false);
+    for (const char* n : {"pnl_Import", "pnl_ClubNameMode", "pnl_ImportSet"}) w_.ShowControl(n, false);
+    if (auto* import = w_.controls.Find("btn_Import"); import && import->Caption() == Sj("終了")) {
+        import->SetCaption(Sj("インポート"));
+        w_.sheetScreen->btn_DataSheet.SetEnabled(true);
+        w_.sheetScreen->btn_TotoSheet.SetEnabled(true);
+    }
+}
+
+void Modes::SwitchMode() {
+    Frame& f = *w_.frame;
+    SheetScreen& s = *w_.sheetScreen;
+    const int mode = f.rg_Mode.Index();
+    if (mode < 0 || mode >= 19) return;
+    const ModeInfo& info = kModes[mode];
+
+    // 1. The pop-ups closed.
+    w_.popups->HideAll();
+    // 2. The edit panels and the side displays hidden.
+    for (const char* n : kEditPanels) w_.ShowControl(n, false);
+    for (const char* n : kSidePanels) w_.ShowControl(n, false);
+    // 3. The display toggles back to normal, the sheets to their places.
+    s.btn_DataSheet.SetEnabled(true);
+    s.btn_TotoSheet.SetEnabled(true);
+    s.btn_DataSheet.SetCaption(Sj("Data全表示"));
+    s.btn_TotoSheet.SetCaption(Sj("toto全表示"));
+    f.Menu("m3_2").SetCaption(Sj("Data全表示"));
+    f.Menu("m3_1").SetCaption(Sj("toto全表示"));
+    s.RestoreSavedLayout();
+    // 4. The copy panel closed in the editing modes.
+    if (In(mode, {2, 3, 7, 8, 9, 10, 12, 14, 16})) {
+        w_.ShowControl("pnl_CopyMode", false);
+        if (auto* b = w_.controls.Find("btn_CopyMode")) b->SetCaption(Sj("取込"));
+    }
+    // 5. The display toggles where a sheet can be enlarged.
+    bool toggles = In(mode, {0, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 16});
+    for (Control* c : std::initializer_list<Control*>{&f.Menu("m3_1"), &f.Menu("m3_2")}) c->SetEnabled(toggles);
+    if (toggles) {
+        s.btn_DataSheet.SetFontColor(colors::kBlack);
+        s.btn_TotoSheet.SetFontColor(colors::kBlack);
+    }
+    // 6. The forecast buttons work in the forecast modes only.
+    if (In(mode, {0, 11, 13, 2, 12, 14})) {
+        bool forecast = In(mode, {0, 11, 13});
+        for (const char* n : kForecastButtons)
+            if (auto* b = w_.controls.Find(n)) {
+                b->SetEnabled(forecast);
+                b->SetFontColor(forecast ? colors::kBlack : colors::kGray);
+            }
+    }
+    // 7. The data screens of other modes hidden.
+    for (const char* n : kDataScreens)
+        if (!info.screen || std::string(n) != info.screen) w_.ShowControl(n, false);
+
+    // The mode's own steps.
+    if (info.caption) w_.SetCaption(Sj(info.caption));
+    f.p_Mode1.SetCaption(Sj(info.panelText));
+    switch (info.sheet) {
+        case SheetUse::ReadOnly:
+            w_.SheetCommand(11, 0);
+            break;
+        case SheetUse::ReadOnlyCleared:
+            w_.SheetCommand(1, 0);
+            w_.SheetCommand(11, 0);
+            break;
+        case SheetUse::EditableKept:
+            w_.SheetCommand(10, 0);
+            break;
+        case SheetUse::EditableCleared:
+            w_.SheetCommand(1, 0);
+            w_.SheetCommand(10, 0);
+            break;
+    }
+    if (info.area != Area::Unchanged) {
+        f.scb_TotoSheetHead.SetVisible(info.area == Area::Toto || info.area == Area::Mini || info.area == Area::Goal);
+        f.scb_TotoSheet.SetVisible(info.area == Area::Toto);
+        f.scb_MiniTotoSheet.SetVisible(info.area == Area::Mini);
+        f.scb_GoalTotoSheet.SetVisible(info.area == Area::Goal);
+    }
+    if (info.screen) w_.ShowControl(info.screen, true);
+    if (mode == 1) w_.ShowControl("pnl_TotoBtn", true);
+    if (auto* column = w_.controls.Find("pnl_Toto1"); column && In(mode, {0, 2}))
+        column->SetCaption(Sj(mode == 0 ? "気温" : "スコア"));
+    w_.ShowControl("btn_TotoSave", mode == 2);
+    w_.ShowControl("btn_MiniSave", mode == 12);
+    if (mode == 13 || mode == 14) {
+        w_.ShowControl("pnl_GoalBtn", mode == 13);
+        for (const char* n : {"btn_GoalSave", "pnl_GoalScore", "pnl_GoalResult"}) w_.ShowControl(n, mode == 14);
+    }
+
+    // One-time fillings.
+    PickLists& lists = *w_.pickLists;
+    const ComboBox& teams = *w_.forecastLists->cb_TotoHome[0];
+    if (mode == 1 && !entryFilled_) {
+        entryFilled_ = true;
+        for (const char* n : {"cb_DataHome", "cb_DataAway"})
+            if (auto* c = w_.controls.FindAs<ComboBox>(n)) PickLists::CopyList(teams, *c);
+    }
+    if ((mode == 11 || mode == 12) && !miniFilled_) {
+        miniFilled_ = true;
+        for (int i = 1; i <= 5; ++i)
+            for (const char* side : {"cb_MiniHomeA", "cb_MiniAwayA", "cb_MiniHomeB", "cb_MiniAwayB"})
+                if (auto* c = w_.controls.FindAs<ComboBox>(side + std::to_string(i))) PickLists::CopyList(teams, *c);
+    }
+    if ((mode == 13 || mode == 14) && !goalFilled_) {
+        goalFilled_ = true;
+        for (int i = 1; i <= 3; ++i)
+            for (const char* side : {"cb_GoalHome", "cb_GoalAway"})
+                if (auto* c = w_.controls.FindAs<ComboBox>(side + std::to_string(i))) PickLists::CopyList(teams, *c);
+    }
+    if (mode == 5 && !nationalFilled_) {
+        nationalFilled_ = true;
+        auto* home = w_.controls.FindAs<ComboBox>("cb_DataHome2");
+        auto* away = w_.controls.FindAs<ComboBox>("cb_DataAway2");
+        if (home) {
+            lists.LoadCountryList(*home, 1);
+            if (away) PickLists::CopyList(*home, *away);
+        }
+        for (const char* n : {"cb_HomeArea", "cb_AwayArea"})
+            if (auto* c = w_.controls.FindAs<ComboBox>(n)) c->SetIndex(c->Find(Sj("欧州")));
+        lists.LoadCompetitions();
+    }
+    if (mode == 15 && !worldFilled_) {
+        worldFilled_ = true;
+        if (auto* c = w_.controls.FindAs<ComboBox>("cb_TeamW2")) lists.LoadCountryList(*c, 0);
+    }
+    if (info.command >= 0) w_.SheetCommand(info.command, 0);
+}
+
+void Modes::FormKeyDown(const std::string& key) {
+    if (key == "ESC") {
+        if (In(w_.frame->rg_Mode.Index(), {7, 8, 9, 10})) return;
+        MenuMode(3);
+    } else if (key == "F1") {
+        ToggleRankPanel();
+    } else if (key == "F2") {
+        MenuMode(1);
+    } else if (key == "F3") {
+        MenuMode(5);
+    } else if (key == "F4") {
+        MenuMode(6);
+    } else if (key == "F5") {
+        MenuMode(17);
+    } else if (key == "F6") {
+        MenuMode(15);
+    }
+}
+
+void Modes::ToggleRankPanel() {
+    Frame& f = *w_.frame;
+    if (!pnl_Rank.Visible()) {
+        f.Form1.SetWidth(f.pnl_Width2.Geometry().width);
+        pnl_Rank.SetVisible(true);
+        rg_RankDisp.SetEnabled(true);
+        if (rg_RankDisp.OnClick) rg_RankDisp.OnClick();
+    } else {
+        f.Form1.SetWidth(f.pnl_Width1.Geometry().width);
+        pnl_Rank.SetVisible(false);
+        rg_RankDisp.SetEnabled(false);
+    }
+}
+
+void Modes::HideOverlays() {
+    Frame& f = *w_.frame;
+    for (Control* c : std::initializer_list<Control*>{&f.p_Version, &f.pnl_TopicMenu, &f.pnl_KeyMenu, &f.p_DataMode})
+        c->SetVisible(false);
+    w_.ShowControl("pnl_ColorSetting", false);
+}
+
+void Modes::ShowOverlay(Control& overlay, bool lockControls) {
+    w_.popups->HideAll();
+    HideOverlays();
+    overlay.SetVisible(true);
+    if (lockControls) LockForOverlay(true);
+}
+
+void Modes::LockForOverlay(bool locked) {
+    for (auto& c : w_.forecastLists->cb_TotoHome) c->SetEnabled(!locked);
+    for (auto& c : w_.forecastLists->cb_TotoAway) c->SetEnabled(!locked);
+    for (const char* n : kForecastButtons) w_.EnableControl(n, !locked);
+    SideBar& sb = *w_.sideBar;
+    for (Control* c : std::initializer_list<Control*>{&sb.gb_J, &sb.gb_Toto, &sb.gb_National, &w_.frame->gb_Data1})
+        c->SetEnabled(!locked);
+}
+
+void Modes::RelabelDataColumn() {
+    static const char* const kLabels[] = {"気温", "順位", "観客数"};
+    int form = rg_DataMode.Index();
+    if (form < 0 || form > 2) form = 0;
+    if (auto* l = w_.controls.Find("l_DataSet")) l->SetCaption(Sj(kLabels[form]));
+}
+
+}  // namespace ks::ui

@@ -1,0 +1,57 @@
+#pragma once
+// Screen modes: the menu, the function keys and the mode switch that shows
+// one screen at a time; the overlays (version, key help, display data) and
+// the rank side panel.
+#include <array>
+
+#include "ui/Controls.h"
+
+namespace ks::ui {
+
+class Window;
+
+class Modes {
+public:
+    explicit Modes(Window& w);
+
+    // The rank side panel and its league choice.
+    Panel pnl_Rank{"pnl_Rank"};
+    RadioGroup rg_RankDisp;
+    // The version overlay's labels and close button.
+    Label lb_VersionTitle, lb_Version, lb_Release, lb_ReleaseDate, lb_DataDate, lb_DataDateValue;
+    GroupBox GroupBox5;
+    Button btn_Close1;
+    // The display-data overlay.
+    RadioGroup rg_DataMode;
+    Button btn_Close2;
+    // The key help.
+    Memo Memo18{"Memo18"};
+    Button Button2;
+
+    // Applies the mode held by rg_Mode.
+    void SwitchMode();
+    // Sets rg_Mode to `mode` and switches.
+    void EnterMode(int mode);
+    void HideEditPanels();
+    void HidePopups();
+    void FormKeyDown(const std::string& key);
+    void ToggleRankPanel();
+    // The label of the data column: "気温", "順位" or "観客数".
+    void RelabelDataColumn();
+
+private:
+    void MenuMode(int mode);
+    void SetupMenu();
+    void ShowOverlay(Control& overlay, bool lockControls);
+    void HideOverlays();
+    void LockForOverlay(bool locked);
+    void RunEditScreenMenu(int mode);
+    bool ChooseForecastFile(const char* folderSpec);
+
+    Window& w_;
+    // One-time fillings done by the modes that have them.
+    bool entryFilled_ = false, nationalFilled_ = false, miniFilled_ = false, goalFilled_ = false,
+         worldFilled_ = false;
+};
+
+}  // namespace ks::ui

@@ -1,0 +1,162 @@
+#include "ui/SideBar.h"
+
+#include "core/Cp932.h"
+#include "ui/PickLists.h"
+#include "ui/Popups.h"
+#include "ui/Window.h"
+
+namespace ks::ui {
+namespace {
+
+constexpr Rect kGroup{1084, 38, 248, 556};
+
+}  // namespace
+
+SideBar::SideBar(Window& w)
+    : rg_TeamSec("rg_TeamSec", ""),
+      gb_J("gb_J", Sj("Jリーグ")),
+      gb_Toto("gb_Toto", Sj("ｔｏｔｏ 実践データ")),
+      gb_National("gb_National", Sj("代表チーム")),
+      btnJ1("btnJ1", "▼"),
+      btnJ2("btnJ2", "▼"),
+      btnJ3_1("btnJ3_1", "▼"),
+      btnJ1_b("btnJ1_b", "▼"),
+      btnJ2_b("btnJ2_b", "▼"),
+      btnJ3_b("btnJ3_b", "▼"),
+      btnTT("btnTT", "▼"),
+      btnMT("btnMT", "▼"),
+      btnG3("btnG3", "▼"),
+      w_(w) {
+    for (const char* item : {"Jリーグ", "代表", "toto"}) rg_TeamSec.AddItem(Sj(item));
+    rg_TeamSec.SetIndex(0);
+    rg_TeamSec.SetColumns(3);
+    rg_TeamSec.SetGeometry({1084, 2, 248, 36});
+    rg_TeamSec.OnClick = [this] { rg_TeamSecClick(); };
+
+    for (GroupBox* g : {&gb_J, &gb_Toto, &gb_National}) g->SetGeometry(kGroup);
+    gb_Toto.SetVisible(false);
+    gb_National.SetVisible(false);
+
+    // Down the J-League box: per league the club with its picker and year,
+    // then the opponent with its picker.
+    struct Row {
+        ComboBox* club;
+        Button* clubBtn;
+        ComboBox* year;
+        ComboBox* opponent;
+        Button* oppBtn;
+    } rows[] = {{&cb_TeamJ1, &btnJ1, &cb_TeamJ1R, &cb_TeamJ1_2, &btnJ1_b},
+                {&cb_TeamJ2, &btnJ2, &cb_TeamJ2R, &cb_TeamJ2_2, &btnJ2_b},
+                {&cb_TeamJ3, &btnJ3_1, &cb_TeamJ3R, &cb_TeamJ3_2, &btnJ3_b}};
+    int top = 22;
+    for (Row& r : rows) {
+        for (Control* c : std::initializer_list<Control*>{r.club, r.clubBtn, r.year, r.opponent, r.oppBtn})
+            c->SetParent("gb_J");
+        r.club->SetGeometry({8, top, 120, 24});
+        r.clubBtn->SetGeometry({130, top + 1, 22, 22});
+        r.year->SetGeometry({158, top, 82, 24});
+        r.opponent->SetGeometry({8, top + 28, 120, 24});
+        r.oppBtn->SetGeometry({130, top + 29, 22, 22});
+        r.year->AddItem(Sj("年度"));
+        r.year->SetIndex(0);
+        top += 64;
+    }
+    btnJ1.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ1, btnJ1, gb_J); };
+    btnJ2.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ2, btnJ2, gb_J); };
+    btnJ3_1.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ3, btnJ3_1, gb_J); };
+    btnJ1_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ1_2, btnJ1_b, gb_J); };
+    btnJ2_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ2_2, btnJ2_b, gb_J); };
+    btnJ3_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ3_2, btnJ3_b, gb_J); };
+    for (ComboBox* c : {&cb_Info_02, &cb_Info_12, &cb_Info_09}) {
+        c->SetParent("gb_J");
+        c->SetGeometry({8, top, 232, 24});
+        top += 28;
+    }
+    cb_TeamAll.SetVisible(false);
+
+    // The pool box: a club's record in each pool's saved rounds.
+    const char* const kPoolCaptions[] = {"toto 過去のデータ・チーム選択", "mini toto 過去のデータ・チーム選択",
+                                         "Goal3 過去のデータ・チーム選択"};
+    ComboBox* pools[] = {&cb_Info_13, &cb_Info_14, &cb_Info_15};
+    Button* poolBtns[] = {&btnTT, &btnMT, &btnG3};
+    for (int i = 0; i < 3; ++i) {
+        pools[i]->SetParent("gb_Toto");
+        poolBtns[i]->SetParent("gb_Toto");
+        pools[i]->SetGeometry({8, 200 + 30 * i, 200, 24});
+        poolBtns[i]->SetGeometry({212, 201 + 30 * i, 22, 22});
+        pools[i]->SetItems({Sj("的中率"), Sj("全チーム")});
+        pools[i]->SetIndex(0);
+        const char* caption = kPoolCaptions[i];
+        ComboBox* list = pools[i];
+        Button* btn = poolBtns[i];
+        btn->OnClick = [this, list, btn, caption] {
+            Rect b = w_.AbsoluteGeometry(*btn);
+            Rect g = w_.AbsoluteGeometry(gb_Toto);
+            double scale = w_.state.ScreenScale;
+            w_.popups->OpenPoolPopup(*list, g.left - static_cast<int>(240 * scale),
+                                     b.top + static_cast<int>(20 * scale), caption);
+        };
+    }
+
+    int ntop = 22;
+    for (ComboBox* c : {&cb_TeamW1, &cb_TeamW3, &cb_Info_08, &cb_Info_11}) {
+        c->SetParent("gb_National");
+        c->SetGeometry({8, ntop, 232, 24});
+        ntop += 30;
+    }
+
+    ControlRegistry& r = w.controls;
+    for (Control* c : std::initializer_list<Control*>{&rg_TeamSec, &gb_J, &gb_Toto, &gb_National})
+        r.Add(*c);
+    for (Row& row : rows)
+        for (Control* c : std::initializer_list<Control*>{row.club, row.clubBtn, row.year, row.opponent, row.oppBtn})
+            r.Add(*c);
+    for (Control* c : std::initializer_list<Control*>{&cb_Info_02, &cb_Info_12, &cb_Info_09, &cb_TeamAll,
+                                                       &cb_Info_13, &btnTT, &cb_Info_14, &btnMT, &cb_Info_15,
+                                                       &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08, &cb_Info_11})
+        r.Add(*c);
+}
+
+void SideBar::rg_TeamSecClick() {
+    w_.popups->HideAll();
+    w_.ShowControl("ListBox5", false);
+    w_.ShowControl("ListBox6", false);
+    switch (rg_TeamSec.Index()) {
+        case 0:
+            gb_J.SetVisible(true);
+            gb_National.SetVisible(false);
+            gb_Toto.SetVisible(false);
+            w_.ShowControl("pnl_RadarChart", false);
+            if (auto* status = w_.controls.Find("rg_Status"); status && status->OnClick) status->OnClick();
+            break;
+        case 1:
+            gb_National.SetVisible(true);
+            gb_J.SetVisible(false);
+            gb_Toto.SetVisible(false);
+            w_.ShowControl("pnl_RadarChart", false);
+            w_.ShowControl("pStatus", false);
+            if (!nationalFilled_) {
+                nationalFilled_ = true;
+                PickLists& lists = *w_.pickLists;
+                lists.LoadCountryList(cb_TeamW1, 0);
+                lists.LoadCountryList(cb_TeamW3, 0);
+                lists.CopyList(cb_TeamW1, cb_Info_08);
+                lists.CopyList(cb_TeamW1, cb_Info_11);
+                if (cb_Info_08.Count() > 0) cb_Info_08.SetItem(0, Sj("各国代表チーム通算成績"));
+                if (cb_Info_11.Count() > 0) cb_Info_11.SetItem(0, Sj("各国代表対戦成績"));
+            }
+            if (auto* status = w_.controls.Find("rg_Status2"); status && status->OnClick) status->OnClick();
+            break;
+        case 2:
+            gb_Toto.SetVisible(true);
+            gb_J.SetVisible(false);
+            gb_National.SetVisible(false);
+            w_.ShowControl("pStatus", false);
+            w_.ShowControl("pnl_RadarChart", true);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace ks::ui

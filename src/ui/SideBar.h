@@ -1,0 +1,40 @@
+#pragma once
+// The side bar: the choice "Jリーグ" / "代表" / "toto" and its three group
+// boxes with the pick-lists of the club, national-team and pool views.
+#include <memory>
+#include <vector>
+
+#include "ui/Controls.h"
+
+namespace ks::ui {
+
+class Window;
+
+class SideBar {
+public:
+    explicit SideBar(Window& w);
+
+    RadioGroup rg_TeamSec;
+    GroupBox gb_J, gb_Toto, gb_National;
+
+    // gb_J: a club, its archived year and an opponent, per league.
+    ComboBox cb_TeamJ1{"cb_TeamJ1"}, cb_TeamJ2{"cb_TeamJ2"}, cb_TeamJ3{"cb_TeamJ3"};
+    ComboBox cb_TeamJ1R{"cb_TeamJ1R"}, cb_TeamJ2R{"cb_TeamJ2R"}, cb_TeamJ3R{"cb_TeamJ3R"};
+    ComboBox cb_TeamJ1_2{"cb_TeamJ1_2"}, cb_TeamJ2_2{"cb_TeamJ2_2"}, cb_TeamJ3_2{"cb_TeamJ3_2"};
+    Button btnJ1, btnJ2, btnJ3_1, btnJ1_b, btnJ2_b, btnJ3_b;
+    ComboBox cb_Info_02{"cb_Info_02"}, cb_Info_12{"cb_Info_12"}, cb_Info_09{"cb_Info_09"};
+    ComboBox cb_TeamAll{"cb_TeamAll"};
+    // gb_Toto: a club's history in the saved rounds of each pool.
+    ComboBox cb_Info_13{"cb_Info_13"}, cb_Info_14{"cb_Info_14"}, cb_Info_15{"cb_Info_15"};
+    Button btnTT, btnMT, btnG3;
+    // gb_National.
+    ComboBox cb_TeamW1{"cb_TeamW1"}, cb_TeamW3{"cb_TeamW3"}, cb_Info_08{"cb_Info_08"}, cb_Info_11{"cb_Info_11"};
+
+    void rg_TeamSecClick();
+
+private:
+    Window& w_;
+    bool nationalFilled_ = false;
+};
+
+}  // namespace ks::ui
