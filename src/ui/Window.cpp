@@ -4,8 +4,10 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
 #include "ui/Frame.h"
+#include "ui/MatchEntryScreen.h"
 #include "ui/SheetScreen.h"
 
 namespace ks::ui {
@@ -14,6 +16,13 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     frame = std::make_unique<Frame>(*this);
     sheetScreen = std::make_unique<SheetScreen>(*this);
     dates = std::make_unique<DateBoxes>(*this);
+    dataEdit = std::make_unique<DataEditScreen>(*this);
+    matchEntry = std::make_unique<MatchEntryScreen>(*this);
+    // The overlays stay drawn above the screens built after the frame.
+    for (Control* c : std::initializer_list<Control*>{&frame->p_DataMode, &frame->pnl_TopicMenu,
+                                                       &frame->pnl_KeyMenu, &frame->p_Version,
+                                                       &frame->p_Save})
+        controls.MoveToEnd(*c);
     commands.Register(0, [this](SheetContext, int) { FillSelectionLists(); });
 }
 

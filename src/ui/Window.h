@@ -18,6 +18,8 @@ namespace ks::ui {
 class Frame;
 class SheetScreen;
 class DateBoxes;
+class DataEditScreen;
+class MatchEntryScreen;
 
 class Window {
 public:
@@ -62,6 +64,8 @@ public:
     std::unique_ptr<Frame> frame;
     std::unique_ptr<SheetScreen> sheetScreen;
     std::unique_ptr<DateBoxes> dates;
+    std::unique_ptr<DataEditScreen> dataEdit;
+    std::unique_ptr<MatchEntryScreen> matchEntry;
 
 private:
     void FillSelectionLists();
