@@ -76,7 +76,7 @@ std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
 }
 
 bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, AppState& state,
-                    const ShownFile& shown) {
+                    ShownFile& shown) {
     if (DateCellsEmpty(sheet, 1)) {
         host.ShowMessage(Sj(kSheetEmpty));
         return false;
@@ -115,10 +115,14 @@ bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, Ap
 
     // The sheet was full: the rest of the file follows unchanged.
     const int from = StrToInt(shown.byteCount);
+    const size_t shownPart = JoinLines(lines).size();
     const std::string_view buffer = state.FileBuffer;
     if (from >= 0 && static_cast<size_t>(from) < buffer.size())
         for (std::string_view line : SplitLines(buffer.substr(from))) lines.emplace_back(line);
     if (!Write(host, *target, lines)) return false;
+    // Edits on the sheet change the length of the part it shows.
+    std::error_code ec;
+    if (source && fs::equivalent(*target, *source, ec)) shown.byteCount = IntToStr(static_cast<long long>(shownPart));
     host.ShowMessage(Sj(kSaved));
     return true;
 }

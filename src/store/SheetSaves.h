@@ -40,9 +40,12 @@ std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
 // or prompt. A full sheet gets the shown file's lines that did not fit
 // appended and the "saved" message; a shorter one is saved silently.
 // True when a file was written. A non-integer byte count of a full sheet
-// throws ConversionError before anything is written.
+// throws ConversionError before anything is written. When a full sheet
+// replaced the shown file, `shown.byteCount` becomes the position where the
+// part that did not fit now begins, so that the next save of the same sheet
+// appends the same lines.
 bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, AppState& state,
-                    const ShownFile& shown);
+                    ShownFile& shown);
 
 // Sheet command 13: the header row and the rows below it, down to the last
 // row before one whose first three cells are empty, through the save

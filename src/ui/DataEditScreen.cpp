@@ -67,7 +67,9 @@ DataEditScreen::DataEditScreen(Window& w)
 
     SheetCommands& cmds = w.commands;
     cmds.Register(12, [this](SheetContext, int) {
-        SaveMatchSheet(w_.host, w_.root, w_.sheet, w_.state, Shown());
+        ShownFile shown = Shown();
+        SaveMatchSheet(w_.host, w_.root, w_.sheet, w_.state, shown);
+        w_.sheetScreen->edt_FileCnt.SetText(shown.byteCount);
     });
     cmds.Register(13, [this](SheetContext, int) {
         SaveStandingsSheet(w_.host, w_.root, w_.sheet, Shown());
