@@ -28,8 +28,8 @@ std::string ClubFile(int n) {
     for (int i = 0; i < n; ++i) {
         char line[96];
         std::snprintf(line, sizeof line, "%d,%02d,%02d,", year, month, day);
-        bytes += line + Sj("鹿島,") + IntToStr(i % 4) + ",1," + ResultMark(i % 4, 1) + Sj(",J1,万博,") +
-                 IntToStr(i) + ",\r\n";
+        bytes += line + Sj("鹿島,") + IntToStr(i % 4) + ",1," + ResultMark(i % 4, 1) +
+                 Sj(",J1,万博,") + IntToStr(i) + ",\r\n";
         if (--day == 0) {
             if (--month == 0) {
                 month = 12;
@@ -94,7 +94,8 @@ TEST(SaveMatchSheet, AFileOf30MatchesSavesBackByteIdenticalWithoutAMessage) {
     // The dialog opened on the shown file and the overwrite was asked.
     ASSERT_EQ(t.host.saveDialogs.size(), 1u);
     EXPECT_EQ(t.host.saveDialogs[0], (t.dir.Path() / "Data/Data_Team/Games/G大阪.txt").string());
-    EXPECT_EQ(t.host.questions, std::vector<std::string>{"警告: 同じ名前のファイルが存在します。上書き保存しますか？"});
+    EXPECT_EQ(t.host.questions, std::vector<std::string>{
+                                    "警告: 同じ名前のファイルが存在します。上書き保存しますか？"});
 }
 
 TEST(SaveMatchSheet, AFullSheetAppendsTheLinesThatDidNotFit) {
@@ -211,7 +212,9 @@ TEST(SaveStandingsSheet, WritesTheHeaderRowAndTheRowsAboveTheFirstEmptyOne) {
 std::vector<std::string> Dates(Editing& t, int n) {
     std::vector<std::string> d;
     for (int r = 1; r <= n; ++r)
-        d.push_back(t.At(r, 0).text.empty() ? "-" : t.At(r, 0).text + "/" + t.At(r, 1).text + "/" + t.At(r, 2).text);
+        d.push_back(t.At(r, 0).text.empty()
+                        ? "-"
+                        : t.At(r, 0).text + "/" + t.At(r, 1).text + "/" + t.At(r, 2).text);
     return d;
 }
 
@@ -239,8 +242,8 @@ TEST(SortMatchSheet, NewestFirstAndRowsWithoutAYearStayPut) {
     TypeRow(t, 5, "2011", "01", "01");
     TypeRow(t, 6, "2009", "03", "01", "same date, kept below");
     t.Click(t.e().btn_Sort);
-    EXPECT_EQ(Dates(t, 6), (std::vector<std::string>{"2010/4/17", "2010/04/01", "-", "2011/01/01", "2009/03/01",
-                                                     "2009/03/01"}));
+    EXPECT_EQ(Dates(t, 6), (std::vector<std::string>{"2010/4/17", "2010/04/01", "-", "2011/01/01",
+                                                     "2009/03/01", "2009/03/01"}));
     EXPECT_EQ(t.At(3, 1).text, "05");
     EXPECT_EQ(t.At(6, 3).text, Sj("same date, kept below"));
 }

@@ -76,10 +76,10 @@ TEST(MatchEntry, TheExampleMatchGoesBelowTheHeaderOfBothFiles) {
     EXPECT_TRUE(t.host.messages.empty());
     EXPECT_TRUE(t.host.errors.empty());
     EXPECT_FALSE(t.window.state.EntryFailed);
-    EXPECT_EQ(t.Club("G大阪.txt"),
-              Lines({kHeader, "2010,04,17,鹿島,2,1,○,J1,万博,18,", "2010,04,10,浦和,0,0,△,J1,埼玉,15,"}));
-    EXPECT_EQ(t.Club("鹿島.txt"),
-              Lines({kHeader, "2010,04,17,G大阪,1,2,×,J1,万博,18,", "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"}));
+    EXPECT_EQ(t.Club("G大阪.txt"), Lines({kHeader, "2010,04,17,鹿島,2,1,○,J1,万博,18,",
+                                          "2010,04,10,浦和,0,0,△,J1,埼玉,15,"}));
+    EXPECT_EQ(t.Club("鹿島.txt"), Lines({kHeader, "2010,04,17,G大阪,1,2,×,J1,万博,18,",
+                                         "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"}));
 }
 
 TEST(MatchEntry, TheSameDateAgainIsRefusedForThatFileOnly) {
@@ -92,7 +92,8 @@ TEST(MatchEntry, TheSameDateAgainIsRefusedForThatFileOnly) {
     WriteLines(t.games / "鹿島.txt", {kHeader, "2010,04,20,浦和,1,1,△,J1,埼スタ,20,",
                                       "2010,04,17,G大阪,1,2,×,J1,万博,18,"});
     t.Save();
-    EXPECT_EQ(t.host.messages, std::vector<std::string>{"ホームチームのファイルに同じ日付のデータが在します。"});
+    EXPECT_EQ(t.host.messages,
+              std::vector<std::string>{"ホームチームのファイルに同じ日付のデータが在します。"});
     EXPECT_TRUE(t.window.state.EntryFailed);
     EXPECT_EQ(t.Club("G大阪.txt"), gamba);
     EXPECT_EQ(SplitLines(t.Club("鹿島.txt")).size(), 4u);
@@ -100,8 +101,9 @@ TEST(MatchEntry, TheSameDateAgainIsRefusedForThatFileOnly) {
     t.host.messages.clear();
     t.Select(t.e().cb_DataHome, "浦和");  // no file: the away side is written anyway
     t.Save();
-    EXPECT_EQ(t.host.messages, (std::vector<std::string>{"ホームチームのデータファイルが存在しません。",
-                                                         "アウェイチームのファイルに同じ日付のデータが在します。"}));
+    EXPECT_EQ(t.host.messages,
+              (std::vector<std::string>{"ホームチームのデータファイルが存在しません。",
+                                        "アウェイチームのファイルに同じ日付のデータが在します。"}));
 }
 
 TEST(MatchEntry, AMissingClubFileStillLetsTheOtherFileBeWritten) {
@@ -109,7 +111,8 @@ TEST(MatchEntry, AMissingClubFileStillLetsTheOtherFileBeWritten) {
     t.FillExample();
     fs::remove(t.games / "鹿島.txt");
     t.Save();
-    EXPECT_EQ(t.host.messages, std::vector<std::string>{"アウェイチームのファイルが存在しません。"});
+    EXPECT_EQ(t.host.messages,
+              std::vector<std::string>{"アウェイチームのファイルが存在しません。"});
     EXPECT_TRUE(t.window.state.EntryFailed);
     EXPECT_EQ(SplitLines(t.Club("G大阪.txt")).size(), 3u);
 }
@@ -142,15 +145,18 @@ TEST(MatchEntry, ValidationMessagesInOrderWriteNothing) {
         void (*setup)(Entry&);
         const char* message;
     } cases[] = {
-        {"no home club", [](Entry& t) { t.e().cb_DataHome.SetIndex(0); }, "ホームチームを選択してください。"},
+        {"no home club", [](Entry& t) { t.e().cb_DataHome.SetIndex(0); },
+         "ホームチームを選択してください。"},
         {"no home and no away",
          [](Entry& t) {
              t.e().cb_DataHome.SetIndex(-1);
              t.e().cb_DataAway.SetIndex(0);
          },
          "ホームチームを選択してください。"},
-        {"no away club", [](Entry& t) { t.e().cb_DataAway.SetIndex(0); }, "対戦チームを選択してください。"},
-        {"no away category", [](Entry& t) { t.e().cb_DataCate2.SetIndex(-1); }, "対戦チームを入力してください。"},
+        {"no away club", [](Entry& t) { t.e().cb_DataAway.SetIndex(0); },
+         "対戦チームを選択してください。"},
+        {"no away category", [](Entry& t) { t.e().cb_DataCate2.SetIndex(-1); },
+         "対戦チームを入力してください。"},
         {"other club without a name", [](Entry& t) { t.e().cb_DataCate2.SetIndex(1); },
          "対戦チーム名を入力してください。"},
     };
@@ -173,16 +179,18 @@ TEST(MatchEntry, BadInputStopsBeforeAnythingIsWritten) {
         const char* error;    // a conversion error, or
         const char* message;  // a refusal
     } cases[] = {
-        {"year", [](Entry& t) { t.d().edt_DataYear.SetText("20x0"); }, "'20x0' is not a valid integer value.",
-         nullptr},
+        {"year", [](Entry& t) { t.d().edt_DataYear.SetText("20x0"); },
+         "'20x0' is not a valid integer value.", nullptr},
         {"comma in the typed opponent",
          [](Entry& t) {
              t.e().cb_DataCate2.SetIndex(1);
              t.e().edt_DataTextAway.SetText(Sj("FC,東京"));
          },
-         nullptr, "「FC,東京」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"},
-        {"line break in the typed stadium", [](Entry& t) { t.e().edt_DataStudiam.SetText(Sj("万博\r\n記念")); },
-         nullptr, "「万博  記念」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"},
+         nullptr,
+         "「FC,東京」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"},
+        {"line break in the typed stadium",
+         [](Entry& t) { t.e().edt_DataStudiam.SetText(Sj("万博\r\n記念")); }, nullptr,
+         "「万博  記念」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"},
     };
     for (const Case& c : cases) {
         Entry t;
@@ -190,8 +198,11 @@ TEST(MatchEntry, BadInputStopsBeforeAnythingIsWritten) {
         c.setup(t);
         const std::string gamba = t.Club("G大阪.txt"), kashima = t.Club("鹿島.txt");
         t.Save();
-        EXPECT_EQ(t.host.errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.name;
-        EXPECT_EQ(t.host.messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+        EXPECT_EQ(t.host.errors,
+                  c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{})
+            << c.name;
+        EXPECT_EQ(t.host.messages,
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << c.name;
         EXPECT_EQ(t.Club("G大阪.txt"), gamba) << c.name;
         EXPECT_EQ(t.Club("鹿島.txt"), kashima) << c.name;
@@ -203,7 +214,8 @@ TEST(MatchEntry, ANonNumericScoreWritesNothingToThatFile) {
     WriteLines(dir.Path() / "Data/Data_Team/Games/G大阪.txt", {kHeader});
     RecordingHost host;
     DataRoot root(dir.Path());
-    MatchEntryForm form{"2010", "4", "17", Sj("G大阪"), Sj("鹿島"), "2", Sj("１"), "J1", Sj("万博"), ""};
+    MatchEntryForm form{"2010", "4",      "17", Sj("G大阪"), Sj("鹿島"),
+                        "2",    Sj("１"), "J1", Sj("万博"),  ""};
     bool failed = false;
     EXPECT_THROW(WriteHomeMatch(host, root, failed, form), ConversionError);
     EXPECT_EQ(ReadBytes(dir.Path() / "Data/Data_Team/Games/G大阪.txt"), Lines({kHeader}));
@@ -255,7 +267,8 @@ TEST(Controls, ParentsBeforeChildrenAndOverlaysLast) {
         seen.insert(c->Name());
     }
     auto pos = [&](const std::string& n) {
-        return std::find_if(all.begin(), all.end(), [&](auto* c) { return c->Name() == n; }) - all.begin();
+        return std::find_if(all.begin(), all.end(), [&](auto* c) { return c->Name() == n; }) -
+               all.begin();
     };
     EXPECT_GT(pos("p_Save"), pos("sb_Data1"));
     EXPECT_GT(pos("p_Save"), pos("pnl_DataWriteMode"));

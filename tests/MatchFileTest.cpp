@@ -68,7 +68,8 @@ TEST(MatchArchive, FoundUnderAnyNameOfTheClub) {
 
 TEST(MatchArchive, YearsScanFromTheCurrentYearDownTo1993) {
     ArchiveTree t;
-    EXPECT_EQ(ClubArchiveYears(t.root, t.names, Sj("東京V"), 2010), (std::vector<int>{2009, 2000, 1993}));
+    EXPECT_EQ(ClubArchiveYears(t.root, t.names, Sj("東京V"), 2010),
+              (std::vector<int>{2009, 2000, 1993}));
     EXPECT_EQ(ClubArchiveYears(t.root, t.names, Sj("東京V"), 2008), (std::vector<int>{2000, 1993}));
     EXPECT_EQ(ClubArchiveYears(t.root, t.names, Sj("鹿島"), 2010), (std::vector<int>{2009}));
     EXPECT_TRUE(ClubArchiveYears(t.root, t.names, Sj("浦和"), 2010).empty());

@@ -97,9 +97,8 @@ MatchRecord AwayRecord(const MatchEntryForm& f) {
 }
 
 std::optional<std::string> EntryTextProblem(const MatchEntryForm& f) {
-    for (const std::string* text :
-         {&f.away, &f.stadium, &f.home, &f.competition, &f.data, &f.year, &f.month, &f.day,
-          &f.homeGoals, &f.awayGoals}) {
+    for (const std::string* text : {&f.away, &f.stadium, &f.home, &f.competition, &f.data, &f.year,
+                                    &f.month, &f.day, &f.homeGoals, &f.awayGoals}) {
         if (!BreaksRecord(*text)) continue;
         std::string shown;
         for (char c : *text) shown += (c == '\r' || c == '\n') ? ' ' : c;

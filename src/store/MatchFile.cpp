@@ -15,7 +15,9 @@ std::string AsciiLower(std::string s) {
     return s;
 }
 
-std::string ArchiveName(const std::string& name, int year) { return name + IntToStr(year) + ".txt"; }
+std::string ArchiveName(const std::string& name, int year) {
+    return name + IntToStr(year) + ".txt";
+}
 
 }  // namespace
 
@@ -34,7 +36,7 @@ Date MatchRecord::GetDate() const { return {StrToInt(year), StrToInt(month), Str
 
 MatchRecord ParseMatchLine(std::string_view line) {
     MatchRecord r;
-    std::string* fields[] = {&r.year,         &r.month,  &r.day,        &r.opponent, &r.goalsFor,
+    std::string* fields[] = {&r.year,         &r.month,  &r.day,         &r.opponent, &r.goalsFor,
                              &r.goalsAgainst, &r.result, &r.competition, &r.stadium,  &r.data};
     FieldReader reader(line);
     for (std::string* f : fields) {

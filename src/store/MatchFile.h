@@ -25,16 +25,16 @@ const std::string& MatchFileHeader();
 // One match line, every field as the file holds it (CP932 text): numbers
 // stay text so that a line read and written back is byte-identical.
 struct MatchRecord {
-    std::string year;          // four digits
-    std::string month;         // two digits, "04"
-    std::string day;           // two digits
+    std::string year;   // four digits
+    std::string month;  // two digits, "04"
+    std::string day;    // two digits
     std::string opponent;
     std::string goalsFor;
     std::string goalsAgainst;
-    std::string result;        // "○", "△" or "×"
+    std::string result;  // "○", "△" or "×"
     std::string competition;
     std::string stadium;
-    std::string data;          // temperature, rank or attendance; "無" for none
+    std::string data;  // temperature, rank or attendance; "無" for none
 
     static constexpr int kFields = 10;
 

@@ -24,8 +24,9 @@ void SortRun(DataSheet& sheet, int first, int last) {
         keys.push_back({{StrToInt(sheet.At(row, 0).text), StrToInt(sheet.At(row, 1).text),
                          StrToInt(sheet.At(row, 2).text)},
                         row});
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const RowKey& a, const RowKey& b) { return CompareDate(a.date, b.date) > 0; });
+    std::stable_sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) {
+        return CompareDate(a.date, b.date) > 0;
+    });
 
     std::vector<std::array<std::string, DataSheet::kColumns>> texts;
     std::vector<Cell> opponents;
@@ -37,7 +38,8 @@ void SortRun(DataSheet& sheet, int first, int last) {
     }
     for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
         const int row = first + i;
-        for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(row, c).text = std::move(texts[i][c]);
+        for (int c = 0; c < DataSheet::kColumns; ++c)
+            sheet.At(row, c).text = std::move(texts[i][c]);
         // Only the style moves: the cell keeps its place and size.
         Cell& opp = sheet.At(row, kOpponentColumn);
         opp.background = opponents[i].background;

@@ -122,7 +122,8 @@ bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, Ap
     if (!Write(host, *target, lines)) return false;
     // Edits on the sheet change the length of the part it shows.
     std::error_code ec;
-    if (source && fs::equivalent(*target, *source, ec)) shown.byteCount = IntToStr(static_cast<long long>(shownPart));
+    if (source && fs::equivalent(*target, *source, ec))
+        shown.byteCount = IntToStr(static_cast<long long>(shownPart));
     host.ShowMessage(Sj(kSaved));
     return true;
 }

@@ -53,8 +53,9 @@ DataEditScreen::DataEditScreen(Window& w)
 
     ControlRegistry& r = w.controls;
     r.Add(pnl_DataWriteMode);
-    for (Control* c : std::initializer_list<Control*>{&rg_FileType, &l_FilePath, &l_FileName,
-                                                       &l_FileCnt, &btn_Sort, &btn_DataWrite, &Memo1}) {
+    for (Control* c :
+         std::initializer_list<Control*>{&rg_FileType, &l_FilePath, &l_FileName, &l_FileCnt,
+                                         &btn_Sort, &btn_DataWrite, &Memo1}) {
         c->SetParent(pnl_DataWriteMode.Name());
         r.Add(*c);
     }
@@ -71,9 +72,8 @@ DataEditScreen::DataEditScreen(Window& w)
         SaveMatchSheet(w_.host, w_.root, w_.sheet, w_.state, shown);
         w_.sheetScreen->edt_FileCnt.SetText(shown.byteCount);
     });
-    cmds.Register(13, [this](SheetContext, int) {
-        SaveStandingsSheet(w_.host, w_.root, w_.sheet, Shown());
-    });
+    cmds.Register(
+        13, [this](SheetContext, int) { SaveStandingsSheet(w_.host, w_.root, w_.sheet, Shown()); });
     cmds.Register(16, [this](SheetContext, int) {
         SortMatchSheet(w_.sheet, [this](Cell& c) { PaintOpponent(c); });
     });

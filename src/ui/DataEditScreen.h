@@ -14,7 +14,7 @@ namespace ks::ui {
 class Window;
 
 class DataEditScreen {
-public:
+  public:
     explicit DataEditScreen(Window& w);
 
     Panel pnl_DataWriteMode{"pnl_DataWriteMode"};
@@ -40,7 +40,7 @@ public:
     // part sets this. Unset, or outside World Cup mode, club colours apply.
     std::function<void(Cell&)> paintNationalName;
 
-private:
+  private:
     void PaintOpponent(Cell& cell) const;
     Window& w_;
 };

@@ -13,7 +13,8 @@ const char* const kChoose = "選択";
 
 // Until the stadium and tournament files are read, the lists hold the
 // items the screen was designed with.
-const char* const kDesignStadiums[] = {"長居", "味スタ", "ＮＡＣＫ", "ベアスタ", "ユアスタ", "その他"};
+const char* const kDesignStadiums[] = {"長居",     "味スタ",   "ＮＡＣＫ",
+                                       "ベアスタ", "ユアスタ", "その他"};
 const char* const kDesignCompetitions[] = {"J1",  "J2",     "J3",       "JFL",
                                            "ACL", "天皇杯", "ナビスコ", "親善試合"};
 
@@ -34,8 +35,8 @@ MatchEntryScreen::MatchEntryScreen(Window& w)
       l_DataScore("l_DataScore", Sj("スコア")),
       l_DataStudiam("l_DataStudiam", Sj("スタジアム")),
       l_DataGameCate("l_DataGameCate", Sj("カテゴリ")),
-      l_DataNote1("l_DataNote1",
-                  Sj("新たに登録した試合データをチームステータスに反映させるときは、データ更新ボタンを押して")),
+      l_DataNote1("l_DataNote1", Sj("新たに登録した試合データをチームステータスに反映させるときは、"
+                                    "データ更新ボタンを押して")),
       l_DataNote2("l_DataNote2",
                   Sj("ください。試合データを登録しただけではチームステータスに反映されません。")),
       l_DataNote3("l_DataNote3",
@@ -133,7 +134,8 @@ MatchEntryForm MatchEntryScreen::Form() const {
     f.homeGoals = cb_DataScore1.Text();
     f.awayGoals = cb_DataScore2.Text();
     f.competition = cb_DataGameCate.Text();
-    f.stadium = cb_DataStudiam.Text() == Sj(kChoose) ? edt_DataStudiam.Text() : cb_DataStudiam.Text();
+    f.stadium =
+        cb_DataStudiam.Text() == Sj(kChoose) ? edt_DataStudiam.Text() : cb_DataStudiam.Text();
     f.data = d.edt_DataTemp.Text();
     return f;
 }

@@ -14,7 +14,7 @@ namespace ks::ui {
 class Window;
 
 class MatchEntryScreen {
-public:
+  public:
     explicit MatchEntryScreen(Window& w);
 
     Panel sb_Data1{"sb_Data1"};
@@ -48,7 +48,7 @@ public:
     // The form as the writers take it.
     MatchEntryForm Form() const;
 
-private:
+  private:
     Window& w_;
     bool listsFilled_ = false;
 };
