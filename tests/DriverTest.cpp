@@ -56,7 +56,7 @@ TEST(Driver, DumpsControlsOfEveryKind) {
                      {2012, 4, 17});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("cb_DataDay: [1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|"
-                         "28|29] index=0 text=1 visible=1 enabled=1\n"),
+                         "28|29] index=0 text=1 rect=222,22,52,24 visible=1 enabled=1\n"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("edt_DataTemp: text=18 "), std::string::npos);

@@ -120,6 +120,4 @@ void LoadClubNames(const DataRoot& root, ClubNameTable& table) {
     if (i < kClubTableSize) table[i].fill(unregistered);
 }
 
-std::string MatchFileHeader() { return Sj(" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,"); }
-
 }  // namespace ks

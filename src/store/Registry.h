@@ -7,13 +7,13 @@
 
 #include "core/ClubTables.h"
 #include "store/DataRoot.h"
+#include "store/MatchFile.h"
 
 namespace ks {
 
 class Host;
 
 constexpr const char* kCategoryFolder = "Data\\Data_Category\\";
-constexpr const char* kGamesFolder = "Data\\Data_Team\\Games\\";
 
 // League 0 J1, 1 J2, 2 J3, 10 JFL: "J1.txt" ...
 std::string LeagueListName(int league);
@@ -36,8 +36,5 @@ void LoadClubNames(const DataRoot& root, ClubNameTable& table);
 
 fs::path ColorFile(const DataRoot& root);
 fs::path NameFile(const DataRoot& root);
-
-// The fixed header line of a club match file (CP932).
-std::string MatchFileHeader();
 
 }  // namespace ks

@@ -21,6 +21,14 @@ public:
     // In the order of registration: parents before their children.
     const std::vector<Control*>& All() const { return order_; }
 
+    // Moves `c`, with every control registered under it, to the end of the
+    // order: among its siblings it is then drawn last, above the others.
+    void MoveToEnd(Control& c);
+    // Places `c` inside the registered control `parent` and moves it behind
+    // it, so that a screen built later can hold a control an earlier part
+    // owns.
+    void Adopt(Control& c, std::string parent);
+
 private:
     std::map<std::string, Control*> byName_;
     std::vector<Control*> order_;

@@ -110,7 +110,6 @@ Modes::Modes(Window& w)
         p.l->SetGeometry(p.r);
     }
     lb_VersionTitle.SetBold(true);
-    f.Label51.SetParent("GroupBox5");
     f.Label51.SetGeometry({120, 42, 200, 20});
     btn_Close1.SetParent("p_Version");
     btn_Close1.SetGeometry({130, 122, 100, 28});
@@ -156,6 +155,7 @@ Modes::Modes(Window& w)
                                                        &lb_Release, &lb_ReleaseDate, &lb_DataDate,
                                                        &lb_DataDateValue, &btn_Close1})
         r.Add(*c);
+    r.Adopt(f.Label51, "GroupBox5");
     SetupMenu();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
+#include "store/MatchFile.h"
 #include "store/Registry.h"
 #include "store/TextFile.h"
 #include "ui/EditPanel.h"

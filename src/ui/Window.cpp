@@ -4,6 +4,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
 #include "ui/ForecastLists.h"
 #include "ui/Frame.h"
@@ -13,6 +14,7 @@
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
 #include "ui/RegistryScreens.h"
+#include "ui/MatchEntryScreen.h"
 #include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
 #include "ui/StadiumScreens.h"
@@ -24,6 +26,8 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     popups = std::make_unique<Popups>(*this);
     sheetScreen = std::make_unique<SheetScreen>(*this);
     dates = std::make_unique<DateBoxes>(*this);
+    dataEdit = std::make_unique<DataEditScreen>(*this);
+    matchEntry = std::make_unique<MatchEntryScreen>(*this);
     sideBar = std::make_unique<SideBar>(*this);
     forecastLists = std::make_unique<ForecastLists>(*this);
     pickLists = std::make_unique<PickLists>(*this);
@@ -35,7 +39,11 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
-        if (Control* c = controls.Find(n)) c->SetOverlay(true);
+        if (Control* c = controls.Find(n)) {
+            // Drawn above the screens built after them.
+            c->SetOverlay(true);
+            controls.MoveToEnd(*c);
+        }
 }
 
 Rect Window::AbsoluteGeometry(const Control& c) const {

@@ -28,6 +28,8 @@ class Looks;
 class HelpScreen;
 class RegistryScreens;
 class StadiumScreens;
+class DataEditScreen;
+class MatchEntryScreen;
 
 class Window {
 public:
@@ -89,6 +91,8 @@ public:
     // passed over.
     void ShowControl(const std::string& name, bool visible);
     void EnableControl(const std::string& name, bool enabled);
+    std::unique_ptr<DataEditScreen> dataEdit;
+    std::unique_ptr<MatchEntryScreen> matchEntry;
 
 private:
     void ApplySettings(const SettingsValues& v);

@@ -1,0 +1,121 @@
+#include "store/MatchEntry.h"
+
+#include <system_error>
+#include <vector>
+
+#include "core/Convert.h"
+#include "core/Cp932.h"
+#include "core/Messages.h"
+#include "store/TextFile.h"
+
+namespace ks {
+namespace {
+
+struct SideTexts {
+    const char* noFile;
+    const char* sameDate;
+};
+constexpr SideTexts kHome{"ホームチームのデータファイルが存在しません。",
+                          "ホームチームのファイルに同じ日付のデータが在します。"};
+constexpr SideTexts kAway{"アウェイチームのファイルが存在しません。",
+                          "アウェイチームのファイルに同じ日付のデータが在します。"};
+
+MatchRecord BuildRecord(const MatchEntryForm& f, const std::string& opponent,
+                        const std::string& goalsFor, const std::string& goalsAgainst) {
+    StrToInt(f.year);  // the year is written as typed but must be a number
+    const int gf = StrToInt(goalsFor), ga = StrToInt(goalsAgainst);
+    MatchRecord r;
+    r.year = f.year;
+    r.month = Pad2(StrToInt(f.month));
+    r.day = Pad2(StrToInt(f.day));
+    r.opponent = opponent;
+    r.goalsFor = IntToStr(gf);
+    r.goalsAgainst = IntToStr(ga);
+    r.result = ResultMark(gf, ga);
+    r.competition = f.competition;
+    r.stadium = f.stadium;
+    r.data = f.data.empty() ? Sj("無") : f.data;
+    return r;
+}
+
+bool BreaksRecord(const std::string& text) {
+    return text.find_first_of(",\r\n") != std::string::npos;
+}
+
+// The newest stored match has the entered date: the year as text, month
+// and day as integers. Only the newest line counts.
+bool SameDateAsNewest(const std::vector<std::string_view>& lines, const MatchEntryForm& form) {
+    if (lines.size() < 2) return false;  // the header alone: nothing to compare
+    const MatchRecord newest = ParseMatchLine(lines[1]);
+    return newest.year == form.year && StrToInt(form.month) == StrToInt(newest.month) &&
+           StrToInt(form.day) == StrToInt(newest.day);
+}
+
+EntryOutcome Insert(Host& host, const DataRoot& root, bool& entryFailed, const std::string& club,
+                    const MatchEntryForm& form, const SideTexts& texts,
+                    MatchRecord (*build)(const MatchEntryForm&)) {
+    auto refuse = [&](const std::string& message) {
+        host.ShowMessage(message);
+        entryFailed = true;
+        return EntryOutcome::Refused;
+    };
+    if (!root.FolderExists(kGamesFolder)) return EntryOutcome::NoFolder;
+    const std::optional<fs::path> file = ClubMatchFile(root, club);
+    if (!file) return refuse(UnsafeNameMessage(club));
+    std::error_code ec;
+    std::optional<std::string> data;
+    if (fs::is_regular_file(*file, ec)) data = ReadWholeFile(*file);
+    if (!data) return refuse(Sj(texts.noFile));
+
+    const std::vector<std::string_view> lines = SplitLines(*data);
+    if (SameDateAsNewest(lines, form)) return refuse(Sj(texts.sameDate));
+    const MatchRecord record = build(form);
+    if (auto problem = EntryTextProblem(form)) return refuse(*problem);
+
+    std::vector<std::string> out;
+    out.reserve(lines.size() + 1);
+    // The file's own header line stays; an empty file gets the fixed one.
+    out.emplace_back(lines.empty() ? std::string_view(MatchFileHeader()) : lines[0]);
+    out.push_back(record.ToLine());
+    for (size_t i = 1; i < lines.size(); ++i) out.emplace_back(lines[i]);
+    if (!WriteFileAtomic(*file, JoinLines(out))) {
+        host.ShowMessage(Sj(msg::kWriteFailed));
+        entryFailed = true;
+        return EntryOutcome::WriteFailed;
+    }
+    return EntryOutcome::Written;
+}
+
+}  // namespace
+
+MatchRecord HomeRecord(const MatchEntryForm& f) {
+    return BuildRecord(f, f.away, f.homeGoals, f.awayGoals);
+}
+
+MatchRecord AwayRecord(const MatchEntryForm& f) {
+    return BuildRecord(f, f.home, f.awayGoals, f.homeGoals);
+}
+
+std::optional<std::string> EntryTextProblem(const MatchEntryForm& f) {
+    for (const std::string* text : {&f.away, &f.stadium, &f.home, &f.competition, &f.data, &f.year,
+                                    &f.month, &f.day, &f.homeGoals, &f.awayGoals}) {
+        if (!BreaksRecord(*text)) continue;
+        std::string shown;
+        for (char c : *text) shown += (c == '\r' || c == '\n') ? ' ' : c;
+        return Sj("「") + shown +
+               Sj("」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。");
+    }
+    return std::nullopt;
+}
+
+EntryOutcome WriteHomeMatch(Host& host, const DataRoot& root, bool& entryFailed,
+                            const MatchEntryForm& form) {
+    return Insert(host, root, entryFailed, form.home, form, kHome, &HomeRecord);
+}
+
+EntryOutcome WriteAwayMatch(Host& host, const DataRoot& root, bool& entryFailed,
+                            const MatchEntryForm& form) {
+    return Insert(host, root, entryFailed, form.away, form, kAway, &AwayRecord);
+}
+
+}  // namespace ks

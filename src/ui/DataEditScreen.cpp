@@ -1,0 +1,118 @@
+#include "ui/DataEditScreen.h"
+
+#include "core/Cp932.h"
+#include "store/MatchSheetSort.h"
+#include "ui/SheetScreen.h"
+#include "ui/Window.h"
+
+namespace ks::ui {
+namespace {
+
+// rg_FileType item -> sheet command: match data, standings, income.
+constexpr int kSortCommands[] = {16, 15, 19};
+constexpr int kSaveCommands[] = {12, 13, 20};
+
+const char* const kNote[] = {
+    "データシートに表示中のファイルを編集して保存します。",
+    "ファイルの種類を選び、ソートで日付の新しい順に並べ替え、",
+    "保存でファイルに書き戻します。",
+    "試合データは、年の欄（1列目）が空の行を保存しません。",
+};
+
+}  // namespace
+
+DataEditScreen::DataEditScreen(Window& w)
+    : rg_FileType("rg_FileType", Sj("ファイルの種類")),
+      l_FilePath("l_FilePath", Sj("ファイルパス")),
+      l_FileName("l_FileName", Sj("ファイル名")),
+      l_FileCnt("l_FileCnt", Sj("データバイト数")),
+      btn_Sort("btn_Sort", Sj("ソート")),
+      btn_DataWrite("btn_DataWrite", Sj("保存")),
+      w_(w) {
+    // The right half of the window, below the summary grid; the mode
+    // switch shows it.
+    pnl_DataWriteMode.SetGeometry({652, 160, 684, 436});
+    pnl_DataWriteMode.SetVisible(false);
+
+    for (const char* item : {"試合データ", "順位表", "収支データ"}) rg_FileType.AddItem(Sj(item));
+    rg_FileType.SetIndex(0);
+    rg_FileType.SetGeometry({8, 8, 200, 96});
+    l_FilePath.SetGeometry({220, 12, 104, 20});
+    l_FileName.SetGeometry({220, 42, 104, 20});
+    l_FileCnt.SetGeometry({220, 72, 104, 20});
+    btn_Sort.SetGeometry({8, 116, 120, 32});
+    btn_DataWrite.SetGeometry({136, 116, 120, 32});
+    btn_Sort.OnClick = [this] { btn_SortClick(); };
+    btn_DataWrite.OnClick = [this] { btn_DataWriteClick(); };
+    std::vector<std::string> note;
+    for (const char* line : kNote) note.push_back(Sj(line));
+    Memo1.SetLines(std::move(note));
+    Memo1.SetGeometry({8, 160, 668, 268});
+    // Until a view shows one whole file there is nothing to sort or save.
+    EnableEditButtons(false);
+
+    ControlRegistry& r = w.controls;
+    r.Add(pnl_DataWriteMode);
+    for (Control* c :
+         std::initializer_list<Control*>{&rg_FileType, &l_FilePath, &l_FileName, &l_FileCnt,
+                                         &btn_Sort, &btn_DataWrite, &Memo1}) {
+        c->SetParent(pnl_DataWriteMode.Name());
+        r.Add(*c);
+    }
+    SheetScreen& s = *w.sheetScreen;
+    s.edt_FilePath.SetGeometry({328, 8, 348, 24});
+    s.edt_FileName.SetGeometry({328, 38, 348, 24});
+    s.edt_FileCnt.SetGeometry({328, 68, 120, 24});
+    for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt})
+        r.Adopt(*e, pnl_DataWriteMode.Name());
+
+    SheetCommands& cmds = w.commands;
+    cmds.Register(12, [this](SheetContext, int) {
+        ShownFile shown = Shown();
+        SaveMatchSheet(w_.host, w_.root, w_.sheet, w_.state, shown);
+        w_.sheetScreen->edt_FileCnt.SetText(shown.byteCount);
+    });
+    cmds.Register(
+        13, [this](SheetContext, int) { SaveStandingsSheet(w_.host, w_.root, w_.sheet, Shown()); });
+    cmds.Register(16, [this](SheetContext, int) {
+        SortMatchSheet(w_.sheet, [this](Cell& c) { PaintOpponent(c); });
+    });
+}
+
+void DataEditScreen::Enter() {
+    pnl_DataWriteMode.SetVisible(true);
+    w_.SheetCommand(10, 0);
+}
+
+void DataEditScreen::EnableEditButtons(bool on) {
+    for (Button* b : {&btn_Sort, &btn_DataWrite}) {
+        b->SetEnabled(on);
+        b->SetFontColor(on ? colors::kBlack : colors::kGray);
+    }
+}
+
+void DataEditScreen::btn_SortClick() {
+    int item = rg_FileType.Index();
+    if (item >= 0 && item < static_cast<int>(std::size(kSortCommands)))
+        w_.SheetCommand(kSortCommands[item], 0);
+}
+
+void DataEditScreen::btn_DataWriteClick() {
+    int item = rg_FileType.Index();
+    if (item >= 0 && item < static_cast<int>(std::size(kSaveCommands)))
+        w_.SheetCommand(kSaveCommands[item], 0);
+}
+
+ShownFile DataEditScreen::Shown() const {
+    const SheetScreen& s = *w_.sheetScreen;
+    return {s.edt_FilePath.Text(), s.edt_FileName.Text(), s.edt_FileCnt.Text()};
+}
+
+void DataEditScreen::PaintOpponent(Cell& cell) const {
+    if (w_.state.WorldCupMode && paintNationalName)
+        paintNationalName(cell);
+    else
+        ApplyClubColor(cell, w_.state.ClubColors, w_.state.ClubNames);
+}
+
+}  // namespace ks::ui
