@@ -157,16 +157,6 @@ TEST(StatusMath, LosingRunReadsTheFourNewestMarks) {
             << c.scores.size();
 }
 
-TEST(StatusMath, ACompetitionAtPositionTwoCountsSixTenthsCutDown) {
-    // Four 1-1 draws in the competition at position 2: defence values 5, 5,
-    // 5, 3 become 2, 2, 2, 1 (not 3, 3, 3, 1): N = 6 x 40 + 1 x 35 = 275.
-    const std::vector<std::string> table{Sj("J1"), Sj("ナビスコ"), Sj("天皇杯")};
-    SheetImage cup = Image({{1, 1}, {1, 1}, {1, 1}, {1, 1}}, "天皇杯");
-    EXPECT_EQ(MatchWindowStatusOf(cup, table).defence, 3);
-    // In J1 (weight 1): 15 x 40 + 3 x 35 = 705.
-    EXPECT_EQ(MatchWindowStatusOf(Image({{1, 1}, {1, 1}, {1, 1}, {1, 1}}), table).defence, 7);
-}
-
 class StatusRun : public ::testing::Test {
   protected:
     // Seven seasons of standings so that no season search runs out of
@@ -314,6 +304,20 @@ TEST_F(StatusRun, TakesAtMost81ClubsAndStopsEachListAtAnEmptyName) {
     EXPECT_EQ(table[0].name, "A");
     EXPECT_EQ(table[1].name, "C");
     EXPECT_EQ(table[2].name, "A2");  // untouched beyond the last entry written
+}
+
+TEST_F(StatusRun, ACompetitionAtPositionTwoOfGameCateCountsSixTenthsCutDown) {
+    WriteQuietStandings();
+    test::WriteLines(t.Path() / "Data/Data_Category/GameCate.txt", {"J1", "ナビスコ", "天皇杯"});
+    WriteClubFile(t.Path(), "鹿島", Lines(4, 1, 1, "天皇杯"));
+    WriteClubFile(t.Path(), "浦和", Lines(4, 1, 1, "J1"));
+    const std::vector<std::string> domestic = ReadDomesticCompetitions(root);
+    ASSERT_EQ(domestic.size(), 3u);
+    EXPECT_EQ(Run({{{Sj("鹿島"), Sj("浦和")}, {}, {}}}, domestic), 2);
+    // Defence values 5, 5, 5, 3 weigh 2, 2, 2, 1 in the cup (not 3, 3, 3,
+    // 1): N = 6 x 40 + 1 x 35 = 275. In J1: 15 x 40 + 3 x 35 = 705.
+    EXPECT_EQ(Values(0)[kDefence], 3);
+    EXPECT_EQ(Values(1)[kDefence], 7);
 }
 
 TEST(StatusBars, ColourTheFirstSegmentsOfEachBar) {
