@@ -1,0 +1,121 @@
+// Saved standings files: the view with the league totals, the year lists,
+// and the positions written back into the clubs' match files.
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "core/Convert.h"
+#include "core/Cp932.h"
+#include "stats/SeasonMatches.h"
+#include "stats/Standings.h"
+#include "store/TextFile.h"
+
+namespace ks::stats {
+namespace {
+
+const char* const kYearListTitles[] = {"J1順位", "J2順位", "J3順位"};
+constexpr int kOldestYear = 1993;
+
+// A real number as the program writes it (up to 15 significant digits, no
+// trailing zeros), cut to its first four characters: 2.6470588 -> "2.64",
+// 3 -> "3".
+std::string FirstFourCharacters(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return std::string(buf).substr(0, 4);
+}
+
+}  // namespace
+
+SummaryGrid LeagueTotals(const DataSheet& sheet) {
+    long long played = 0, goals = 0;
+    for (int r = 1; r < DataSheet::kRows && !sheet.At(r, 3).text.empty(); ++r) {
+        played += StrToInt(sheet.At(r, 3).text);
+        goals += StrToInt(sheet.At(r, 7).text);
+    }
+    const long long matches = played / 2;  // every match is counted by both clubs
+    // A table without matches would divide by zero; it averages 0 goals.
+    const std::string average =
+        matches == 0 ? "0" : FirstFourCharacters(static_cast<double>(goals) / matches);
+    SummaryGrid g;
+    g[0] = {Sj("リーグ"), Sj("総試合"), Sj("数"), IntToStr(matches), Sj("試合"), ""};
+    g[1] = {Sj("リーグ"), Sj("総得点"), "", IntToStr(goals), Sj("ゴール"), ""};
+    g[2] = {Sj("1試合"), Sj("平均"), "", average, Sj("ゴール"), ""};
+    return g;
+}
+
+StandingsViewResult StandingsView(const DataRoot& root, Host& host, int league,
+                                  std::string_view year, DataSheet& sheet,
+                                  const ClubColorTable& colors, const ClubNameTable& names) {
+    StandingsViewResult result;
+    if (league < 0 || league > 2) return result;
+    const std::string folderSpec = StandingsFolderSpec(league);
+    result.file = {root.Resolve(folderSpec), std::string(year) + ".txt"};
+    auto path = root.File(folderSpec, year, ".txt");
+    if (!path) {
+        host.ShowMessage(UnsafeNameMessage(year));
+        return result;
+    }
+    std::string buffer;
+    if (!LoadTextFile(host, *path, result.file.folder, buffer)) return result;
+    result.loaded = true;
+    result.fileCnt = FillSheetFromBuffer(sheet, buffer);
+    result.totals = LeagueTotals(sheet);
+    for (int r = 1; r < DataSheet::kRows; ++r) ApplyClubColor(sheet.At(r, 1), colors, names);
+    for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(0, c).bold = true;
+    sheet.Touch();
+    return result;
+}
+
+std::vector<std::string> StandingsYearList(const DataRoot& root, int league, int currentYear) {
+    std::vector<std::string> items;
+    if (league < 0 || league > 2) return items;
+    items.push_back(Sj(kYearListTitles[league]));
+    const std::string folderSpec = StandingsFolderSpec(league);
+    if (!root.FolderExists(folderSpec)) return items;
+    for (int y = currentYear; y >= kOldestYear; --y) {
+        std::string year = IntToStr(y);
+        auto path = root.File(folderSpec, year, ".txt");
+        std::error_code ec;
+        if (path && fs::is_regular_file(*path, ec)) items.push_back(std::move(year));
+    }
+    return items;
+}
+
+int WriteRanksToMatches(const DataRoot& root, Host& host, std::span<const std::string> clubs,
+                        DataSheet& sheet, const SilentMatchSave& save) {
+    // The standings are read first: the sheet is about to show match files.
+    std::vector<std::pair<std::string, std::string>> positions;  // club, position
+    for (int r = 1; r <= kStandingsRows && !sheet.At(r, 0).text.empty(); ++r)
+        positions.emplace_back(sheet.At(r, 1).text, sheet.At(r, 0).text);
+
+    const std::string none = Sj("無");
+    const fs::path folder = root.Resolve(kGamesFolder);
+    int saved = 0;
+    for (const std::string& club : clubs) {
+        if (club.empty()) break;
+        sheet.ClearCells();
+        std::optional<SheetImage> matches = LoadSeasonMatches(root, host, club);
+        if (!matches) continue;
+        const size_t fileCnt = FillSheetFromBuffer(sheet, matches->Buffer());
+        sheet.At(0, 0).text = club;
+        sheet.Touch();
+        const std::string_view category = matches->At(1, 7);
+        if (matches->At(1, 9) != none || (category != "J1" && category != "J2" && category != "J3"))
+            continue;
+        const std::string* position = nullptr;
+        for (const auto& [name, pos] : positions)
+            if (name == club) {
+                position = &pos;
+                break;
+            }
+        if (!position) continue;
+        sheet.At(1, 9).text = *position;
+        sheet.Touch();
+        if (save) save(SheetFile{folder, club + ".txt"}, fileCnt);
+        ++saved;
+    }
+    return saved;
+}
+
+}  // namespace ks::stats
