@@ -5,6 +5,9 @@
 
 #include "core/Cp932.h"
 #include "store/TextFile.h"
+#include "store/Venues.h"
+
+#include <algorithm>
 
 namespace ks::demo {
 namespace fs = std::filesystem;
@@ -88,16 +91,49 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
          Write(category / "アジア.txt", {"日本", "韓国"}, error) && Write(category / "アフリカ.txt", {"ガーナ"}, error) &&
          Write(category / "GameCate.txt", {"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}, error) &&
          Write(category / "WorldCate.txt", {"W杯", "W杯予選", "アジア杯", "親善試合"}, error);
+    // Every home stadium of the built-in table, then a few more.
     std::vector<std::string> stadiums;
-    for (const Club& c : kJ1) stadiums.push_back(c.stadium);
-    for (const char* s : {"札幌ド", "ユアスタ", "フクアリ", "西京極", "長良川", "富山", "熊本", "国立", "味スタ"})
-        stadiums.push_back(s);
+    for (const VenueRow& row : BuiltInVenueTable())
+        for (int h = 1; h <= 5; ++h) {
+            std::string name = ToUtf8(row[h]);
+            if (row[0] == Sj("未登録") || name == "未登録") continue;
+            if (std::find(stadiums.begin(), stadiums.end(), name) == stadiums.end()) stadiums.push_back(name);
+        }
+    for (const char* s : {"ビッグアーチ", "ユアスタ", "国立", "その他"})
+        if (std::find(stadiums.begin(), stadiums.end(), s) == stadiums.end()) stadiums.push_back(s);
     ok = ok && Write(root / "Data/Data_Studium/Studium.txt", stadiums, error) &&
          Write(root / "Data/Data_Team/Name/Name.txt",
                {"鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,",
                 "G大阪,松下電器,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"},
                error);
     if (!ok) return false;
+
+    // Seven seasons of J1 and J2 standings, the newest being the season
+    // the club status starts from.
+    const int newest = today.month <= 5 ? today.year - 1 : today.year;
+    const char* const kResultHeader = "順位,チーム,勝点,試合,勝,分,敗,得点,失点,得失差,";
+    for (int year = newest - 6; year <= newest; ++year) {
+        for (int league = 0; league < 2; ++league) {
+            std::vector<std::string> clubs;
+            if (league == 0)
+                for (const Club& c : kJ1) clubs.push_back(c.name);
+            else
+                clubs.assign(std::begin(kJ2), std::end(kJ2));
+            std::rotate(clubs.begin(), clubs.begin() + year % clubs.size(), clubs.end());
+            const int n = static_cast<int>(clubs.size());
+            std::vector<std::string> lines{kResultHeader};
+            for (int p = 1; p <= n; ++p) {
+                int played = 2 * (n - 1), wins = n - p + 1, draws = std::min(2, played - wins);
+                int losses = played - wins - draws, scored = 8 + 2 * wins, conceded = 6 + 2 * losses;
+                lines.push_back(IntToStr(p) + "," + clubs[p - 1] + "," + IntToStr(3 * wins + draws) + "," +
+                                IntToStr(played) + "," + IntToStr(wins) + "," + IntToStr(draws) + "," +
+                                IntToStr(losses) + "," + IntToStr(scored) + "," + IntToStr(conceded) + "," +
+                                IntToStr(scored - conceded) + ",");
+            }
+            fs::path file = root / "Data/Data_Result" / (league == 0 ? "J1" : "J2") / (IntToStr(year) + ".txt");
+            if (!Write(file, lines, error)) return false;
+        }
+    }
 
     // A double round robin of the J1 clubs, one round a week from the last
     // Saturday of February; only rounds already played are written.

@@ -9,7 +9,7 @@
 
 namespace ks::stats {
 
-const StandingsFiles::File& StandingsFiles::Get(std::string_view leagueFolder, int year) {
+StandingsFiles::File& StandingsFiles::Get(std::string_view leagueFolder, int year) {
     auto key = std::make_pair(std::string(leagueFolder), year);
     auto it = files_.find(key);
     if (it != files_.end()) return it->second;
@@ -38,10 +38,11 @@ const StandingsFiles::File& StandingsFiles::Get(std::string_view leagueFolder, i
 
 bool StandingsFiles::FindClub(std::string_view leagueFolder, int year, std::string_view club,
                               std::vector<std::string>& fields) {
-    const File& f = Get(leagueFolder, year);
+    File& f = Get(leagueFolder, year);
     fields.clear();
     if (!f.present) {
-        host_.ShowMessage(Sj(f.folderMissing ? msg::kNoFolder : msg::kNoFile));
+        if (!f.reported) host_.ShowMessage(Sj(f.folderMissing ? msg::kNoFolder : msg::kNoFile));
+        f.reported = true;
         return false;
     }
     auto it = f.clubs.find(club);

@@ -35,7 +35,9 @@ class StandingsFiles {
     // The fields of the club's line (field 1 equal to `club`, the first
     // such line after the header) in `leagueFolder` ("J1", "J2") of
     // `year`; an empty list when the club is not in the file. False when
-    // the folder or file is missing (after its message).
+    // the folder or file is missing (after its message: once per missing
+    // file for the life of this object, so a run over every club reports
+    // a missing season once, not once per club).
     bool FindClub(std::string_view leagueFolder, int year, std::string_view club,
                   std::vector<std::string>& fields);
 
@@ -43,9 +45,10 @@ class StandingsFiles {
     struct File {
         bool present = false;
         bool folderMissing = false;
+        bool reported = false;
         std::map<std::string, std::vector<std::string>, std::less<>> clubs;
     };
-    const File& Get(std::string_view leagueFolder, int year);
+    File& Get(std::string_view leagueFolder, int year);
 
     const DataRoot& root_;
     Host& host_;

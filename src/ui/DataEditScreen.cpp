@@ -29,25 +29,25 @@ DataEditScreen::DataEditScreen(Window& w)
       btn_Sort("btn_Sort", Sj("ソート")),
       btn_DataWrite("btn_DataWrite", Sj("保存")),
       w_(w) {
-    // The right half of the window, below the summary grid; the mode
-    // switch shows it.
-    pnl_DataWriteMode.SetGeometry({652, 160, 684, 436});
+    // The area of the screen panels beside the data sheet; the mode switch
+    // shows it.
+    pnl_DataWriteMode.SetGeometry({652, 152, 428, 440});
     pnl_DataWriteMode.SetVisible(false);
 
     for (const char* item : {"試合データ", "順位表", "収支データ"}) rg_FileType.AddItem(Sj(item));
     rg_FileType.SetIndex(0);
     rg_FileType.SetGeometry({8, 8, 200, 96});
-    l_FilePath.SetGeometry({220, 12, 104, 20});
-    l_FileName.SetGeometry({220, 42, 104, 20});
-    l_FileCnt.SetGeometry({220, 72, 104, 20});
-    btn_Sort.SetGeometry({8, 116, 120, 32});
-    btn_DataWrite.SetGeometry({136, 116, 120, 32});
+    l_FilePath.SetGeometry({8, 114, 100, 20});
+    l_FileName.SetGeometry({8, 144, 100, 20});
+    l_FileCnt.SetGeometry({8, 174, 100, 20});
+    btn_Sort.SetGeometry({220, 16, 96, 34});
+    btn_DataWrite.SetGeometry({324, 16, 96, 34});
     btn_Sort.OnClick = [this] { btn_SortClick(); };
     btn_DataWrite.OnClick = [this] { btn_DataWriteClick(); };
     std::vector<std::string> note;
     for (const char* line : kNote) note.push_back(Sj(line));
     Memo1.SetLines(std::move(note));
-    Memo1.SetGeometry({8, 160, 668, 268});
+    Memo1.SetGeometry({8, 206, 412, 226});
     // Until a view shows one whole file there is nothing to sort or save.
     EnableEditButtons(false);
 
@@ -60,9 +60,9 @@ DataEditScreen::DataEditScreen(Window& w)
         r.Add(*c);
     }
     SheetScreen& s = *w.sheetScreen;
-    s.edt_FilePath.SetGeometry({328, 8, 348, 24});
-    s.edt_FileName.SetGeometry({328, 38, 348, 24});
-    s.edt_FileCnt.SetGeometry({328, 68, 120, 24});
+    s.edt_FilePath.SetGeometry({110, 110, 310, 24});
+    s.edt_FileName.SetGeometry({110, 140, 310, 24});
+    s.edt_FileCnt.SetGeometry({110, 170, 120, 24});
     for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt})
         r.Adopt(*e, pnl_DataWriteMode.Name());
 

@@ -3,7 +3,11 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "ui/DateBoxes.h"
+#include "store/Venues.h"
 #include "ui/Frame.h"
+#include "ui/Popups.h"
+
+#include <algorithm>
 #include "ui/Window.h"
 
 namespace ks::ui {
@@ -61,14 +65,32 @@ MatchEntryScreen::MatchEntryScreen(Window& w)
     btn_DataSave.OnClick = [this] { btn_DataSaveClick(); };
     btn_DataRead.OnClick = [this] { btn_DataReadClick(); };
     cb_DataHome.OnChange = [this] { cb_DataHomeChange(); };
+    // The pickers beside the clubs and the stadium: the pop-up opens a
+    // little below and right of the button.
+    auto popupAt = [this](Control& button) {
+        Rect b = w_.AbsoluteGeometry(button);
+        double s = w_.state.ScreenScale;
+        return std::pair{b.left + static_cast<int>(20 * s), b.top + static_cast<int>(30 * s)};
+    };
+    btnIH.OnClick = [this, popupAt] {
+        auto [x, y] = popupAt(btnIH);
+        w_.popups->OpenTeamPopupAt(cb_DataHome, x, y);
+    };
+    btnIA.OnClick = [this, popupAt] {
+        auto [x, y] = popupAt(btnIA);
+        w_.popups->OpenTeamPopupAt(cb_DataAway, x, y);
+    };
+    btnST.OnClick = [this, popupAt] {
+        auto [x, y] = popupAt(btnST);
+        w_.popups->OpenStadiumPopup(cb_DataStudiam, x, y, 550, "スタジアム選択");
+    };
 
-    // The right half of the window, below the summary grid; the group box
-    // fills the scroll box and holds every control of the screen. Its
-    // lower part is left to the standings computation and the import.
-    sb_Data1.SetGeometry({652, 160, 684, 436});
+    // The forecast area, which the entry mode leaves free; the group box
+    // fills the scroll box and holds every control of the screen.
+    sb_Data1.SetGeometry({4, 4, 640, 322});
     sb_Data1.SetVisible(false);
     Frame& f = *w.frame;
-    f.gb_Data1.SetGeometry({4, 4, 672, 428});
+    f.gb_Data1.SetGeometry({0, 0, 640, 322});
 
     DateBoxes& d = *w.dates;
     struct Placed {
@@ -88,8 +110,8 @@ MatchEntryScreen::MatchEntryScreen(Window& w)
         {btnST, {238, 118, 26, 24}},          {edt_DataStudiam, {270, 118, 120, 24}},
         {l_DataGameCate, {400, 122, 60, 20}}, {cb_DataGameCate, {462, 118, 120, 24}},
         {btn_DataSave, {12, 152, 120, 32}},   {btn_DataRead, {140, 152, 120, 32}},
-        {l_DataNote1, {12, 194, 650, 18}},    {l_DataNote2, {12, 212, 650, 18}},
-        {l_DataNote3, {12, 236, 650, 18}},    {l_DataNote4, {12, 254, 650, 18}},
+        {l_DataNote1, {12, 194, 616, 18}},    {l_DataNote2, {12, 212, 616, 18}},
+        {l_DataNote3, {12, 236, 616, 18}},    {l_DataNote4, {12, 254, 616, 18}},
     };
     const Placed dateBoxes[] = {
         {d.edt_DataYear, {50, 22, 60, 24}},
@@ -190,9 +212,26 @@ void MatchEntryScreen::btn_DataReadClick() {
 void MatchEntryScreen::cb_DataHomeChange() { PreselectHomeStadium(); }
 
 void MatchEntryScreen::PreselectHomeStadium() {
-    // The clubs' home-stadium table is not loaded by this screen; the
-    // stadium list starts again from its first item.
+    // The J-League home-stadium table, then the home club's first home.
+    if (auto* region = w_.controls.FindAs<ItemList>("rg_Studium2")) region->SetIndex(0);
+    LoadVenueTable(w_.host, w_.root, 0, w_.state.Venues);
     cb_DataStudiam.SetIndex(0);
+    const std::string& club = cb_DataHome.Text();
+    const int rows = std::min<int>(w_.state.VenueCount, kClubTableSize);
+    for (int i = 0; i < rows; ++i) {
+        const VenueRow& row = w_.state.Venues[i];
+        if (row[0] != club) continue;
+        // A stadium not in the list leaves the list on its first item.
+        for (int step = 0; step < 150 && cb_DataStudiam.Text() != row[1]; ++step) {
+            if (cb_DataStudiam.Index() + 1 >= cb_DataStudiam.Count()) {
+                cb_DataStudiam.SetIndex(0);
+                break;
+            }
+            cb_DataStudiam.SetIndex(cb_DataStudiam.Index() + 1);
+        }
+        if (cb_DataStudiam.Text() != row[1]) cb_DataStudiam.SetIndex(0);
+        break;
+    }
 }
 
 }  // namespace ks::ui

@@ -363,6 +363,8 @@ void Modes::SwitchMode() {
     }
     if (info.screen) w_.ShowControl(info.screen, true);
     if (mode == 1) w_.ShowControl("pnl_TotoBtn", true);
+    // The standings computation stands beside the match entry.
+    w_.ShowControl("pnl_ResultMake", mode == 1);
     if (auto* column = w_.controls.Find("pnl_Toto1"); column && In(mode, {0, 2}))
         column->SetCaption(Sj(mode == 0 ? "気温" : "スコア"));
     w_.ShowControl("btn_TotoSave", mode == 2);

@@ -7,6 +7,7 @@
 #include "ui/ForecastLists.h"
 #include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
+#include "ui/StandingsScreen.h"
 #include "ui/Window.h"
 
 namespace ks::ui {
@@ -196,6 +197,9 @@ void PickLists::FillSelectionLists() {
 
     // 8. Club colours and names.
     LoadClubColorsAndNames();
+
+    // 9. The standings year lists.
+    for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
 
     // 11. The club table of the status computation: J1, J2, J3 in order,
     // each list from its second item to the first empty one.

@@ -79,6 +79,10 @@ void Popups::OpenTeamPopup(ComboBox& list, const Control& button, int offsetX, i
          list.Name() == "cb_DataHome");
 }
 
+void Popups::OpenTeamPopupAt(ComboBox& list, int left, int top) {
+    Open(rgTeam, list, {left, top, kPopupWidth, kTeamHeight}, list.Name() == "cb_DataHome");
+}
+
 void Popups::OpenSideTeamPopup(ComboBox& list, const Control& button, const Control& group) {
     Rect b = w_.AbsoluteGeometry(button);
     Rect g = w_.AbsoluteGeometry(group);

@@ -17,6 +17,8 @@ public:
     // `offsetY` are added (already scaled) for buttons that place it
     // elsewhere.
     void OpenTeamPopup(ComboBox& list, const Control& button, int offsetX = 0, int offsetY = 0);
+    // The team pop-up at a place the caller computed (window coordinates).
+    void OpenTeamPopupAt(ComboBox& list, int left, int top);
     // The second team pop-up of the side-bar pickers.
     void OpenSideTeamPopup(ComboBox& list, const Control& button, const Control& group);
     // The stadium pop-up (also the national-team pop-up), `height` pixels

@@ -23,6 +23,7 @@ SideBar::SideBar(Window& w)
       btnJ1_b("btnJ1_b", "▼"),
       btnJ2_b("btnJ2_b", "▼"),
       btnJ3_b("btnJ3_b", "▼"),
+      rg_Status("rg_Status", Sj("表示")),
       btnTT("btnTT", "▼"),
       btnMT("btnMT", "▼"),
       btnG3("btnG3", "▼"),
@@ -67,11 +68,17 @@ SideBar::SideBar(Window& w)
     btnJ1_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ1_2, btnJ1_b, gb_J); };
     btnJ2_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ2_2, btnJ2_b, gb_J); };
     btnJ3_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ3_2, btnJ3_b, gb_J); };
-    for (ComboBox* c : {&cb_Info_02, &cb_Info_12, &cb_Info_09}) {
+    top += 4;
+    for (ComboBox* c : {&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02, &cb_Info_12, &cb_Info_09}) {
         c->SetParent("gb_J");
         c->SetGeometry({8, top, 232, 24});
         top += 28;
     }
+    for (const char* item : {"ステータス", "グラフ"}) rg_Status.AddItem(Sj(item));
+    rg_Status.SetIndex(0);
+    rg_Status.SetColumns(2);
+    rg_Status.SetParent("gb_J");
+    rg_Status.SetGeometry({8, top + 8, 232, 44});
     cb_TeamAll.SetVisible(false);
 
     // The pool box: a club's record in each pool's saved rounds.
@@ -111,7 +118,8 @@ SideBar::SideBar(Window& w)
     for (Row& row : rows)
         for (Control* c : std::initializer_list<Control*>{row.club, row.clubBtn, row.year, row.opponent, row.oppBtn})
             r.Add(*c);
-    for (Control* c : std::initializer_list<Control*>{&cb_Info_02, &cb_Info_12, &cb_Info_09, &cb_TeamAll,
+    for (Control* c : std::initializer_list<Control*>{&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
+                                                       &cb_Info_12, &cb_Info_09, &rg_Status, &cb_TeamAll,
                                                        &cb_Info_13, &btnTT, &cb_Info_14, &btnMT, &cb_Info_15,
                                                        &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08, &cb_Info_11})
         r.Add(*c);

@@ -22,7 +22,11 @@ public:
     ComboBox cb_TeamJ1R{"cb_TeamJ1R"}, cb_TeamJ2R{"cb_TeamJ2R"}, cb_TeamJ3R{"cb_TeamJ3R"};
     ComboBox cb_TeamJ1_2{"cb_TeamJ1_2"}, cb_TeamJ2_2{"cb_TeamJ2_2"}, cb_TeamJ3_2{"cb_TeamJ3_2"};
     Button btnJ1, btnJ2, btnJ3_1, btnJ1_b, btnJ2_b, btnJ3_b;
+    // The standings of past seasons, per league.
+    ComboBox cb_ResultJ1{"cb_ResultJ1"}, cb_ResultJ2{"cb_ResultJ2"}, cb_ResultJ3{"cb_ResultJ3"};
     ComboBox cb_Info_02{"cb_Info_02"}, cb_Info_12{"cb_Info_12"}, cb_Info_09{"cb_Info_09"};
+    // The status bars or the trend chart of the chosen club.
+    RadioGroup rg_Status;
     ComboBox cb_TeamAll{"cb_TeamAll"};
     // gb_Toto: a club's history in the saved rounds of each pool.
     ComboBox cb_Info_13{"cb_Info_13"}, cb_Info_14{"cb_Info_14"}, cb_Info_15{"cb_Info_15"};

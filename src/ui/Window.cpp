@@ -18,6 +18,8 @@
 #include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
 #include "ui/StadiumScreens.h"
+#include "ui/StandingsScreen.h"
+#include "ui/StatusPanel.h"
 
 namespace ks::ui {
 
@@ -36,6 +38,8 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     help = std::make_unique<HelpScreen>(*this);
     registryScreens = std::make_unique<RegistryScreens>(*this);
     stadiumScreens = std::make_unique<StadiumScreens>(*this);
+    statusPanel = std::make_unique<StatusPanel>(*this);
+    standingsScreen = std::make_unique<StandingsScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})

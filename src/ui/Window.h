@@ -28,6 +28,8 @@ class Looks;
 class HelpScreen;
 class RegistryScreens;
 class StadiumScreens;
+class StatusPanel;
+class StandingsScreen;
 class DataEditScreen;
 class MatchEntryScreen;
 
@@ -83,6 +85,8 @@ public:
     std::unique_ptr<HelpScreen> help;
     std::unique_ptr<RegistryScreens> registryScreens;
     std::unique_ptr<StadiumScreens> stadiumScreens;
+    std::unique_ptr<StatusPanel> statusPanel;
+    std::unique_ptr<StandingsScreen> standingsScreen;
 
     // A control's place in the window's client area (its parents' offsets
     // added).
