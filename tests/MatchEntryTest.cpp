@@ -23,6 +23,8 @@ const char* const kHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ
 
 struct Entry {
     Entry() : window(host, dir.Path()), games(dir.Path() / "Data/Data_Team/Games") {
+        // The home club's stadium comes from the built-in home-stadium table.
+        fs::create_directories(dir.Path() / "Data/Data_Studium");
         window.Construct(1366, 768);
         window.Timer1Timer();
         // What start-up reports about the bare tree is not these tests' subject.
