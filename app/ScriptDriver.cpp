@@ -340,6 +340,26 @@ void Interpreter::Dump(const std::string& what) {
 
 }  // namespace
 
+struct ScriptRunner::Impl {
+    Impl(ui::Window& w, ScriptHost& host, std::ostream& out, const fs::path& root) : interp(w, host, out, root) {}
+    Interpreter interp;
+};
+
+ScriptRunner::ScriptRunner(ui::Window& w, ScriptHost& host, std::ostream& out, const fs::path& root)
+    : impl_(std::make_unique<Impl>(w, host, out, root)) {}
+ScriptRunner::~ScriptRunner() = default;
+
+bool ScriptRunner::RunLine(const std::string& line, std::string& reason) {
+    if (line.empty() || line[0] == '#') return true;
+    try {
+        impl_->interp.Run(line);
+    } catch (const LineError& e) {
+        reason = e.reason;
+        return false;
+    }
+    return true;
+}
+
 int RunScript(const DriverOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
     ScriptHost host(out, options.root, options.today);
     Window w(host, options.root);

@@ -47,6 +47,19 @@ private:
     bool quit_ = false;
 };
 
+// Replays script lines against a window that already exists.
+class ScriptRunner {
+public:
+    ScriptRunner(ui::Window& w, ScriptHost& host, std::ostream& out, const std::filesystem::path& root);
+    ~ScriptRunner();
+    // Runs one line; false with `reason` when it cannot be understood.
+    bool RunLine(const std::string& line, std::string& reason);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 struct DriverOptions {
     std::filesystem::path root;
     Date today;

@@ -328,6 +328,8 @@ public:
     GridBinding(ui::StringGrid& g, QWidget* parent) : Binding(g, new QTableWidget(parent)), g_(g) {
         auto* t = static_cast<QTableWidget*>(widget);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->setFocusPolicy(Qt::NoFocus);
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
         t->setRowCount(g.RowCount());

@@ -175,6 +175,7 @@ void Window::Construct(int screenWidth, int screenHeight) {
     Date today = host.Today();
     state.CurrentYear = today.year;
     dates->SetToday(today);
+    standingsScreen->KeepSeasonInStep();
     EnableMainControls(true);
     frame->Timer1.SetEnabled(true);
     // 11. The geometry that the display toggles return to.

@@ -1,0 +1,58 @@
+// kicksight-shot: draws the program's window offscreen after a driver
+// script and saves it as a PNG, so a screen can be looked at without a
+// display. Usage: kicksight-shot --root DIR [--today YYYY-MM-DD] --out PNG SCRIPT
+#include <QApplication>
+#include <QFont>
+#include <QPixmap>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "../app/ScriptDriver.h"
+#include "gui/MainWindowQt.h"
+#include "gui/QtHost.h"
+#include "ui/Window.h"
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont("Noto Sans CJK JP", 9));
+    std::string root, out, script, today;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--root" && i + 1 < argc) root = argv[++i];
+        else if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else if (a == "--today" && i + 1 < argc) today = argv[++i];
+        else script = a;
+    }
+    if (root.empty() || out.empty() || script.empty()) {
+        std::cerr << "usage: kicksight-shot --root DIR [--today YYYY-MM-DD] --out PNG SCRIPT\n";
+        return 2;
+    }
+    ks::Date day = ks::SystemToday();
+    if (!today.empty() && !ks::ParseDate(today, day)) return 2;
+    ks::ScriptHost host(std::cout, root, day);
+    ks::ui::Window model(host, root);
+    model.Invoke([&] { model.Construct(1366, 768); });
+    ks::gui::QtHost qtHost;  // draws only; the boxes go to the script host
+    ks::gui::MainWindowQt window(qtHost, model);
+    window.show();
+    QApplication::processEvents();
+    model.Invoke([&] { model.Timer1Timer(); });
+    ks::ScriptRunner runner(model, host, std::cout, root);
+    std::ifstream in(script);
+    std::string line, reason;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!runner.RunLine(line, reason)) {
+            std::cerr << "line " << n << ": " << reason << "\n";
+            return 2;
+        }
+        window.SyncAll();
+        QApplication::processEvents();
+    }
+    window.SyncAll();
+    QApplication::processEvents();
+    return window.grab().save(QString::fromStdString(out)) ? 0 : 1;
+}
