@@ -64,7 +64,8 @@ void StadiumScreens::StadiumView() {
     const int region = Region();
     fs::path folder = w_.root.Resolve(kStadiumFolder);
     std::string data;
-    if (!LoadTextFile(w_.host, folder / StadiumScreenListName(region), folder, data)) return;
+    // The list names are Japanese for the regions: UTF-8 on disk.
+    if (!LoadTextFile(w_.host, *w_.root.File(kStadiumFolder, StadiumScreenListName(region)), folder, data)) return;
     SetHeader(w_, {"クラブ名", "Home①", "Home②", "Home③", "Home④", "Home⑤", nullptr, "一覧(1)", "一覧(2)", "行"});
     int k = 0;
     for (std::string_view name : SplitLines(data)) {
@@ -113,7 +114,7 @@ void StadiumScreens::StadiumSave() {
     std::vector<std::string> more = ColumnTexts(w_, 8, kNameRows);
     names.insert(names.end(), more.begin(), more.end());
     const std::string listFile = StadiumScreenListName(region);
-    if (AskAndWrite(w_, listFile + Sj(" ファイルに保存します。"), folder / listFile, names, Sj("ファイルに保存しました。"),
+    if (AskAndWrite(w_, listFile + Sj(" ファイルに保存します。"), *w_.root.File(kStadiumFolder, listFile), names, Sj("ファイルに保存しました。"),
                     Sj(" ファイルの保存を中断しました。"))) {
         if (auto* list = w_.controls.FindAs<ComboBox>("cb_DataStudiam")) w_.pickLists->LoadStadiumList(*list);
     }
@@ -126,7 +127,7 @@ void StadiumScreens::StadiumSave() {
         table.push_back(JoinFields(fields));
     }
     const std::string tableFile = VenueTableName(region);
-    if (AskAndWrite(w_, tableFile + Sj(" ファイルに保存します。"), folder / tableFile, table, Sj("ファイルに保存しました。"),
+    if (AskAndWrite(w_, tableFile + Sj(" ファイルに保存します。"), *w_.root.File(kStadiumFolder, tableFile), table, Sj("ファイルに保存しました。"),
                     Sj("ファイルの保存を中断しました。"))) {
         // The table of the region just saved is the one on screen.
         LoadVenueTable(w_.host, w_.root, region, w_.state.Venues);

@@ -1,0 +1,114 @@
+// Colours and looks, and the help topics.
+#include "WindowFixture.h"
+#include "ui/Frame.h"
+#include "ui/HelpScreen.h"
+#include "ui/Looks.h"
+#include "ui/SheetScreen.h"
+#include "ui/SideBar.h"
+
+namespace ks {
+namespace {
+
+using test::ReadBytes;
+using test::StartedWindow;
+
+TEST(ColourDialog, SetEightTurnsTheCaptionsWhiteAndIsKept) {
+    StartedWindow st;
+    auto& looks = *st.window.looks;
+    st.Click("m6_1");
+    EXPECT_TRUE(looks.pnl_ColorSetting.Visible());
+    EXPECT_TRUE(looks.cb_Color[0]->Checked());
+    EXPECT_FALSE(st.window.frame->rg_Mode.Enabled());
+    looks.cb_Color[7]->SetChecked(true);
+    st.window.Invoke(looks.cb_Color[7]->OnMouseUp);
+    EXPECT_FALSE(looks.cb_Color[0]->Checked());
+    EXPECT_EQ(ToHex(st.window.frame->Form1.Color()), "#333340");
+    st.Click("btn_SetOk");
+    EXPECT_EQ(ToHex(st.window.sideBar->gb_J.FontColor()), "#FFFFFF");
+    EXPECT_EQ(ToHex(st.window.sideBar->rg_Status.FontColor()), "#FFFFFF");
+    EXPECT_FALSE(looks.pnl_ColorSetting.Visible());
+    EXPECT_TRUE(st.window.frame->rg_Mode.Enabled());
+    const std::string file = ReadBytes(st.Root() / "Setting/Setting.dat");
+    EXPECT_EQ(file.substr(0, file.find("\r\n")), "0x0100:0x0108");
+
+    test::RecordingHost host;
+    ui::Window next(host, st.Root());
+    next.Construct(1366, 768);
+    EXPECT_EQ(next.state.ColorSetIndex, 7);
+    EXPECT_EQ(ToHex(next.frame->Form1.Color()), "#333340");
+}
+
+TEST(ColourDialog, NoBoxTickedActsAsCancel) {
+    StartedWindow st;
+    auto& looks = *st.window.looks;
+    st.Click("m6_1");
+    looks.cb_Color[3]->SetChecked(true);
+    st.window.Invoke(looks.cb_Color[3]->OnMouseUp);
+    looks.cb_Color[3]->SetChecked(false);
+    st.Click("btn_SetOk");
+    EXPECT_EQ(st.window.state.ColorSetIndex, 0);
+    EXPECT_EQ(ToHex(st.window.frame->Form1.Color()), "#338866");
+    EXPECT_TRUE(looks.cb_Color[0]->Checked());
+    EXPECT_FALSE(looks.pnl_ColorSetting.Visible());
+    const std::string file = ReadBytes(st.Root() / "Setting/Setting.dat");
+    EXPECT_EQ(file.substr(0, file.find("\r\n")), "0x0100:0x0101");
+}
+
+TEST(Looks, PressedButtonsSinkAndRiseAgain) {
+    StartedWindow st;
+    auto& b = st.window.sheetScreen->btn_DataSheet;
+    st.window.Invoke(b.OnMouseDown);
+    EXPECT_TRUE(b.Sunken());
+    EXPECT_EQ(ToHex(b.Color()), "#A0A0A4");
+    // Released outside the button: no click, but the raised look returns.
+    st.window.Invoke(b.OnMouseUp);
+    EXPECT_FALSE(b.Sunken());
+    EXPECT_EQ(ToHex(b.Color()), "#F0F0F0");
+    EXPECT_EQ(ToUtf8(b.Caption()), "Data全表示");
+    // Hover turns the caption pink; the window's mouse-move turns it black.
+    st.window.Invoke(b.OnMouseMove);
+    EXPECT_EQ(ToHex(b.FontColor()), "#FF44AA");
+    st.window.Invoke(st.window.frame->Form1.OnMouseMove);
+    EXPECT_EQ(ToHex(b.FontColor()), "#000000");
+}
+
+TEST(Help, TopicNavigation) {
+    StartedWindow st;
+    auto& h = *st.window.help;
+    st.Click("m7_2");
+    EXPECT_TRUE(st.window.frame->pnl_TopicMenu.Visible());
+    EXPECT_FALSE(st.window.frame->rg_Mode.Enabled());
+    st.Click("lb_Topic01");
+    EXPECT_EQ(ToUtf8(h.p_TopicTitle.Caption()), "Jリーグについての考察①");
+    EXPECT_EQ(h.m_Topic.Lines().size(), 15u);
+    EXPECT_EQ(ToUtf8(h.lb_TopicEnd.Caption()), "次ページへ");
+    st.Click("lb_TopicEnd");
+    EXPECT_EQ(ToUtf8(h.p_TopicTitle.Caption()), "Jリーグについての考察②");
+    EXPECT_EQ(ToUtf8(h.lb_TopicEnd.Caption()), "トピック・メニューに戻る");
+    st.Click("lb_TopicEnd");
+    EXPECT_EQ(ToUtf8(h.p_TopicTitle.Caption()), "トピック・メニュー");
+    EXPECT_FALSE(h.m_Topic.Visible());
+    EXPECT_EQ(ToUtf8(h.lb_TopicEnd.Caption()), "トピックを終了する");
+    st.Click("lb_TopicEnd");
+    EXPECT_FALSE(st.window.frame->pnl_TopicMenu.Visible());
+    EXPECT_TRUE(st.window.frame->rg_Mode.Enabled());
+}
+
+TEST(Help, AlgorithmPageAndHighlighting) {
+    StartedWindow st;
+    auto& h = *st.window.help;
+    st.Click("m7_2");
+    st.Click("lb_Topic05");
+    EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[0]), "①最近10試合の結果からクラブのステータス値を算出する。");
+    EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[7]), "");
+    EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[9]), "※2 ユーザーが予想した状態で[予想]ボタンを押した場合のみです。");
+    st.Click("lb_TopicEnd");
+    EXPECT_EQ(ToUtf8(h.lb_TopicEnd.Caption()), "トピックを終了する");
+    st.window.Invoke(h.lb_Topic[1]->OnMouseMove);
+    EXPECT_EQ(ToHex(h.lb_Topic[1]->FontColor()), "#FF0000");
+    st.window.Invoke(st.window.frame->pnl_TopicMenu.OnMouseMove);
+    EXPECT_EQ(ToHex(h.lb_Topic[1]->FontColor()), "#000000");
+}
+
+}  // namespace
+}  // namespace ks
