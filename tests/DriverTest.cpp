@@ -132,6 +132,30 @@ TEST(Driver, ListsTheFilesBelowTheRoot) {
     EXPECT_EQ(r.out.find("kicksight-driver"), std::string::npos);
 }
 
+TEST(Driver, TheExampleEntryGoesIntoBothClubFiles) {
+    DemoRoot t;
+    const std::string script =
+        "key F2\n"
+        "text edt_DataYear 2010\nselect cb_DataMon 4\nselect cb_DataDay 17\n"
+        "select cb_DataHome G大阪\nselect cb_DataAway 鹿島\n"
+        "select cb_DataScore1 2\nselect cb_DataScore2 1\nselect cb_DataGameCate J1\n"
+        "select cb_DataStudiam 選択\ntext edt_DataStudiam 万博\ntext edt_DataTemp 18\n"
+        "click btn_DataSave\n"
+        "click btn_DataSave\n";
+    Outcome r = RunLines(t.Path(), script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "message: ホームチームのファイルに同じ日付のデータが在します。\n"
+              "message: アウェイチームのファイルに同じ日付のデータが在します。\n");
+    auto second = [](const std::filesystem::path& f) {
+        std::string b = test::ReadBytes(f);
+        size_t s = b.find("\r\n") + 2;
+        return ToUtf8(b.substr(s, b.find("\r\n", s) - s));
+    };
+    EXPECT_EQ(second(t.Path() / "Data/Data_Team/Games/G大阪.txt"), "2010,04,17,鹿島,2,1,○,J1,万博,18,");
+    EXPECT_EQ(second(t.Path() / "Data/Data_Team/Games/鹿島.txt"), "2010,04,17,G大阪,1,2,×,J1,万博,18,");
+}
+
 // The built program, as a user runs it: options, a script on standard
 // input, the output lines.
 TEST(DriverProgram, RunsAScriptFromStandardInput) {
