@@ -39,7 +39,8 @@ TEST(Status, BarsFollowTheChosenClubAndTheChoiceOfDisplay) {
     st.window.SheetCommand(6, 0);
     EXPECT_TRUE(s.pStatus.Visible());
     const ClubStatus& kashima = st.window.state.ClubStatus[0];
-    const int attack = kashima.values[0];
+    // A value past 20 fills the whole bar.
+    const int attack = std::min(kashima.values[0], 20);
     ASSERT_GT(attack, 0);
     EXPECT_EQ(ToHex(s.statusBars[4][attack - 1]->Color()), "#4499CC");
     if (attack < 20) EXPECT_EQ(ToHex(s.statusBars[4][attack]->Color()), "#555555");
