@@ -41,6 +41,11 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     statusPanel = std::make_unique<StatusPanel>(*this);
     standingsScreen = std::make_unique<StandingsScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
+    // The ordinary buttons sink while pressed.
+    for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
+                          "btn_ResultSave", "btn_ResultMake2", "btn_TeamEditSave", "btn_ClubEditTest",
+                          "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave"})
+        if (Control* c = controls.Find(n); c && !c->OnMouseDown) looks->AttachPressedLook(*c);
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
         if (Control* c = controls.Find(n)) {
