@@ -36,7 +36,7 @@ StadiumScreens::StadiumScreens(Window& w)
     rg_Studium2.SetIndex(0);
     rg_Studium2.SetColumns(3);
     rg_Studium2.SetParent("pnl_StudiumEditMode");
-    rg_Studium2.SetGeometry({8, 46, 412, 50});
+    rg_Studium2.SetGeometry({8, 44, 412, 56});
     rg_Studium2.OnClick = [this] { rg_Studium2Click(); };
     btn_StudiumEditSave.SetParent("pnl_StudiumEditMode");
     btn_StudiumEditSave.SetGeometry({8, 8, 120, 34});
