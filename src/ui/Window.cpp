@@ -4,6 +4,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "ui/ClubViews.h"
 #include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
 #include "ui/ForecastLists.h"
@@ -36,6 +37,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     help = std::make_unique<HelpScreen>(*this);
     registryScreens = std::make_unique<RegistryScreens>(*this);
     stadiumScreens = std::make_unique<StadiumScreens>(*this);
+    clubViews = std::make_unique<ClubViews>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})

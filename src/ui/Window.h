@@ -30,6 +30,7 @@ class RegistryScreens;
 class StadiumScreens;
 class DataEditScreen;
 class MatchEntryScreen;
+class ClubViews;
 
 class Window {
 public:
@@ -93,6 +94,7 @@ public:
     void EnableControl(const std::string& name, bool enabled);
     std::unique_ptr<DataEditScreen> dataEdit;
     std::unique_ptr<MatchEntryScreen> matchEntry;
+    std::unique_ptr<ClubViews> clubViews;
 
 private:
     void ApplySettings(const SettingsValues& v);
