@@ -1,7 +1,10 @@
 // The club views of the J-League panel: a club's season with its colours and
 // home matches, an archived season and its summary, the record against an
 // opponent across former names, and the rate formats of the summaries.
+#include <sstream>
+
 #include "ClubViewsFixture.h"
+#include "ScriptDriver.h"
 #include "stats/MatchTally.h"
 #include "ui/DataEditScreen.h"
 
@@ -249,6 +252,32 @@ TEST_F(ClubViewsTest, OpponentSelectorAtItsFirstItemShowsNothing) {
     v.Select(v.bar().cb_TeamJ1_2, "選択");
     EXPECT_EQ(v.Row(1), "|||||||||");
     EXPECT_EQ(v.Title(), "参考データ");
+}
+
+// The same views scripted through the driver, as a user automates them.
+TEST_F(ClubViewsTest, TheDriverShowsAnArchivedSeasonByItsSelectors) {
+    DriverOptions o;
+    o.root = tree.dir.Path();
+    o.today = {2010, 4, 17};
+    std::istringstream script(
+        "select cb_TeamJ1 鹿島\n"
+        "dump cb_TeamJ1R\n"
+        "select cb_TeamJ1R 2009\n"
+        "dump sg2\n"
+        "dump p_Mode1\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScript(o, script, out, err), 0) << err.str();
+    const std::string shown = out.str();
+    EXPECT_NE(shown.find("cb_TeamJ1R: [年度|2009|2008|2007] index=0"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("sg2 0: 2009|年度|戦績|||\n"
+                         "sg2 1: 勝ち|分け|負け|得点|失点|無失点\n"
+                         "sg2 2: 9|5|6|29|30|3\n"
+                         "sg2 4: 試合数|20||勝率|45%|\n"
+                         "sg2 5: 得点率|1.45||防御率|1.5|\n"
+                         "sg2 6: 連勝記録|5||無敗記録|6|\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("p_Mode1: caption=鹿島 の 2009年の成績"), std::string::npos) << shown;
 }
 
 TEST(MatchRates, AreCutNotRoundedInTheFormOfTheirView) {
