@@ -32,8 +32,9 @@ struct ViewsTree {
         WriteLines(r / "Data/Data_Category/J3.txt", {"岐阜"});
         WriteLines(r / "Data/Data_Category/JFL.txt", {"HondaFC"});
         // Colour lines hold blue, green, red: 鹿島 is red 204, green 17, blue 34.
-        WriteLines(r / "Data/Data_Team/Color/Color.txt",
-                   {"鹿島,34,17,204,0,0,0,", "G大阪,204,68,34,255,255,255,", "札幌,34,34,238,0,0,0,"});
+        WriteLines(
+            r / "Data/Data_Team/Color/Color.txt",
+            {"鹿島,34,17,204,0,0,0,", "G大阪,204,68,34,255,255,255,", "札幌,34,34,238,0,0,0,"});
         WriteLines(r / "Data/Data_Team/Name/Name.txt",
                    {"鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,",
                     "G大阪,松下電器,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"});

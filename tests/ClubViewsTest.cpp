@@ -34,10 +34,10 @@ std::vector<std::string> Season2009() {
     struct M {
         const char* opponent;
         int scored, conceded;
-    } ms[] = {{"浦和", 0, 2}, {"松下電器", 2, 1}, {"浦和", 1, 0}, {"浦和", 1, 1}, {"浦和", 1, 3},
+    } ms[] = {{"浦和", 0, 2}, {"松下電器", 2, 1}, {"浦和", 1, 0}, {"浦和", 1, 1},  {"浦和", 1, 3},
               {"浦和", 3, 2}, {"浦和", 2, 2},     {"浦和", 0, 1}, {"G大阪", 1, 4}, {"浦和", 0, 0},
-              {"浦和", 2, 1}, {"浦和", 1, 2},     {"浦和", 2, 2}, {"浦和", 0, 3}, {"浦和", 1, 1},
-              {"浦和", 2, 1}, {"浦和", 3, 1},     {"浦和", 2, 0}, {"浦和", 3, 2}, {"浦和", 2, 1}};
+              {"浦和", 2, 1}, {"浦和", 1, 2},     {"浦和", 2, 2}, {"浦和", 0, 3},  {"浦和", 1, 1},
+              {"浦和", 2, 1}, {"浦和", 3, 1},     {"浦和", 2, 0}, {"浦和", 3, 2},  {"浦和", 2, 1}};
     std::vector<std::string> lines;
     int day = 28;
     for (const M& m : ms) {
@@ -53,8 +53,9 @@ struct ClubViewsTest : ::testing::Test {
         tree.Club("G大阪", {Match("2010,04,10", "鹿島", 1, 2, "J1", "カシマ", "18")});
         tree.Archive("住友金属2009", Season2009());
         // Won entirely: 37 goals in three matches.
-        tree.Archive("鹿島2008", {Match("2008,11,30", "浦和", 20, 0), Match("2008,11,23", "浦和", 10, 1),
-                                  Match("2008,11,16", "浦和", 7, 0)});
+        tree.Archive("鹿島2008",
+                     {Match("2008,11,30", "浦和", 20, 0), Match("2008,11,23", "浦和", 10, 1),
+                      Match("2008,11,16", "浦和", 7, 0)});
         tree.Archive("鹿島2007", {});
     }
     ViewsTree tree;
@@ -89,14 +90,15 @@ TEST_F(ClubViewsTest, ChoosingAClubShowsItsSeasonInItsColoursWithHomeMatchesShad
     // The data-edit boxes name the file; sort and save are offered.
     EXPECT_EQ(ToUtf8(v.s().edt_FilePath.Text()), "Data\\Data_Team\\Games\\");
     EXPECT_EQ(ToUtf8(v.s().edt_FileName.Text()), "鹿島.txt");
-    EXPECT_EQ(v.s().edt_FileCnt.Text(),
-              IntToStr(static_cast<long long>(fs::file_size(tree.dir.Path() / "Data/Data_Team/Games/鹿島.txt"))));
+    EXPECT_EQ(v.s().edt_FileCnt.Text(), IntToStr(static_cast<long long>(fs::file_size(
+                                            tree.dir.Path() / "Data/Data_Team/Games/鹿島.txt"))));
     EXPECT_TRUE(v.window.dataEdit->btn_DataWrite.Enabled());
     EXPECT_EQ(v.window.state.CurrentLeague, 0);
 
     // The year list offers the archived seasons, under any of the club's names.
     EXPECT_TRUE(v.bar().cb_TeamJ1R.Enabled());
-    EXPECT_EQ(v.bar().cb_TeamJ1R.Items(), (std::vector<std::string>{Sj("年度"), "2009", "2008", "2007"}));
+    EXPECT_EQ(v.bar().cb_TeamJ1R.Items(),
+              (std::vector<std::string>{Sj("年度"), "2009", "2008", "2007"}));
     EXPECT_EQ(v.Title(), "鹿島 の 2010年の成績");
     EXPECT_EQ(v.s().rg_SheetType.Index(), 1);
     EXPECT_EQ(v.s().edt_Info01.Text(), "");

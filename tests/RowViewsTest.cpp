@@ -35,7 +35,8 @@ struct RowViewsTest : ::testing::Test {
         WriteStandingsFile(tree.dir.Path(), "J1", 2010,
                            {StandingsLine(1, "G大阪", 9, 3, 3, 0, 0, 6, 1),
                             StandingsLine(3, "鹿島", 7, 3, 2, 1, 0, 4, 2)});
-        WriteStandingsFile(tree.dir.Path(), "J2", 2010, {StandingsLine(1, "札幌", 9, 3, 3, 0, 0, 5, 1)});
+        WriteStandingsFile(tree.dir.Path(), "J2", 2010,
+                           {StandingsLine(1, "札幌", 9, 3, 3, 0, 0, 5, 1)});
     }
     static void Choose(ViewsWindow& v, int row, const std::string& home, const std::string& away) {
         ui::ForecastLists& f = *v.window.forecastLists;
@@ -144,8 +145,9 @@ TEST_F(RowViewsTest, FetchWritesTheScoreOfAMatchAmongTheThreeNewest) {
     Choose(v, 1, "札幌", "岐阜");
     v.window.clubViews->ResultFetchClick(1);
     EXPECT_EQ(score.Text(), "3-1");
-    tree.Club("札幌", {Match("2010,04,10", "G大阪", 0, 1, "J2", "札幌ド"), Match("2010,04,03", "鹿島", 0, 0),
-                       Match("2010,03,27", "G大阪", 0, 0), Match("2010,03,20", "岐阜", 2, 0)});
+    tree.Club("札幌", {Match("2010,04,10", "G大阪", 0, 1, "J2", "札幌ド"),
+                       Match("2010,04,03", "鹿島", 0, 0), Match("2010,03,27", "G大阪", 0, 0),
+                       Match("2010,03,20", "岐阜", 2, 0)});
     score.SetText("");
     v.window.clubViews->ResultFetchClick(1);
     EXPECT_EQ(score.Text(), "");

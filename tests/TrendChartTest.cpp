@@ -14,7 +14,8 @@ using Points = std::vector<std::pair<std::string, double>>;
 
 Points PointsOf(const ui::Chart& chart) {
     Points p;
-    for (const ui::ChartPoint& point : chart.Series()[0].points) p.emplace_back(ToUtf8(point.label), point.value);
+    for (const ui::ChartPoint& point : chart.Series()[0].points)
+        p.emplace_back(ToUtf8(point.label), point.value);
     return p;
 }
 
@@ -32,13 +33,13 @@ TEST(TrendChart, EachFormTakesItsMatchesOldestFirst) {
     ViewsTree tree;
     // Newest first. 鹿島's home is カシマ.
     tree.Club("鹿島", {Match("2010,05,01", "浦和", 1, 0, "J1", "カシマ", "30"),
-                       Match("2010,04,24", "浦和", 1, 0, "J1", "埼玉", "5"),       // away
+                       Match("2010,04,24", "浦和", 1, 0, "J1", "埼玉", "5"),         // away
                        Match("2010,04,17", "浦和", 1, 0, "天皇杯", "カシマ", "25"),  // cup
-                       Match("2010,04,10", "浦和", 1, 0, "J1", "カシマ", "無"),     // no value
+                       Match("2010,04,10", "浦和", 1, 0, "J1", "カシマ", "無"),      // no value
                        Match("2010,04,03", "浦和", 1, 0, "J2", "カシマ", "20"),
-                       Match("2010,03,27", "浦和", 1, 0, "J3", "カシマ", "22"),     // J3
-                       Match("2010,03,20", "浦和", 1, 0, "J2", "埼玉", "7"),        // away
-                       Match("2010,03,13", "浦和", 1, 0, "J1", "カシマ", ""),       // ends the list
+                       Match("2010,03,27", "浦和", 1, 0, "J3", "カシマ", "22"),  // J3
+                       Match("2010,03,20", "浦和", 1, 0, "J2", "埼玉", "7"),     // away
+                       Match("2010,03,13", "浦和", 1, 0, "J1", "カシマ", ""),    // ends the list
                        Match("2010,03,06", "浦和", 1, 0, "J1", "カシマ", "99")});
     ViewsWindow v(tree);
     ui::SheetScreen& s = v.s();

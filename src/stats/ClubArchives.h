@@ -31,7 +31,7 @@ class ArchiveFolder {
 
   private:
     bool exists_ = false;
-    std::map<std::string, fs::path> exact_;  // UTF-8 file name -> file
+    std::map<std::string, fs::path> exact_;   // UTF-8 file name -> file
     std::map<std::string, fs::path> folded_;  // the same, ASCII letters lower-cased
 };
 

@@ -22,8 +22,8 @@ struct Search {
     std::string_view club, opponent;
     const char* folder;
     const char* archiveFolder;
-    std::vector<std::string> clubNames;       // names the club's seasons are filed under
-    std::vector<std::string> opponentNames;   // names that count in the archives
+    std::vector<std::string> clubNames;      // names the club's seasons are filed under
+    std::vector<std::string> opponentNames;  // names that count in the archives
     int limit = 0;
     std::string column9;
 };
@@ -66,7 +66,8 @@ HeadToHeadView Run(const ViewContext& ctx, const Search& s, DataSheet& sheet) {
     }
 
     sheet.ClearCells();
-    const char* const kTitles[] = {"年", "月", "日", "対戦", "得点", "失点", "勝敗", "カテゴリー", "競技場"};
+    const char* const kTitles[] = {"年",   "月",   "日",         "対戦",  "得点",
+                                   "失点", "勝敗", "カテゴリー", "競技場"};
     for (int c = 0; c < DataSheet::kColumns; ++c) {
         Cell& cell = sheet.At(0, c);
         cell.text = c < 9 ? Sj(kTitles[c]) : s.column9;
@@ -95,7 +96,8 @@ Search ClubSearch(const ViewContext& ctx, std::string_view club, std::string_vie
     s.archiveFolder = kGamesArchiveFolder;
     s.clubNames = ArchiveNamesOf(ctx.names, club);
     s.opponentNames = {std::string(opponent)};
-    for (std::string& n : FormerNamesOf(ctx.names, opponent)) s.opponentNames.push_back(std::move(n));
+    for (std::string& n : FormerNamesOf(ctx.names, opponent))
+        s.opponentNames.push_back(std::move(n));
     s.limit = kClubHeadToHeadLimit;
     s.column9 = ctx.dataLabel;
     return s;

@@ -53,10 +53,10 @@ SummaryGrid TallyGrid(const MatchTally& t, RateForm form) {
     g[2] = {IntToStr(t.wins),     IntToStr(t.draws),        IntToStr(t.losses),
             IntToStr(t.goalsFor), IntToStr(t.goalsAgainst), IntToStr(t.cleanSheets)};
     g[4] = {Sj("試合数"), IntToStr(t.Matches()), "", Sj("勝率"), WinRate(t, form), ""};
-    g[5] = {Sj("得点率"), PerMatchRate(t.goalsFor, t.Matches(), form), "", Sj("防御率"),
-            PerMatchRate(t.goalsAgainst, t.Matches(), form), ""};
-    g[6] = {Sj("連勝記録"), IntToStr(t.longestWinRun), "", Sj("無敗記録"),
-            IntToStr(t.longestUnbeatenRun), ""};
+    g[5] = {Sj("得点率"), PerMatchRate(t.goalsFor, t.Matches(), form),     "",
+            Sj("防御率"), PerMatchRate(t.goalsAgainst, t.Matches(), form), ""};
+    g[6] = {Sj("連勝記録"), IntToStr(t.longestWinRun),      "",
+            Sj("無敗記録"), IntToStr(t.longestUnbeatenRun), ""};
     return g;
 }
 

@@ -35,7 +35,8 @@ TrendChart ClubTrendChart(const DataSheet& sheet, int dataMode) {
 
     if (chart.form == 0) chart.points.push_back({"0", 0});
     for (size_t i = 0; i < values.size(); ++i)
-        chart.points.push_back({IntToStr(static_cast<long long>(i + 1)), static_cast<double>(values[i])});
+        chart.points.push_back(
+            {IntToStr(static_cast<long long>(i + 1)), static_cast<double>(values[i])});
     return chart;
 }
 

@@ -122,12 +122,8 @@ stats::ViewContext ClubViews::Context() const {
         else
             ApplyClubColor(cell, w_.state.ClubColors, w_.state.ClubNames);
     };
-    return {w_.root,
-            w_.host,
-            st.ClubNames,
-            st.Venues,
-            std::move(paint),
-            stats::DataModeLabel(w_.modes->rg_DataMode.Index()),
+    return {w_.root,       w_.host,          st.ClubNames,
+            st.Venues,     std::move(paint), stats::DataModeLabel(w_.modes->rg_DataMode.Index()),
             st.CurrentYear};
 }
 
@@ -157,7 +153,8 @@ void ClubViews::ShowFile(const stats::MatchFileView& view) {
 void ClubViews::ShowSummary(const stats::SummaryGrid& grid) {
     StringGrid& g = w_.sheetScreen->SG_2;
     for (int r = 0; r < stats::kSummaryRows && r < g.RowCount(); ++r)
-        for (int c = 0; c < stats::kSummaryColumns && c < g.ColCount(); ++c) g.SetCell(c, r, grid[r][c]);
+        for (int c = 0; c < stats::kSummaryColumns && c < g.ColCount(); ++c)
+            g.SetCell(c, r, grid[r][c]);
 }
 
 // ---- The J-League panel -------------------------------------------------
@@ -233,7 +230,8 @@ void ClubViews::ArchiveYearList(int league) {
     std::vector<std::string> items{Sj("年度")};
     if (lc.club.Index() > 0) {
         const stats::ArchiveFolder archives(w_.root, kGamesArchiveFolder);
-        const std::vector<std::string> names = stats::ArchiveNamesOf(w_.state.ClubNames, lc.club.Text());
+        const std::vector<std::string> names =
+            stats::ArchiveNamesOf(w_.state.ClubNames, lc.club.Text());
         for (int year : archives.Years(names, w_.state.CurrentYear, kOldestSeason))
             items.push_back(IntToStr(year));
     }
@@ -260,7 +258,8 @@ void ClubViews::ClubHeadToHead(int league) {
     if (league < 0 || league > 2) return;
     LeagueControls lc = League(league);
     if (lc.club.Index() <= 0 || lc.opponent.Index() <= 0) return;
-    ShowSummary(stats::ClubHeadToHead(Context(), lc.club.Text(), lc.opponent.Text(), w_.sheet).summary);
+    ShowSummary(
+        stats::ClubHeadToHead(Context(), lc.club.Text(), lc.opponent.Text(), w_.sheet).summary);
 }
 
 void ClubViews::ClubTrendChart() {
@@ -271,7 +270,8 @@ void ClubViews::ClubTrendChart() {
     Chart& chart = *charts[data.form];
     chart.SetCaption(data.title);
     const Rgb kPointColor{0, 0, 255};
-    for (const stats::TrendPoint& p : data.points) chart.AddPoint(0, {p.label, p.value, kPointColor});
+    for (const stats::TrendPoint& p : data.points)
+        chart.AddPoint(0, {p.label, p.value, kPointColor});
     for (Chart* c : {&s.Chart1, &s.Chart3, &s.Chart4, &s.Chart5}) c->SetVisible(c == &chart);
     s.pStatus.SetVisible(false);
 }
