@@ -43,6 +43,10 @@ struct ViewsTree {
         WriteLines(r / "Data/Data_Studium/Studium.txt", {"カシマ", "万博"});
         WriteLines(r / "Data/Data_Studium/Studium2.txt", {"鹿島,カシマ,"});
         fs::create_directories(r / "Data/Data_Team/Games/Old");
+        // The seasons the club's season history looks back on, so that
+        // choosing a club reports nothing about them.
+        for (int year = 2003; year <= 2009; ++year)
+            for (const char* league : {"J1", "J2"}) WriteStandingsFile(r, league, year, {});
     }
     void Club(const std::string& club, const std::vector<std::string>& lines) {
         WriteClubFile(dir.Path(), club, lines);
