@@ -43,7 +43,9 @@ TEST(Status, BarsFollowTheChosenClubAndTheChoiceOfDisplay) {
     const int attack = std::min(kashima.values[0], 20);
     ASSERT_GT(attack, 0);
     EXPECT_EQ(ToHex(s.statusBars[4][attack - 1]->Color()), "#4499CC");
-    if (attack < 20) EXPECT_EQ(ToHex(s.statusBars[4][attack]->Color()), "#555555");
+    if (attack < 20) {
+        EXPECT_EQ(ToHex(s.statusBars[4][attack]->Color()), "#555555");
+    }
     st.window.SheetCommand(5, 0);
     EXPECT_EQ(ToUtf8(s.SG_2.CellText(0, 0)), "年度");
     EXPECT_EQ(s.SG_2.CellText(0, 1), "2010");

@@ -7,9 +7,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 
 #include "gui/QtText.h"
 
@@ -355,6 +358,37 @@ private:
     ui::StringGrid& g_;
 };
 
+// An axis as the model describes it: fixed, or fitted to the values
+// `lo`..`hi`; labels and title in the chart's label colour.
+void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& spec, const QColor& label, double lo, double hi) {
+    if (!spec.automatic) {
+        axis->setRange(spec.minimum, spec.maximum);
+    } else {
+        if (lo > hi) {  // no points
+            lo = 0;
+            hi = 1;
+        }
+        if (lo == hi) {
+            lo -= 1;
+            hi += 1;
+        }
+        axis->setRange(lo, hi);
+        axis->applyNiceNumbers();
+    }
+    axis->setReverse(spec.inverted);
+    axis->setTitleText(Q(spec.title));
+    axis->setLabelsBrush(label);
+    axis->setTitleBrush(label);
+}
+
+// A point's place on the bottom axis: its label when that is a number (the
+// running numbers of the trend charts), else its position in the series.
+double PlaceOf(const ui::ChartPoint& p, size_t index) {
+    bool ok = false;
+    double x = Q(p.label).toDouble(&ok);
+    return ok ? x : static_cast<double>(index);
+}
+
 class ChartBinding : public Binding {
 public:
     ChartBinding(ui::Chart& c, QWidget* parent) : Binding(c, new QChartView(parent)), c_(c) {
@@ -363,14 +397,45 @@ public:
     void Apply() override {
         auto* view = static_cast<QChartView*>(widget);
         auto* chart = new QChart;
+        const QColor label = C(c_.labelColor);
         chart->setTitle(Q(control.Caption()));
-        chart->legend()->hide();
+        chart->setTitleBrush(label);
+        chart->legend()->setVisible(c_.legendVisible);
+        chart->setDropShadowEnabled(false);
+        if (c_.gradient) {
+            QLinearGradient g(0, 0, 0, 1);
+            g.setCoordinateMode(QGradient::ObjectBoundingMode);
+            g.setColorAt(0, C(c_.gradientTop));
+            g.setColorAt(1, C(c_.gradientBottom));
+            chart->setBackgroundBrush(g);
+        }
+        auto* x = new QValueAxis;
+        auto* y = new QValueAxis;
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        double minX = 1, maxX = 0, minY = 1, maxY = 0;
         for (const ui::ChartSeries& s : c_.Series()) {
             auto* line = new QLineSeries;
-            for (size_t i = 0; i < s.points.size(); ++i) line->append(static_cast<double>(i), s.points[i].value);
+            line->setPen(QPen(C(c_.lineColor), c_.lineWidth));
+            line->setPointsVisible(c_.pointMarks);
+            for (size_t i = 0; i < s.points.size(); ++i) {
+                const double px = PlaceOf(s.points[i], i), py = s.points[i].value;
+                if (minX > maxX) {  // the first point
+                    minX = maxX = px;
+                    minY = maxY = py;
+                }
+                minX = std::min(minX, px);
+                maxX = std::max(maxX, px);
+                minY = std::min(minY, py);
+                maxY = std::max(maxY, py);
+                line->append(px, py);
+            }
             chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(y);
         }
-        chart->createDefaultAxes();
+        SetUpAxis(x, c_.bottomAxis, label, minX, maxX);
+        SetUpAxis(y, c_.leftAxis, label, minY, maxY);
         QChart* old = view->chart();
         view->setChart(chart);
         delete old;

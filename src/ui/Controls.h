@@ -231,6 +231,14 @@ struct ChartSeries {
     std::string name;
     std::vector<ChartPoint> points;
 };
+// An axis: automatic, or fixed from `minimum` to `maximum`; an inverted
+// axis runs its values the other way (a rank of 1 at the top).
+struct ChartAxis {
+    bool automatic = true;
+    double minimum = 0, maximum = 0;
+    bool inverted = false;
+    std::string title;  // CP932
+};
 class Chart : public Control {
 public:
     explicit Chart(std::string name) : Control(std::move(name), Kind::Chart) {}
@@ -239,6 +247,17 @@ public:
     int FindSeries(const std::string& name) const;
     void ClearSeries(int s);
     void AddPoint(int s, ChartPoint p);
+
+    // How the chart is drawn: plain fields, set when the window is built.
+    ChartAxis leftAxis, bottomAxis;
+    bool legendVisible = true;
+    bool pointMarks = true;
+    // The background: a vertical gradient from top to bottom, or plain.
+    bool gradient = false;
+    Rgb gradientTop = colors::kWhite, gradientBottom = colors::kWhite;
+    Rgb labelColor = colors::kBlack;  // the title and the axis labels
+    Rgb lineColor = colors::kBlack;
+    int lineWidth = 1;
 
 private:
     std::vector<ChartSeries> series_;

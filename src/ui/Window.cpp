@@ -4,6 +4,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "ui/ClubViews.h"
 #include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
 #include "ui/ForecastLists.h"
@@ -40,6 +41,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     stadiumScreens = std::make_unique<StadiumScreens>(*this);
     statusPanel = std::make_unique<StatusPanel>(*this);
     standingsScreen = std::make_unique<StandingsScreen>(*this);
+    clubViews = std::make_unique<ClubViews>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",

@@ -32,6 +32,7 @@ class StatusPanel;
 class StandingsScreen;
 class DataEditScreen;
 class MatchEntryScreen;
+class ClubViews;
 
 class Window {
 public:
@@ -97,6 +98,7 @@ public:
     void EnableControl(const std::string& name, bool enabled);
     std::unique_ptr<DataEditScreen> dataEdit;
     std::unique_ptr<MatchEntryScreen> matchEntry;
+    std::unique_ptr<ClubViews> clubViews;
 
 private:
     void ApplySettings(const SettingsValues& v);

@@ -1,0 +1,43 @@
+#include "stats/TrendChart.h"
+
+#include <algorithm>
+
+#include "core/Convert.h"
+#include "core/Cp932.h"
+
+namespace ks::stats {
+
+TrendChart ClubTrendChart(const DataSheet& sheet, int dataMode) {
+    static const char* const kTitles[] = {"ホームスタジアムの気温推移", "Ｊリーグの順位",
+                                          "ホームスタジアムの観客数推移"};
+    TrendChart chart;
+    chart.form = dataMode >= 0 && dataMode <= 2 ? dataMode : 0;
+    chart.title = Sj(kTitles[chart.form]);
+    const bool homeOnly = chart.form != 1;
+    const std::string none = Sj("無");
+
+    std::vector<int> values;  // newest first
+    for (int r = 1; r < DataSheet::kRows && static_cast<int>(values.size()) < kTrendValueLimit;
+         ++r) {
+        const Cell& data = sheet.At(r, 9);
+        if (data.text.empty()) break;
+        if (data.text == none) continue;
+        const std::string& category = sheet.At(r, 7).text;
+        if (category != "J1" && category != "J2") continue;
+        if (homeOnly && data.background != colors::kDataCell) continue;
+        int v = StrToInt(data.text);
+        // Temperatures and ranks are small signed numbers; a larger value in
+        // the column is kept at the end of that range, not wrapped round.
+        if (chart.form != 2) v = std::clamp(v, -127, 127);
+        values.push_back(v);
+    }
+    std::reverse(values.begin(), values.end());
+
+    if (chart.form == 0) chart.points.push_back({"0", 0});
+    for (size_t i = 0; i < values.size(); ++i)
+        chart.points.push_back(
+            {IntToStr(static_cast<long long>(i + 1)), static_cast<double>(values[i])});
+    return chart;
+}
+
+}  // namespace ks::stats
