@@ -399,6 +399,10 @@ public:
         auto* chart = new QChart;
         const QColor label = C(c_.labelColor);
         chart->setTitle(Q(control.Caption()));
+        chart->setMargins(QMargins(2, 2, 2, 2));
+        QFont titleFont = chart->titleFont();
+        titleFont.setPointSize(9);
+        chart->setTitleFont(titleFont);
         chart->setTitleBrush(label);
         chart->legend()->setVisible(c_.legendVisible);
         chart->setDropShadowEnabled(false);

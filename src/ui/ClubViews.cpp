@@ -1,5 +1,7 @@
 #include "ui/ClubViews.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "stats/ClubArchives.h"
@@ -71,6 +73,9 @@ void ClubViews::SetupCharts() {
     // The charts share the place of the status panel.
     Rect place = s.pStatus.Geometry();
     if (place.width == 0) place = {652, 160, 424, 436};
+    // A chart wants more height than the bars: it reaches down to the
+    // standings computation of the entry screen.
+    place.height = std::max(place.height, 220);
     struct Axes {
         Chart* chart;
         const char* title;

@@ -33,7 +33,7 @@ StandingsScreen::StandingsScreen(Window& w)
       w_(w) {
     // Beside the match entry, which fills the forecast area; the mode
     // switch shows both together.
-    pnl_ResultMake.SetGeometry({652, 306, 428, 286});
+    pnl_ResultMake.SetGeometry({652, 376, 428, 216});
     pnl_ResultMake.SetColor({221, 221, 221});
     pnl_ResultMake.SetVisible(false);
     for (const char* l : {"J1", "J2", "J3"}) cb_DataCate3.AddItem(l);
