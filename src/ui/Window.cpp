@@ -4,12 +4,17 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "ui/CopyPanel.h"
 #include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
+#include "ui/ForecastHead.h"
 #include "ui/ForecastLists.h"
+#include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
+#include "ui/GoalSheet.h"
 #include "ui/HelpScreen.h"
 #include "ui/Looks.h"
+#include "ui/MiniSheet.h"
 #include "ui/Modes.h"
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
@@ -36,6 +41,11 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     help = std::make_unique<HelpScreen>(*this);
     registryScreens = std::make_unique<RegistryScreens>(*this);
     stadiumScreens = std::make_unique<StadiumScreens>(*this);
+    miniSheet = std::make_unique<MiniSheet>(*this);
+    goalSheet = std::make_unique<GoalSheet>(*this);
+    forecastRunner = std::make_unique<ForecastRunner>(*this);
+    forecastHead = std::make_unique<ForecastHead>(*this);
+    copyPanel = std::make_unique<CopyPanel>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
@@ -199,6 +209,7 @@ void Window::Timer1Timer() {
     ShowBusy("ステータス計算中");
     SheetCommand(99, 0);
     SheetCommand(1, 0);
+    forecastRunner->BuildSeasonalTable();
     HideBusy();
 }
 

@@ -30,6 +30,11 @@ class RegistryScreens;
 class StadiumScreens;
 class DataEditScreen;
 class MatchEntryScreen;
+class MiniSheet;
+class GoalSheet;
+class ForecastRunner;
+class ForecastHead;
+class CopyPanel;
 
 class Window {
 public:
@@ -93,6 +98,13 @@ public:
     void EnableControl(const std::string& name, bool enabled);
     std::unique_ptr<DataEditScreen> dataEdit;
     std::unique_ptr<MatchEntryScreen> matchEntry;
+    // The mini toto and GOAL3 sheets (the toto sheet is forecastLists),
+    // their shared head, the forecast runs and the match-list import.
+    std::unique_ptr<MiniSheet> miniSheet;
+    std::unique_ptr<GoalSheet> goalSheet;
+    std::unique_ptr<ForecastRunner> forecastRunner;
+    std::unique_ptr<ForecastHead> forecastHead;
+    std::unique_ptr<CopyPanel> copyPanel;
 
 private:
     void ApplySettings(const SettingsValues& v);
