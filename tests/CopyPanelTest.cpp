@@ -90,11 +90,11 @@ TEST(CopyPanel, TargetsFollowTheSheetsAndMiniBStaysChosen) {
     EXPECT_TRUE(Has(out, "rg_Copy: [toto|miniA|miniB|Goal] index=3"));
     EXPECT_TRUE(
         Has(out,
-            "rg_Copy: [toto|miniA|miniB|Goal] index=0 text=toto caption=取込先 rect=8,90,200,60 "
+            "rg_Copy: [toto|miniA|miniB|Goal] index=0 text=toto caption=取込先 rect=8,98,200,56 "
             "visible=1 enabled=1\ncaption: Kicksight Jリーグ版 toto予想\n"));
     EXPECT_TRUE(
         Has(out,
-            "index=1 text=miniA caption=取込先 rect=8,90,200,60 visible=1 enabled=1\n"
+            "index=1 text=miniA caption=取込先 rect=8,98,200,56 visible=1 enabled=1\n"
             "caption: Kicksight Jリーグ版 mini toto 予想\npnl_CopyMode: caption= color=#DDDDDD "
             "font=#000000 rect=652,152,424,444 visible=1"));
     EXPECT_TRUE(Has(out, "rect=652,152,424,444 visible=0 enabled=1\nbtn_CopyMode: caption=取込"));

@@ -70,19 +70,19 @@ CopyPanel::CopyPanel(Window& w)
     std::vector<std::string> help;
     for (const char* line : kHelp) help.push_back(Sj(line));
     Memo7.SetLines(std::move(help));
-    Memo7.SetGeometry({8, 8, 408, 76});
+    Memo7.SetGeometry({8, 8, 408, 84});
     Memo7.SetColor({255, 255, 225});
     for (const char* item : {"toto", "miniA", "miniB", "Goal"}) rg_Copy.AddItem(item);
     rg_Copy.SetColumns(2);
     rg_Copy.SetIndex(kToto);
-    rg_Copy.SetGeometry({8, 90, 200, 60});
+    rg_Copy.SetGeometry({8, 98, 200, 56});
     for (const char* item : {"Chrome", "IE", "Fire Fox"}) rg_Browser.AddItem(item);
     rg_Browser.SetColumns(3);
     rg_Browser.SetIndex(0);
-    rg_Browser.SetGeometry({214, 90, 202, 60});
-    btn_Copy.SetGeometry({8, 158, 90, 28});
-    btn_Clear.SetGeometry({104, 158, 90, 28});
-    btn_MemoClear.SetGeometry({200, 158, 100, 28});
+    rg_Browser.SetGeometry({214, 98, 202, 56});
+    btn_Copy.SetGeometry({8, 160, 90, 28});
+    btn_Clear.SetGeometry({104, 160, 90, 28});
+    btn_MemoClear.SetGeometry({200, 160, 100, 28});
     m_Data.SetGeometry({8, 194, 408, 242});
     for (Control* c : std::initializer_list<Control*>{&Memo7, &rg_Copy, &rg_Browser, &btn_Copy,
                                                       &btn_Clear, &btn_MemoClear, &m_Data}) {

@@ -98,7 +98,7 @@ ForecastHead::ForecastHead(Window& w)
 
     // Second row: the column titles of the sheet in view.
     for (Panel* p : {&pnl_TotoHead, &pnl_GoalHead}) {
-        p->SetGeometry({0, 28, 640, 26});
+        p->SetGeometry({0, 28, 640, 28});
         p->SetParent(head);
         p->SetColor(kTitleColour);
         reg.Add(*p);
@@ -109,9 +109,9 @@ ForecastHead::ForecastHead(Window& w)
     AddTitle("lb_HeadCate", "カテゴリ", toto, {kCate, 4, 62, 20});
     AddTitle("lb_HeadHome", "ホーム", toto, {kHome, 4, 80, 20});
     AddTitle("lb_HeadAway", "アウェイ", toto, {kAway, 4, 80, 20});
-    AddTitle("lb_HeadWin", "90\n勝", toto, {kPicks + 2, 0, 26, 26});
-    AddTitle("lb_HeadDraw", "引\n分", toto, {kPicks + kPickStep + 6, 0, 26, 26});
-    AddTitle("lb_HeadLoss", "90\n負", toto, {kPicks + 2 * kPickStep + 2, 0, 26, 26});
+    AddTitle("lb_HeadWin", "90\n勝", toto, {kPicks + 2, 0, 26, 28});
+    AddTitle("lb_HeadDraw", "引\n分", toto, {kPicks + kPickStep + 6, 0, 26, 28});
+    AddTitle("lb_HeadLoss", "90\n負", toto, {kPicks + 2 * kPickStep + 2, 0, 26, 28});
     pnl_Toto1.SetCaption(Sj("気温"));
     pnl_Toto1.SetGeometry({kTemp, 2, 40, 22});
     pnl_Toto1.SetColor(kTitleColour);
@@ -120,10 +120,10 @@ ForecastHead::ForecastHead(Window& w)
     AddTitle("lb_HeadResult", "結果", toto, {kResult + 6, 4, 40, 20});
     AddTitle("lb_HeadGoalCate", "カテゴリ", goal, {22, 4, 62, 20});
     AddTitle("lb_HeadGoalTeam", "チーム", goal, {86, 4, 100, 20});
-    AddTitle("lb_HeadGoal0", "0\n点", goal, {230, 0, 26, 26});
-    AddTitle("lb_HeadGoal1", "1\n点", goal, {264, 0, 26, 26});
-    AddTitle("lb_HeadGoal2", "2\n点", goal, {298, 0, 26, 26});
-    AddTitle("lb_HeadGoal3", "3点\n以上", goal, {328, 0, 30, 26});
+    AddTitle("lb_HeadGoal0", "0\n点", goal, {230, 0, 26, 28});
+    AddTitle("lb_HeadGoal1", "1\n点", goal, {264, 0, 26, 28});
+    AddTitle("lb_HeadGoal2", "2\n点", goal, {298, 0, 26, 28});
+    AddTitle("lb_HeadGoal3", "3点\n以上", goal, {328, 0, 30, 28});
     AddTitle("lb_HeadGoalScore", "スコア", goal, {364, 4, 50, 20});
     AddTitle("lb_HeadGoalResult", "結果", goal, {478, 4, 40, 20});
 }

@@ -18,8 +18,8 @@ std::vector<std::string> ResultItems() { return {Sj("○"), Sj("×")}; }
 ForecastLine::ForecastLine(const LineNames& n, ComboBox& h, ComboBox& a, EditBox& t)
     : number(n.number, ""),
       cb_Cate(n.cate),
-      homeButton(n.homeButton, ""),
-      awayButton(n.awayButton, ""),
+      homeButton(n.homeButton, Sj("…")),
+      awayButton(n.awayButton, Sj("…")),
       score(n.score),
       result(n.result),
       resultButton(n.resultButton, Sj("取得")),

@@ -32,15 +32,15 @@ struct GuideRect {
 constexpr GuideRect kGuides[] = {
     {1, {kLeft, 46, kSheetWidth, 630}},
     // toto forecast
-    {2, {kLeft, 56, kSheetWidth, 390}}, {4, {kLeft, 450, kSheetWidth, 24}}, {5, {kLeft, 496, kSheetWidth, 180}},
+    {2, {kLeft, 60, kSheetWidth, 386}}, {4, {kLeft, 450, kSheetWidth, 24}}, {5, {kLeft, 496, kSheetWidth, 180}},
     // mini toto forecast
-    {3, {kLeft, 56, kSheetWidth, 390}}, {6, {kLeft, 450, kSheetWidth, 24}}, {7, {kLeft, 496, kSheetWidth, 180}},
+    {3, {kLeft, 60, kSheetWidth, 386}}, {6, {kLeft, 450, kSheetWidth, 24}}, {7, {kLeft, 496, kSheetWidth, 180}},
     // toto result editing
-    {8, {kLeft, 56, kSheetWidth, 390}}, {9, {kLeft, 450, kSheetWidth, 24}}, {10, {kLeft, 496, kSheetWidth, 180}},
+    {8, {kLeft, 60, kSheetWidth, 386}}, {9, {kLeft, 450, kSheetWidth, 24}}, {10, {kLeft, 496, kSheetWidth, 180}},
     // mini toto result editing
-    {11, {kLeft, 56, kSheetWidth, 390}}, {12, {kLeft, 450, kSheetWidth, 24}}, {13, {kLeft, 496, kSheetWidth, 180}},
+    {11, {kLeft, 60, kSheetWidth, 386}}, {12, {kLeft, 450, kSheetWidth, 24}}, {13, {kLeft, 496, kSheetWidth, 180}},
     // GOAL3 result editing
-    {14, {kLeft, 56, kSheetWidth, 230}}, {15, {kLeft, 290, kSheetWidth, 24}}, {16, {kLeft, 336, kSheetWidth, 340}},
+    {14, {kLeft, 60, kSheetWidth, 228}}, {15, {kLeft, 290, kSheetWidth, 24}}, {16, {kLeft, 336, kSheetWidth, 340}},
 };
 
 struct MenuEntry {
@@ -111,10 +111,10 @@ Frame::Frame(Window& w)
 
     // The head holds the pool and forecast buttons above the column titles;
     // a sheet taller than its box scrolls, or is shown whole by "toto全表示".
-    scb_TotoSheetHead.SetGeometry({kLeft, 4, kSheetWidth, 52});
-    scb_TotoSheet.SetGeometry({kLeft, 56, kSheetWidth, 270});
-    scb_MiniTotoSheet.SetGeometry({kLeft, 56, kSheetWidth, 270});
-    scb_GoalTotoSheet.SetGeometry({kLeft, 56, kSheetWidth, 270});
+    scb_TotoSheetHead.SetGeometry({kLeft, 4, kSheetWidth, 56});
+    scb_TotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
+    scb_MiniTotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
+    scb_GoalTotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
     scb_MiniTotoSheet.SetVisible(false);
     scb_GoalTotoSheet.SetVisible(false);
     for (Panel* p : {&scb_TotoSheetHead, &scb_TotoSheet, &scb_MiniTotoSheet, &scb_GoalTotoSheet})

@@ -82,7 +82,7 @@ GoalSheet::GoalSheet(Window& w)
         l.team->SetItems({Sj("チーム選択")});
         l.team->SetIndex(0);
         l.team->SetGeometry({86, top, 110, 20});
-        l.button = std::make_unique<Button>("btnGT" + n, "");
+        l.button = std::make_unique<Button>("btnGT" + n, Sj("…"));
         l.button->SetGeometry({196, top, 16, 20});
         l.button->OnClick = [&w, &l] { w.popups->OpenTeamPopup(*l.team, *l.button); };
         for (Control* c :
