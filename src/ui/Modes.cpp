@@ -373,7 +373,7 @@ void Modes::SwitchMode() {
         for (const char* n : {"btn_GoalSave", "pnl_GoalScore", "pnl_GoalResult"}) w_.ShowControl(n, mode == 14);
     }
 
-    w_.forecastHead->ModeEntered(mode);
+    if (w_.forecastHead) w_.forecastHead->ModeEntered(mode);
 
     // One-time fillings.
     PickLists& lists = *w_.pickLists;
