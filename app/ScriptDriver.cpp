@@ -246,9 +246,25 @@ void Interpreter::Run(const std::string& line) {
             throw LineError{"unknown key: " + rest};
         w_.Invoke([&] { w_.FormKeyDown(rest); });
     } else if (verb == "paste") {
-        auto& m = NeedAs<Memo>(name, "a memo");
+        Control& target = Need(name);
         std::ifstream in(arg, std::ios::binary);
         if (!in) throw LineError{"cannot read " + arg};
+        if (auto* e = dynamic_cast<EditBox*>(&target)) {
+            // A paste into an edit box: the file's first line, which is not
+            // held to the digits-only filter of the keyboard.
+            std::string l;
+            std::getline(in, l);
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            auto cp = FromUtf8(l);
+            if (!cp) {
+                host_.ShowMessage(Sj(msg::kNotEncodable));
+                return;
+            }
+            e->SetText(*cp);
+            w_.Invoke(e->OnChange);
+            return;
+        }
+        auto& m = NeedAs<Memo>(name, "a memo or an edit box");
         std::vector<std::string> lines;
         std::string l;
         while (std::getline(in, l)) {

@@ -121,9 +121,8 @@ TEST_F(RowViewsTest, RowHeadToHeadCollectsAHundredMatchesUnderATemperatureTitle)
 
 TEST_F(RowViewsTest, FetchWritesTheScoreOfAMatchAmongTheThreeNewest) {
     ViewsWindow v(tree);
-    // The toto sheet's score box, as the forecast screen builds it.
-    ui::EditBox score("edt_Score2");
-    v.window.controls.Add(score);
+    // The toto sheet's score box of the second line.
+    ui::EditBox& score = *v.window.controls.FindAs<ui::EditBox>("edt_Score2");
     // A view that fills more rows than the home side's file has.
     Choose(v, 1, "鹿島", "札幌");
     v.window.clubViews->LatestTenClick(1);

@@ -105,7 +105,10 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
          Write(root / "Data/Data_Team/Name/Name.txt",
                {"鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,",
                 "G大阪,松下電器,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"},
-               error);
+               error) &&
+         // The club ratings of the toto forecast.
+         Write(root / "Data/Data_Team/Rank/Rank.txt",
+               {"鹿島,3", "浦和,2", "川崎F,2", "G大阪,3", "C大阪,1", "広島,1", "仙台,-1", "京都,-1"}, error);
     if (!ok) return false;
 
     // Seven seasons of J1 and J2 standings, the newest being the season

@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QHeaderView>
 #include <QtCharts/QChartView>
@@ -96,6 +98,35 @@ public:
     }
 };
 
+// A panel whose content is taller than itself: a scroll box. Its children
+// live on the inside widget, which takes the content's height.
+class ScrollPanelBinding : public Binding {
+public:
+    ScrollPanelBinding(ui::Panel& p, QWidget* parent) : Binding(p, new QScrollArea(parent)), p_(p) {
+        auto* area = static_cast<QScrollArea*>(widget);
+        area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        inside_ = new QWidget;
+        inside_->setAutoFillBackground(true);
+        area->setWidget(inside_);
+        area->setWidgetResizable(false);
+    }
+    QWidget* Container() override { return inside_; }
+    void Apply() override {
+        auto* area = static_cast<QScrollArea*>(widget);
+        const ui::Rect& r = control.Geometry();
+        const int frame = 2 * area->frameWidth();
+        bool scrolls = p_.ContentHeight() > r.height - frame;
+        int width = r.width - frame - (scrolls ? area->verticalScrollBar()->sizeHint().width() : 0);
+        inside_->setFixedSize(std::max(0, width), std::max(p_.ContentHeight(), r.height - frame));
+        SetColors(inside_, control.Color(), control.FontColor());
+    }
+
+private:
+    ui::Panel& p_;
+    QWidget* inside_;
+};
+
 class ButtonBinding : public Binding {
 public:
     ButtonBinding(ui::Control& c, QWidget* parent, Fire fire) : Binding(c, new QPushButton(parent)) {
@@ -115,10 +146,34 @@ public:
     }
 };
 
+// A digits-only box takes only digits from the keyboard; a paste is not
+// held to it (a negative temperature can be pasted, as on the original
+// platform).
+class DigitKeys : public QObject {
+public:
+    DigitKeys(QObject* parent, const ui::EditBox& e) : QObject(parent), e_(e) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() != QEvent::KeyPress || !e_.DigitsOnly()) return false;
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+        const QString text = k->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) return false;
+        for (QChar c : text)
+            if (c < '0' || c > '9') return true;
+        return false;
+    }
+
+private:
+    const ui::EditBox& e_;
+};
+
 class EditBinding : public Binding {
 public:
     EditBinding(ui::EditBox& c, QWidget* parent, Fire fire) : Binding(c, new QLineEdit(parent)), e_(c) {
         auto* ed = static_cast<QLineEdit*>(widget);
+        ed->installEventFilter(new DigitKeys(ed, e_));
         QObject::connect(ed, &QLineEdit::textEdited, [this, ed, fire](const QString& text) {
             auto cp = FromQ(text);
             if (!cp) {
@@ -126,9 +181,7 @@ public:
                 ed->setText(Q(e_.Text()));
                 return;
             }
-            std::string filtered = e_.Filter(*cp);
-            if (filtered != *cp) ed->setText(Q(filtered));
-            e_.SetText(filtered);
+            e_.SetText(*cp);
             fire(e_.OnChange);
         });
     }
@@ -137,10 +190,6 @@ public:
         QString t = Q(e_.Text());
         if (ed->text() != t) ed->setText(t);
         ed->setReadOnly(e_.ReadOnly());
-        if (e_.DigitsOnly() && !ed->validator())
-            ed->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), ed));
-        else if (!e_.DigitsOnly() && ed->validator())
-            ed->setValidator(nullptr);
         SetColors(ed, control.Color(), control.FontColor());
         ApplyFont(ed, control);
     }
@@ -487,6 +536,9 @@ std::unique_ptr<Binding> CreateBinding(ui::Control& c, QWidget* parent, Fire fir
         case ui::Kind::Button:
             return std::make_unique<ButtonBinding>(c, parent, fire);
         case ui::Kind::Panel:
+            if (static_cast<ui::Panel&>(c).ContentHeight() > 0)
+                return std::make_unique<ScrollPanelBinding>(static_cast<ui::Panel&>(c), parent);
+            return std::make_unique<PanelBinding>(c, parent, fire);
         case ui::Kind::Label:
             return std::make_unique<PanelBinding>(c, parent, fire);
         case ui::Kind::Group:

@@ -15,10 +15,14 @@ using Fire = std::function<void(const std::function<void()>&)>;
 
 class Binding {
 public:
-    Binding(ui::Control& c, QWidget* w) : control(c), widget(w) {}
+    // The widget carries the control's name, so it can be found by it.
+    Binding(ui::Control& c, QWidget* w) : control(c), widget(w) { w->setObjectName(QString::fromStdString(c.Name())); }
     virtual ~Binding() = default;
     // Brings the widget up to date when the control changed.
     void Sync();
+    // The widget the control's children are placed in: the widget itself,
+    // or the inside of a scroll box.
+    virtual QWidget* Container() { return widget; }
 
     ui::Control& control;
     QWidget* widget;

@@ -94,7 +94,7 @@ void MainWindowQt::BuildWidgets() {
             auto b = CreateBinding(*c, parent, fire);
             progress = true;
             if (!b) continue;
-            widgets_[c->Name()] = b->widget;
+            widgets_[c->Name()] = b->Container();
             if (c->OnMouseMove) b->widget->installEventFilter(this);
             if (c->OnMouseMove) hover_[b->widget] = c;
             bindings_.push_back(std::move(b));

@@ -175,6 +175,13 @@ public:
 class Panel : public Control {
 public:
     Panel(std::string name, std::string caption = {}) : Control(std::move(name), Kind::Panel, std::move(caption)) {}
+    // A scroll box: the height of what it holds, when that is more than its
+    // own height; 0 for a panel that does not scroll.
+    int ContentHeight() const { return contentHeight_; }
+    void SetContentHeight(int h) { Set(contentHeight_, h); }
+
+private:
+    int contentHeight_ = 0;
 };
 class Label : public Control {
 public:

@@ -1,21 +1,40 @@
 #pragma once
-// The team pick-lists of the toto sheet: the home and away club of each of
-// the 13 matches.
+// The toto sheet: the 13 match lines of a toto round with their club
+// lists, pick boxes, temperatures, scores and hit marks, and the hit boxes
+// and save button of the result editing.
 #include <array>
 #include <memory>
 
 #include "ui/Controls.h"
+#include "ui/ForecastLine.h"
 
 namespace ks::ui {
 
 class Window;
 
 class ForecastLists {
-public:
+  public:
     explicit ForecastLists(Window& w);
 
     std::array<std::unique_ptr<ComboBox>, 13> cb_TotoHome, cb_TotoAway;
-    std::array<std::unique_ptr<Label>, 13> rowNumbers;
+    // Lines 1 to 13 (forecast rows 0 to 12).
+    std::array<std::unique_ptr<ForecastLine>, 13> lines;
+    Label lb_TotoHits, lb_TotoRate, lb_TotoHint;
+    EditBox edt_TotoChg1{"edt_TotoChg1"}, edt_TotoChg2{"edt_TotoChg2"};
+    Button btn_TotoSave;
+
+    // Recounts the hit marks into edt_TotoChg1 ("9/13") and edt_TotoChg2
+    // ("69%").
+    void UpdateHits();
+    // Shows the temperature column, or the score column while results are
+    // edited.
+    void ShowScores(bool scores);
+
+  private:
+    Window& w_;
 };
+
+// The height of a match line on the sheets.
+constexpr int kLineHeight = 22;
 
 }  // namespace ks::ui

@@ -32,15 +32,15 @@ struct GuideRect {
 constexpr GuideRect kGuides[] = {
     {1, {kLeft, 46, kSheetWidth, 630}},
     // toto forecast
-    {2, {kLeft, 26, kSheetWidth, 420}}, {4, {kLeft, 450, kSheetWidth, 24}}, {5, {kLeft, 496, kSheetWidth, 180}},
+    {2, {kLeft, 60, kSheetWidth, 386}}, {4, {kLeft, 450, kSheetWidth, 24}}, {5, {kLeft, 496, kSheetWidth, 180}},
     // mini toto forecast
-    {3, {kLeft, 26, kSheetWidth, 420}}, {6, {kLeft, 450, kSheetWidth, 24}}, {7, {kLeft, 496, kSheetWidth, 180}},
+    {3, {kLeft, 60, kSheetWidth, 386}}, {6, {kLeft, 450, kSheetWidth, 24}}, {7, {kLeft, 496, kSheetWidth, 180}},
     // toto result editing
-    {8, {kLeft, 26, kSheetWidth, 420}}, {9, {kLeft, 450, kSheetWidth, 24}}, {10, {kLeft, 496, kSheetWidth, 180}},
+    {8, {kLeft, 60, kSheetWidth, 386}}, {9, {kLeft, 450, kSheetWidth, 24}}, {10, {kLeft, 496, kSheetWidth, 180}},
     // mini toto result editing
-    {11, {kLeft, 26, kSheetWidth, 420}}, {12, {kLeft, 450, kSheetWidth, 24}}, {13, {kLeft, 496, kSheetWidth, 180}},
+    {11, {kLeft, 60, kSheetWidth, 386}}, {12, {kLeft, 450, kSheetWidth, 24}}, {13, {kLeft, 496, kSheetWidth, 180}},
     // GOAL3 result editing
-    {14, {kLeft, 26, kSheetWidth, 260}}, {15, {kLeft, 290, kSheetWidth, 24}}, {16, {kLeft, 336, kSheetWidth, 340}},
+    {14, {kLeft, 60, kSheetWidth, 228}}, {15, {kLeft, 290, kSheetWidth, 24}}, {16, {kLeft, 336, kSheetWidth, 340}},
 };
 
 struct MenuEntry {
@@ -109,10 +109,12 @@ Frame::Frame(Window& w)
     Form1.SetGeometry({0, 0, kFormWidth, kFormHeight});
     Form1.SetColor({51, 136, 102});
 
-    scb_TotoSheetHead.SetGeometry({kLeft, 4, kSheetWidth, 22});
-    scb_TotoSheet.SetGeometry({kLeft, 26, kSheetWidth, 300});
-    scb_MiniTotoSheet.SetGeometry({kLeft, 26, kSheetWidth, 300});
-    scb_GoalTotoSheet.SetGeometry({kLeft, 26, kSheetWidth, 300});
+    // The head holds the pool and forecast buttons above the column titles;
+    // a sheet taller than its box scrolls, or is shown whole by "toto全表示".
+    scb_TotoSheetHead.SetGeometry({kLeft, 4, kSheetWidth, 56});
+    scb_TotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
+    scb_MiniTotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
+    scb_GoalTotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
     scb_MiniTotoSheet.SetVisible(false);
     scb_GoalTotoSheet.SetVisible(false);
     for (Panel* p : {&scb_TotoSheetHead, &scb_TotoSheet, &scb_MiniTotoSheet, &scb_GoalTotoSheet})

@@ -2,6 +2,7 @@
 
 #include "core/Cp932.h"
 #include "store/Venues.h"
+#include "ui/ForecastHead.h"
 #include "ui/ForecastLists.h"
 #include "ui/Frame.h"
 #include "ui/Looks.h"
@@ -374,6 +375,8 @@ void Modes::SwitchMode() {
         for (const char* n : {"btn_GoalSave", "pnl_GoalScore", "pnl_GoalResult"}) w_.ShowControl(n, mode == 14);
     }
 
+    if (w_.forecastHead) w_.forecastHead->ModeEntered(mode);
+
     // One-time fillings.
     PickLists& lists = *w_.pickLists;
     const ComboBox& teams = *w_.forecastLists->cb_TotoHome[0];
@@ -385,14 +388,13 @@ void Modes::SwitchMode() {
     if ((mode == 11 || mode == 12) && !miniFilled_) {
         miniFilled_ = true;
         for (int i = 1; i <= 5; ++i)
-            for (const char* side : {"cb_MiniHomeA", "cb_MiniAwayA", "cb_MiniHomeB", "cb_MiniAwayB"})
+            for (const char* side : {"cb_MiniAHome", "cb_MiniAAway", "cb_MiniBHome", "cb_MiniBAway"})
                 if (auto* c = w_.controls.FindAs<ComboBox>(side + std::to_string(i))) PickLists::CopyList(teams, *c);
     }
     if ((mode == 13 || mode == 14) && !goalFilled_) {
         goalFilled_ = true;
-        for (int i = 1; i <= 3; ++i)
-            for (const char* side : {"cb_GoalHome", "cb_GoalAway"})
-                if (auto* c = w_.controls.FindAs<ComboBox>(side + std::to_string(i))) PickLists::CopyList(teams, *c);
+        for (int i = 1; i <= 6; ++i)
+            if (auto* c = w_.controls.FindAs<ComboBox>("cb_GoalTeam" + std::to_string(i))) PickLists::CopyList(teams, *c);
     }
     if (mode == 5 && !nationalFilled_) {
         nationalFilled_ = true;

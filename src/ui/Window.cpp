@@ -5,12 +5,17 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "ui/ClubViews.h"
+#include "ui/CopyPanel.h"
 #include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
+#include "ui/ForecastHead.h"
 #include "ui/ForecastLists.h"
+#include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
+#include "ui/GoalSheet.h"
 #include "ui/HelpScreen.h"
 #include "ui/Looks.h"
+#include "ui/MiniSheet.h"
 #include "ui/Modes.h"
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
@@ -42,6 +47,11 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     statusPanel = std::make_unique<StatusPanel>(*this);
     standingsScreen = std::make_unique<StandingsScreen>(*this);
     clubViews = std::make_unique<ClubViews>(*this);
+    miniSheet = std::make_unique<MiniSheet>(*this);
+    goalSheet = std::make_unique<GoalSheet>(*this);
+    forecastRunner = std::make_unique<ForecastRunner>(*this);
+    forecastHead = std::make_unique<ForecastHead>(*this);
+    copyPanel = std::make_unique<CopyPanel>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
@@ -211,6 +221,7 @@ void Window::Timer1Timer() {
     ShowBusy("ステータス計算中");
     SheetCommand(99, 0);
     SheetCommand(1, 0);
+    forecastRunner->BuildSeasonalTable();
     HideBusy();
 }
 

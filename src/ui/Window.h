@@ -33,6 +33,11 @@ class StandingsScreen;
 class DataEditScreen;
 class MatchEntryScreen;
 class ClubViews;
+class MiniSheet;
+class GoalSheet;
+class ForecastRunner;
+class ForecastHead;
+class CopyPanel;
 
 class Window {
 public:
@@ -99,6 +104,13 @@ public:
     std::unique_ptr<DataEditScreen> dataEdit;
     std::unique_ptr<MatchEntryScreen> matchEntry;
     std::unique_ptr<ClubViews> clubViews;
+    // The mini toto and GOAL3 sheets (the toto sheet is forecastLists),
+    // their shared head, the forecast runs and the match-list import.
+    std::unique_ptr<MiniSheet> miniSheet;
+    std::unique_ptr<GoalSheet> goalSheet;
+    std::unique_ptr<ForecastRunner> forecastRunner;
+    std::unique_ptr<ForecastHead> forecastHead;
+    std::unique_ptr<CopyPanel> copyPanel;
 
 private:
     void ApplySettings(const SettingsValues& v);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -107,6 +110,27 @@ TEST(Gui, ReadOnlyCellsTakeNoTyping) {
     editor->setText("x");
     body->CommitEditor();
     EXPECT_EQ(g.model.sheet[20].text, "");
+}
+
+TEST(Gui, ForecastSheetsScrollAndTemperaturesTakeDigitsFromTheKeyboard) {
+    Gui g;
+    // A sheet taller than its box scrolls; its lines live inside the box.
+    auto* sheet = g.window->findChild<QScrollArea*>("scb_TotoSheet");
+    ASSERT_NE(sheet, nullptr);
+    auto* line13 = g.window->findChild<QComboBox*>("cb_TotoHome13");
+    ASSERT_NE(line13, nullptr);
+    EXPECT_TRUE(sheet->widget()->isAncestorOf(line13));
+    EXPECT_GT(sheet->widget()->height(), sheet->height());
+
+    auto* temp = g.window->findChild<QLineEdit*>("edt_Temp1");
+    ASSERT_NE(temp, nullptr);
+    QTest::keyClicks(temp, "1-2.5");
+    EXPECT_EQ(g.model.controls.FindAs<ui::EditBox>("edt_Temp1")->Text(), "125");
+    // A paste is not held to the keyboard's filter.
+    temp->clear();
+    QApplication::clipboard()->setText("-3");
+    temp->paste();
+    EXPECT_EQ(g.model.controls.FindAs<ui::EditBox>("edt_Temp1")->Text(), "-3");
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The mini toto sheet: two sheets of five match lines, A and B, each with
+// its hit boxes, and the save button of the result editing.
+#include <array>
+#include <memory>
+
+#include "ui/Controls.h"
+#include "ui/ForecastLine.h"
+
+namespace ks::ui {
+
+class Window;
+
+class MiniSheet {
+  public:
+    explicit MiniSheet(Window& w);
+
+    // Index 0 is sheet A, 1 sheet B; lines 1 to 5 at 0 to 4.
+    std::array<std::array<std::unique_ptr<ComboBox>, 5>, 2> home, away;
+    std::array<std::array<std::unique_ptr<EditBox>, 5>, 2> temp;
+    std::array<std::array<std::unique_ptr<ForecastLine>, 5>, 2> lines;
+    Label lb_MiniA, lb_MiniB, lb_MiniAHits, lb_MiniARate, lb_MiniBHits, lb_MiniBRate, lb_MiniHint;
+    EditBox edt_MiniAChg1{"edt_MiniAChg1"}, edt_MiniAChg2{"edt_MiniAChg2"};
+    EditBox edt_MiniBChg1{"edt_MiniBChg1"}, edt_MiniBChg2{"edt_MiniBChg2"};
+    Button btn_MiniSave;
+
+    // Recounts the hit marks of sheet A (0) or B (1): "3/5" and "60%".
+    void UpdateHits(int sheet);
+    void ShowScores(bool scores);
+    // The height of what the sheet holds.
+    static int ContentHeight();
+
+  private:
+    Window& w_;
+};
+
+}  // namespace ks::ui
