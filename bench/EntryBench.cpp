@@ -1,6 +1,8 @@
 // Entering one match into the files of both clubs, each holding a season's
 // 40 matches: read, check the newest date, insert, write atomically.
 #include <benchmark/benchmark.h>
+
+#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -8,28 +10,12 @@
 #include <string>
 
 #include "core/Cp932.h"
-#include "core/Host.h"
 #include "store/MatchEntry.h"
 #include "store/MatchFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class QuietHost : public ks::Host {
-  public:
-    void ShowMessage(const std::string&) override { ++messages; }
-    void ShowError(const std::string&) override { ++messages; }
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<fs::path> SaveDialog(const fs::path&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<fs::path> OpenDialog(const fs::path&) override { return std::nullopt; }
-    void Repaint() override {}
-    ks::Date Today() override { return {2010, 12, 31}; }
-    void Quit() override {}
-    int messages = 0;
-};
 
 // A season of `n` matches, newest first, ending before 2010/12/01.
 std::string Season(int n) {
@@ -60,7 +46,7 @@ void BM_EnterMatchInto40MatchFiles(benchmark::State& state) {
     const std::string season = Season(40);
 
     ks::DataRoot root(tmpl);
-    QuietHost host;
+    ks::bench::BenchHost host(ks::Date{2010, 12, 31});
     const ks::MatchEntryForm form{"2010", "12", "1",  ks::Sj("G大阪"), ks::Sj("鹿島"),
                                   "2",    "1",  "J1", ks::Sj("万博"),  "18"};
     bool failed = false;

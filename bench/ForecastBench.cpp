@@ -2,6 +2,8 @@
 // database with a rating file of 40 clubs: the rating file read, 13 rows
 // totalled, decided and marked.
 #include <benchmark/benchmark.h>
+
+#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 
 #include "DemoData.h"
 #include "core/Cp932.h"
-#include "core/Host.h"
 #include "ui/ForecastLists.h"
 #include "ui/ForecastRunner.h"
 #include "ui/Window.h"
@@ -18,20 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentHost : public ks::Host {
-  public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<fs::path> SaveDialog(const fs::path&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<fs::path> OpenDialog(const fs::path&) override { return std::nullopt; }
-    void Repaint() override {}
-    ks::Date Today() override { return {2010, 8, 14}; }
-    void Quit() override {}
-};
 
 void BM_TotoForecastOf13Lines(benchmark::State& state) {
     std::string tmpl = (fs::temp_directory_path() / "kicksight-bench-XXXXXX").string();
@@ -48,7 +35,7 @@ void BM_TotoForecastOf13Lines(benchmark::State& state) {
         for (const char* c : {"鹿島,5", "浦和,4", "川崎F,6", "G大阪,5", "C大阪,3", "広島,2"})
             rank << ks::Sj(c) << "\r\n";
     }
-    SilentHost host;
+    ks::bench::BenchHost host(ks::Date{2010, 8, 14});
     ks::ui::Window w(host, root);
     w.Construct(1366, 768);
     w.Timer1Timer();

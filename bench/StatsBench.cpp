@@ -1,6 +1,8 @@
 // The start-up status run over a database of realistic size, and the
 // computation of one league table.
 #include <benchmark/benchmark.h>
+
+#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/DataSheet.h"
-#include "core/Host.h"
 #include "stats/ClubStatusRun.h"
 #include "stats/Standings.h"
 #include "store/DataRoot.h"
@@ -20,20 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class QuietHost : public ks::Host {
-  public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<fs::path> SaveDialog(const fs::path&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<fs::path> OpenDialog(const fs::path&) override { return std::nullopt; }
-    void Repaint() override {}
-    ks::Date Today() override { return {2010, 12, 4}; }
-    void Quit() override {}
-};
 
 // A generated database: 20 J1, 22 J2 and 18 J3 clubs, each with a full
 // season of 46 matches (league and cups, newest first), and five seasons
@@ -116,7 +103,7 @@ void BM_StatusRun60Clubs(benchmark::State& state) {
         return;
     }
     ks::DataRoot root(db.Path());
-    QuietHost host;
+    ks::bench::BenchHost host(ks::Date{2010, 12, 4});
     ks::ClubStatusTable table;
     int written = 0;
     for (auto _ : state) {
@@ -135,7 +122,7 @@ void BM_ComputeStandings20Clubs(benchmark::State& state) {
         return;
     }
     ks::DataRoot root(db.Path());
-    QuietHost host;
+    ks::bench::BenchHost host(ks::Date{2010, 12, 4});
     ks::DataSheet sheet;
     ks::ClubColorTable colors;
     ks::ClubNameTable names;

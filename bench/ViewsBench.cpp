@@ -2,6 +2,8 @@
 // thirty archived seasons (one file per year, 60 clubs' seasons in the
 // archive folder) and the year list of a club, and the season view.
 #include <benchmark/benchmark.h>
+
+#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/DataSheet.h"
-#include "core/Host.h"
 #include "stats/ClubArchives.h"
 #include "stats/HeadToHead.h"
 #include "stats/MatchListViews.h"
@@ -23,20 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentHost : public ks::Host {
-  public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<fs::path> SaveDialog(const fs::path&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<fs::path> OpenDialog(const fs::path&) override { return std::nullopt; }
-    void Repaint() override {}
-    ks::Date Today() override { return {2010, 12, 4}; }
-    void Quit() override {}
-};
 
 constexpr int kClubs = 60;
 constexpr int kSeasons = 30;
@@ -96,7 +83,7 @@ struct Views {
         return {root, host, names, venues, [](ks::Cell&) {}, ks::Sj("気温"), 2010};
     }
     ks::DataRoot root;
-    SilentHost host;
+    ks::bench::BenchHost host{ks::Date{2010, 12, 4}};
     ks::ClubNameTable names{};
     ks::VenueTable venues{};
     ks::DataSheet sheet;

@@ -41,6 +41,12 @@ int StrToInt(std::string_view s) {
 
 std::string IntToStr(long long v) { return std::to_string(v); }
 
+std::string AsciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 std::string Pad2(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);

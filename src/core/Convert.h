@@ -27,6 +27,8 @@ int StrToInt(std::string_view text);
 bool TryStrToInt(std::string_view text, int& out);
 
 std::string IntToStr(long long v);
+// Letters A-Z made small; other bytes (CP932 or UTF-8) untouched.
+std::string AsciiLower(std::string s);
 // Two digits with a leading zero: the month and day of a match date.
 std::string Pad2(int v);
 

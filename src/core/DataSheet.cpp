@@ -78,7 +78,7 @@ void ApplyLayout(DataSheet& sheet, const SheetLayout& layout, const std::functio
     }
 }
 
-size_t FillSheetFromBuffer(DataSheet& sheet, std::string_view buf) {
+size_t SplitSheetFields(std::string_view buf, const std::function<void(int, size_t, size_t)>& cell) {
     size_t pos = 0;
     const size_t end = buf.size();
     int k = 0;
@@ -90,17 +90,22 @@ size_t FillSheetFromBuffer(DataSheet& sheet, std::string_view buf) {
             // field, unless it is only a line end.
             std::string_view rest = buf.substr(pos, comma - pos);
             while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
-            if (!rest.empty()) sheet[k++].text.assign(rest);
+            if (!rest.empty()) cell(k++, pos, rest.size());
             pos = comma;
             break;
         }
-        sheet[k++].text.assign(buf.substr(pos, comma - pos));
+        cell(k++, pos, comma - pos);
         pos = comma + 1;
         if (pos < end && buf[pos] == '\r') {
             ++pos;
             if (pos < end && buf[pos] == '\n') ++pos;
         }
     }
+    return pos;
+}
+
+size_t FillSheetFromBuffer(DataSheet& sheet, std::string_view buf) {
+    size_t pos = SplitSheetFields(buf, [&](int k, size_t at, size_t len) { sheet[k].text.assign(buf.substr(at, len)); });
     sheet.Touch();
     return pos;
 }

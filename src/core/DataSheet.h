@@ -79,6 +79,11 @@ struct SheetLayout {
 const SheetLayout* FindLayout(int command);
 void ApplyLayout(DataSheet& sheet, const SheetLayout& layout, const std::function<void()>& repaint);
 
+// Splits `buffer` into the sheet's cells without touching a sheet: `cell`
+// gets each cell index with the byte position and length of its field.
+// Returns where reading stopped (see FillSheetFromBuffer).
+size_t SplitSheetFields(std::string_view buffer, const std::function<void(int k, size_t pos, size_t len)>& cell);
+
 // Fills cells from cell 0 on with the fields of `buffer` (each field is the
 // bytes up to ","; ",CR LF" ends a line), stopping at the end of the data,
 // at a NUL byte, or after cell 1019. Returns the byte position where

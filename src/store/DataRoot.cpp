@@ -4,16 +4,11 @@
 
 #include <system_error>
 
+#include "core/Convert.h"
 #include "core/Cp932.h"
 
 namespace ks {
 namespace {
-
-std::string AsciiLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // Finds `component` (UTF-8) inside `dir` ignoring ASCII letter case.
 fs::path MatchComponent(const fs::path& dir, const std::string& component) {

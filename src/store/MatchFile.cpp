@@ -3,17 +3,12 @@
 #include <set>
 #include <system_error>
 
+#include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
 
 namespace ks {
 namespace {
-
-std::string AsciiLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 std::string ArchiveName(const std::string& name, int year) {
     return name + IntToStr(year) + ".txt";

@@ -122,15 +122,15 @@ void PickLists::RefillLeagueLists() {
     LoadLeagueList(0, sb.cb_TeamJ1);
     LoadLeagueList(1, sb.cb_TeamJ2);
     LoadLeagueList(2, sb.cb_TeamJ3);
-    std::vector<std::string> all = AllClubItems();
-    for (auto& list : w_.forecastLists->cb_TotoHome) {
-        list->SetItems(all);
-        list->SetIndex(0);
-    }
-    for (auto& list : w_.forecastLists->cb_TotoAway) {
-        list->SetItems(all);
-        list->SetIndex(0);
-    }
+    FillTotoLists(AllClubItems());
+}
+
+void PickLists::FillTotoLists(const std::vector<std::string>& items) {
+    for (auto* side : {&w_.forecastLists->cb_TotoHome, &w_.forecastLists->cb_TotoAway})
+        for (auto& list : *side) {
+            list->SetItems(items);
+            list->SetIndex(0);
+        }
 }
 
 void PickLists::FillSelectionLists() {
@@ -180,14 +180,7 @@ void PickLists::FillSelectionLists() {
     sb.cb_Info_09.SetIndex(0);
 
     // 6. The toto sheet's team lists and the national-team lists.
-    for (auto& list : w_.forecastLists->cb_TotoHome) {
-        list->SetItems(all);
-        list->SetIndex(0);
-    }
-    for (auto& list : w_.forecastLists->cb_TotoAway) {
-        list->SetItems(all);
-        list->SetIndex(0);
-    }
+    FillTotoLists(all);
     LoadCountryList(sb.cb_TeamW1, 0);
     CopyList(sb.cb_TeamW1, sb.cb_TeamW3);
 

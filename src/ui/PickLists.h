@@ -40,6 +40,8 @@ public:
     std::vector<std::string> AllClubItems();
 
 private:
+    // The 26 team lists of the toto sheet.
+    void FillTotoLists(const std::vector<std::string>& items);
     // The lines of a league list, read once per fill; a missing file is
     // reported the first time only.
     const std::vector<std::string>& League(int league);
