@@ -409,9 +409,9 @@ private:
 
 // An axis as the model describes it: fixed, or fitted to the values
 // `lo`..`hi`; labels and title in the chart's label colour.
-void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& spec, const QColor& label, double lo, double hi) {
-    if (!spec.automatic) {
-        axis->setRange(spec.minimum, spec.maximum);
+void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& look, const QColor& label, double lo, double hi) {
+    if (!look.automatic) {
+        axis->setRange(look.minimum, look.maximum);
     } else {
         if (lo > hi) {  // no points
             lo = 0;
@@ -424,8 +424,8 @@ void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& spec, const QColor& label,
         axis->setRange(lo, hi);
         axis->applyNiceNumbers();
     }
-    axis->setReverse(spec.inverted);
-    axis->setTitleText(Q(spec.title));
+    axis->setReverse(look.inverted);
+    axis->setTitleText(Q(look.title));
     axis->setLabelsBrush(label);
     axis->setTitleBrush(label);
 }

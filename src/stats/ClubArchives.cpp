@@ -27,9 +27,9 @@ bool IsName(const std::string& n) {
 
 }  // namespace
 
-ArchiveFolder::ArchiveFolder(const DataRoot& root, std::string_view folderSpec) {
+ArchiveFolder::ArchiveFolder(const DataRoot& root, std::string_view folderPath) {
     std::error_code ec;
-    const fs::path folder = root.Resolve(folderSpec);
+    const fs::path folder = root.Resolve(folderPath);
     exists_ = fs::is_directory(folder, ec);
     if (!exists_) return;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

@@ -18,7 +18,7 @@ namespace ks::stats {
 // otherwise scan the folder again for a name in other letter case.
 class ArchiveFolder {
   public:
-    ArchiveFolder(const DataRoot& root, std::string_view folderSpec);
+    ArchiveFolder(const DataRoot& root, std::string_view folderPath);
 
     bool Exists() const { return exists_; }
     // The season `year` under the first of `names` (in order) that has one;

@@ -88,7 +88,7 @@ RowPositions LookUpPositions(const DataRoot& root, Host& host, std::string_view 
                              std::string_view away, int year) {
     RowPositions found;
     for (int league = 0; league < 2; ++league) {
-        const std::string folder = StandingsFolderSpec(league);
+        const std::string folder = StandingsFolderPath(league);
         std::string buffer;
         auto file = root.File(folder, IntToStr(year), ".txt");
         if (!file || !LoadTextFile(host, *file, root.Resolve(folder), buffer)) break;

@@ -10,19 +10,19 @@
 namespace ks::stats {
 namespace {
 
-// Reads `name` + ".txt" in `folderSpec` onto the sheet; the view's file is
+// Reads `name` + ".txt" in `folderPath` onto the sheet; the view's file is
 // named `shownName` in the data-edit boxes.
-MatchFileView LoadOntoSheet(const ViewContext& ctx, std::string_view folderSpec,
+MatchFileView LoadOntoSheet(const ViewContext& ctx, std::string_view folderPath,
                             const std::optional<fs::path>& file, std::string_view nameForMessage,
                             std::string shownName, DataSheet& sheet) {
     MatchFileView v;
-    v.file.folder = std::string(folderSpec);
+    v.file.folder = std::string(folderPath);
     v.file.name = std::move(shownName);
     if (!file) {
         ctx.host.ShowMessage(UnsafeNameMessage(nameForMessage));
         return v;
     }
-    if (!LoadTextFile(ctx.host, *file, ctx.root.Resolve(folderSpec), v.buffer)) return v;
+    if (!LoadTextFile(ctx.host, *file, ctx.root.Resolve(folderPath), v.buffer)) return v;
     v.loaded = true;
     v.file.byteCount = IntToStr(static_cast<long long>(FillSheetFromBuffer(sheet, v.buffer)));
     return v;

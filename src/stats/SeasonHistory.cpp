@@ -14,12 +14,12 @@ StandingsFiles::File& StandingsFiles::Get(std::string_view leagueFolder, int yea
     auto it = files_.find(key);
     if (it != files_.end()) return it->second;
     File& f = files_[key];
-    std::string folderSpec = "Data\\Data_Result\\" + std::string(leagueFolder) + "\\";
-    if (!root_.FolderExists(folderSpec)) {
+    std::string folderPath = "Data\\Data_Result\\" + std::string(leagueFolder) + "\\";
+    if (!root_.FolderExists(folderPath)) {
         f.folderMissing = true;
         return f;
     }
-    auto path = root_.File(folderSpec, IntToStr(year), ".txt");
+    auto path = root_.File(folderPath, IntToStr(year), ".txt");
     std::error_code ec;
     if (!path || !fs::is_regular_file(*path, ec)) return f;
     auto data = ReadWholeFile(*path);

@@ -43,7 +43,7 @@ struct SheetFile {
 };
 
 // "Data\\Data_Result\\J1\\" (J2, J3) for league 0, 1, 2.
-std::string StandingsFolderSpec(int league);
+std::string StandingsFolderPath(int league);
 
 // Sheet command 42 for league 0, 1 or 2: each club's league matches of the
 // season are counted from its current-season file (a missing file shows

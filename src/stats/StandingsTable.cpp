@@ -48,7 +48,7 @@ void MoveContent(Cell& to, const Cell& from) {
 
 }  // namespace
 
-std::string StandingsFolderSpec(int league) {
+std::string StandingsFolderPath(int league) {
     return std::string("Data\\Data_Result\\") + kLeagueNames[league] + "\\";
 }
 
@@ -58,8 +58,8 @@ std::optional<SheetFile> ComputeStandings(const DataRoot& root, Host& host, int 
                                           const ClubColorTable& colors,
                                           const ClubNameTable& names) {
     if (league < 0 || league > 2) return std::nullopt;
-    const std::string folderSpec = StandingsFolderSpec(league);
-    if (!root.FolderExists(folderSpec)) return std::nullopt;
+    const std::string folderPath = StandingsFolderPath(league);
+    if (!root.FolderExists(folderPath)) return std::nullopt;
     const std::string_view leagueName = kLeagueNames[league];
     const SeasonFilter filter(season);
     const std::string win = Sj("○"), draw = Sj("△");
@@ -117,7 +117,7 @@ std::optional<SheetFile> ComputeStandings(const DataRoot& root, Host& host, int 
     }
     sheet.Touch();
     SortStandings(sheet, colors, names);
-    return SheetFile{root.Resolve(folderSpec), season.year1 + ".txt"};
+    return SheetFile{root.Resolve(folderPath), season.year1 + ".txt"};
 }
 
 void SortStandings(DataSheet& sheet, const ClubColorTable& colors, const ClubNameTable& names) {

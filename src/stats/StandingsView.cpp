@@ -49,9 +49,9 @@ StandingsViewResult StandingsView(const DataRoot& root, Host& host, int league,
                                   const ClubColorTable& colors, const ClubNameTable& names) {
     StandingsViewResult result;
     if (league < 0 || league > 2) return result;
-    const std::string folderSpec = StandingsFolderSpec(league);
-    result.file = {root.Resolve(folderSpec), std::string(year) + ".txt"};
-    auto path = root.File(folderSpec, year, ".txt");
+    const std::string folderPath = StandingsFolderPath(league);
+    result.file = {root.Resolve(folderPath), std::string(year) + ".txt"};
+    auto path = root.File(folderPath, year, ".txt");
     if (!path) {
         host.ShowMessage(UnsafeNameMessage(year));
         return result;
@@ -71,11 +71,11 @@ std::vector<std::string> StandingsYearList(const DataRoot& root, int league, int
     std::vector<std::string> items;
     if (league < 0 || league > 2) return items;
     items.push_back(Sj(kYearListTitles[league]));
-    const std::string folderSpec = StandingsFolderSpec(league);
-    if (!root.FolderExists(folderSpec)) return items;
+    const std::string folderPath = StandingsFolderPath(league);
+    if (!root.FolderExists(folderPath)) return items;
     for (int y = currentYear; y >= kOldestYear; --y) {
         std::string year = IntToStr(y);
-        auto path = root.File(folderSpec, year, ".txt");
+        auto path = root.File(folderPath, year, ".txt");
         std::error_code ec;
         if (path && fs::is_regular_file(*path, ec)) items.push_back(std::move(year));
     }

@@ -37,34 +37,34 @@ std::string UnsafeNameMessage(std::string_view name) {
     return Sj("「") + shown + Sj("」はファイル名に使えない名前です。");
 }
 
-fs::path DataRoot::Resolve(std::string_view spec) const {
+fs::path DataRoot::Resolve(std::string_view path) const {
     fs::path p = root_;
     size_t start = 0;
-    for (size_t i = 0; i <= spec.size(); ++i) {
-        bool atEnd = i == spec.size();
-        if (!atEnd && IsLeadByte(static_cast<unsigned char>(spec[i])) && i + 1 < spec.size()) {
+    for (size_t i = 0; i <= path.size(); ++i) {
+        bool atEnd = i == path.size();
+        if (!atEnd && IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
             ++i;
             continue;
         }
-        if (atEnd || spec[i] == '\\' || spec[i] == '/') {
-            if (i > start) p = MatchComponent(p, ToUtf8(spec.substr(start, i - start)));
+        if (atEnd || path[i] == '\\' || path[i] == '/') {
+            if (i > start) p = MatchComponent(p, ToUtf8(path.substr(start, i - start)));
             start = i + 1;
         }
     }
     return p;
 }
 
-std::optional<fs::path> DataRoot::File(std::string_view folderSpec, std::string_view name,
+std::optional<fs::path> DataRoot::File(std::string_view folderPath, std::string_view name,
                                        std::string_view suffix) const {
     if (!IsSafeName(name)) return std::nullopt;
     std::string file(name);
     file += suffix;
-    return MatchComponent(Resolve(folderSpec), ToUtf8(file));
+    return MatchComponent(Resolve(folderPath), ToUtf8(file));
 }
 
-bool DataRoot::FolderExists(std::string_view folderSpec) const {
+bool DataRoot::FolderExists(std::string_view folderPath) const {
     std::error_code ec;
-    return fs::is_directory(Resolve(folderSpec), ec);
+    return fs::is_directory(Resolve(folderPath), ec);
 }
 
 fs::path ExecutableFolder() {

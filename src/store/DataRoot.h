@@ -29,14 +29,14 @@ public:
     // A fixed path of the program (CP932, "\\"-separated, relative to the
     // root). Existing components are matched without regard to case;
     // missing ones keep their spelling.
-    fs::path Resolve(std::string_view specPath) const;
+    fs::path Resolve(std::string_view programPath) const;
     // A file named from data inside a fixed folder: `name` (a club, a
     // country, a year ...) followed by a fixed `suffix` such as ".txt";
     // nullopt when the name is not safe to use in a path.
-    std::optional<fs::path> File(std::string_view folderSpec, std::string_view name,
+    std::optional<fs::path> File(std::string_view folderPath, std::string_view name,
                                  std::string_view suffix = {}) const;
 
-    bool FolderExists(std::string_view folderSpec) const;
+    bool FolderExists(std::string_view folderPath) const;
 
 private:
     fs::path root_;

@@ -43,8 +43,8 @@ bool WriteLinesTo(const fs::path& file, const std::vector<std::string>& lines) {
 // key are copied, the group is written with its new values at that place,
 // its old lines are dropped, the rest is copied; a group not in the file
 // goes just before "F9". A missing file gets the group and "F9".
-bool WriteGroup(const DataRoot& root, const char* spec, const std::vector<KeyValue>& group) {
-    fs::path file = root.Resolve(spec);
+bool WriteGroup(const DataRoot& root, const char* path, const std::vector<KeyValue>& group) {
+    fs::path file = root.Resolve(path);
     std::error_code ec;
     std::vector<std::string> out;
     auto groupLines = [&] {

@@ -226,8 +226,8 @@ void Modes::SetupMenu() {
         });
 }
 
-bool Modes::ChooseForecastFile(const char* folderSpec) {
-    return w_.host.OpenDialog(w_.root.Resolve(folderSpec)).has_value();
+bool Modes::ChooseForecastFile(const char* folderPath) {
+    return w_.host.OpenDialog(w_.root.Resolve(folderPath)).has_value();
 }
 
 void Modes::MenuMode(int mode) {

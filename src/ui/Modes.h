@@ -46,7 +46,7 @@ private:
     void HideOverlays();
     void LockForOverlay(bool locked);
     void RunEditScreenMenu(int mode);
-    bool ChooseForecastFile(const char* folderSpec);
+    bool ChooseForecastFile(const char* folderPath);
 
     Window& w_;
     // One-time fillings done by the modes that have them.

@@ -88,7 +88,7 @@ StandingsScreen::StandingsScreen(Window& w)
         auto result = stats::StandingsView(w_.root, w_.host, league, YearList(league).Text(), w_.sheet,
                                            w_.state.ClubColors, w_.state.ClubNames);
         SheetScreen& s = *w_.sheetScreen;
-        s.edt_FilePath.SetText(Sj(stats::StandingsFolderSpec(league)));
+        s.edt_FilePath.SetText(Sj(stats::StandingsFolderPath(league)));
         s.edt_FileName.SetText(result.file.name);
         w_.dataEdit->rg_FileType.SetIndex(1);
         if (!result.loaded) return;
@@ -109,7 +109,7 @@ StandingsScreen::StandingsScreen(Window& w)
         auto file = stats::ComputeStandings(w_.root, w_.host, league, ClubsOf(ClubList(league)), season, w_.sheet,
                                             w_.state.ClubColors, w_.state.ClubNames);
         if (!file) return;
-        w_.sheetScreen->edt_FilePath.SetText(Sj(stats::StandingsFolderSpec(league)));
+        w_.sheetScreen->edt_FilePath.SetText(Sj(stats::StandingsFolderPath(league)));
         w_.sheetScreen->edt_FileName.SetText(file->name);
     });
     c.Register(55, [this](SheetContext, int) {
