@@ -133,6 +133,19 @@ TEST(Gui, ForecastSheetsScrollAndTemperaturesTakeDigitsFromTheKeyboard) {
     EXPECT_EQ(g.model.controls.FindAs<ui::EditBox>("edt_Temp1")->Text(), "-3");
 }
 
+TEST(Gui, EveryScreenDrawsFromTheMenu) {
+    Gui g;
+    for (const char* item : {"m4_1", "m4_2", "m4_3", "m4_4", "m4_5", "m4_6", "m4_7", "m4_8", "m5_1", "m5_2", "m5_3",
+                             "m6_2", "m6_3", "m6_4", "N8", "m6_5", "m3_3", "m3_1", "m3_2", "m6_6", "m7_1", "m7_2",
+                             "m7_3", "m6_1"}) {
+        SCOPED_TRACE(item);
+        g.window->FireHandler(g.model.controls.Find(item)->OnClick);
+        QApplication::processEvents();
+        EXPECT_FALSE(g.window->grab().isNull());
+    }
+    EXPECT_TRUE(g.host.errors.empty());
+}
+
 }  // namespace
 }  // namespace ks
 
