@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "gui/QtText.h"
@@ -18,7 +19,13 @@ MainWindowQt::MainWindowQt(QtHost& host, ui::Window& model) : host_(host), model
     // The bare window takes the mouse-move of the hover looks.
     canvas_->setMouseTracking(true);
     canvas_->installEventFilter(this);
-    setCentralWidget(canvas_);
+    // The designed screen keeps its size: a larger window shows it centred
+    // on the background colour, a smaller one scrolls it.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setWidget(canvas_);
+    setCentralWidget(scroll_);
     BuildMenu();
     BuildWidgets();
     host_.SetWindow(this, [this] { SyncAll(); });
@@ -133,9 +140,14 @@ void MainWindowQt::SyncAll() {
         formSeen_ = form.Version();
         setWindowTitle(Q(form.Caption()));
         SetColors(canvas_, form.Color(), colors::kBlack);
+        SetColors(scroll_->viewport(), form.Color(), colors::kBlack);
+        scroll_->viewport()->setAutoFillBackground(true);
         const ui::Rect& r = form.Geometry();
         canvas_->setFixedSize(r.width, r.height - menuBar()->sizeHint().height());
-        if (!shown_) move(r.left, r.top);
+        if (!shown_) {
+            resize(r.width, r.height);
+            move(r.left, r.top);
+        }
     }
     for (auto& b : bindings_) b->Sync();
     for (MenuBinding& m : menus_) {

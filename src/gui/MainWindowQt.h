@@ -12,6 +12,7 @@
 #include "ui/Window.h"
 
 class QAction;
+class QScrollArea;
 class QMenu;
 
 namespace ks::gui {
@@ -45,6 +46,7 @@ private:
     QtHost& host_;
     ui::Window& model_;
     QWidget* canvas_;
+    QScrollArea* scroll_;
     SheetGrid* head_ = nullptr;
     SheetGrid* body_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
