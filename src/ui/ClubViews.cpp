@@ -134,13 +134,6 @@ stats::ViewContext ClubViews::Context() const {
 
 void ClubViews::SetTitle(const std::string& cp932) { w_.frame->p_Mode1.SetCaption(cp932); }
 
-void ClubViews::UseCellStyle(int style) {
-    RadioGroup& type = w_.sheetScreen->rg_SheetType;
-    if (type.Index() == style) return;
-    w_.SheetCommand(style == 1 ? 46 : 47, 0);
-    type.SetIndex(style);
-}
-
 void ClubViews::ApplyStatusSwitch() {
     if (Control* c = w_.controls.Find("rg_Status"); c && c->OnClick) c->OnClick();
 }
@@ -186,7 +179,7 @@ void ClubViews::ClubChange(int league) {
             c->SetEnabled(true);
         ArchiveYearList(league);
         SetTitle(lc.club.Text() + Sj(" の ") + IntToStr(w_.state.CurrentYear) + Sj("年の成績"));
-        UseCellStyle(1);
+        w_.sheetScreen->UseCellStyle(1);
     }
     ApplyStatusSwitch();
 }
@@ -211,7 +204,7 @@ void ClubViews::YearChange(int league) {
     w_.SheetCommand(4, 0);
     w_.dataEdit->EnableEditButtons(true);
     SetTitle(lc.club.Text() + Sj(" の ") + lc.year.Text() + Sj("年の成績"));
-    UseCellStyle(1);
+    w_.sheetScreen->UseCellStyle(1);
 }
 
 void ClubViews::OpponentChange(int league) {
@@ -226,7 +219,7 @@ void ClubViews::OpponentChange(int league) {
     w_.SheetCommand(38, league);
     w_.dataEdit->EnableEditButtons(false);
     SetTitle(lc.club.Text() + Sj(" と ") + lc.opponent.Text() + Sj(" の対戦成績"));
-    UseCellStyle(1);
+    w_.sheetScreen->UseCellStyle(1);
 }
 
 void ClubViews::ArchiveYearList(int league) {
@@ -349,7 +342,7 @@ void ClubViews::LatestTenClick(int row) {
     w_.dataEdit->EnableEditButtons(false);
     w_.SheetCommand(7, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の最近10試合の成績"));
-    UseCellStyle(0);
+    w_.sheetScreen->UseCellStyle(0);
 }
 
 void ClubViews::RowHeadToHeadClick(int row) {
@@ -360,7 +353,7 @@ void ClubViews::RowHeadToHeadClick(int row) {
     w_.dataEdit->EnableEditButtons(false);
     w_.SheetCommand(39, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の対戦成績"));
-    UseCellStyle(0);
+    w_.sheetScreen->UseCellStyle(0);
 }
 
 void ClubViews::ResultFetchClick(int row) { w_.SheetCommand(44, row); }

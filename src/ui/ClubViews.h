@@ -90,7 +90,6 @@ class ClubViews {
     void ShowSummary(const stats::SummaryGrid& grid);
     // Applies layout 46 (style 1, "試合結果") or 47 (style 0, "デフォルト")
     // unless that style is already chosen.
-    void UseCellStyle(int style);
     // Reruns the status/chart switch, where the status panel has one.
     void ApplyStatusSwitch();
     void SetTitle(const std::string& cp932);

@@ -37,6 +37,17 @@ std::vector<std::string> ColumnTexts(Window& w, int col, int maxRow) {
     return out;
 }
 
+std::vector<std::string> RowLines(Window& w, int columns, int maxRow) {
+    std::vector<std::string> lines;
+    for (int row = 1; row <= maxRow && row < DataSheet::kRows; ++row) {
+        if (w.sheet.At(row, 0).text.empty()) continue;
+        std::vector<std::string> fields;
+        for (int col = 0; col < columns; ++col) fields.push_back(w.sheet.At(row, col).text);
+        lines.push_back(JoinFields(fields));
+    }
+    return lines;
+}
+
 bool AskAndWrite(Window& w, const std::string& question, const std::filesystem::path& file,
                  const std::vector<std::string>& lines, const std::string& saved, const std::string& abandoned) {
     if (!w.host.AskYesNo(Sj(msg::kWarningCaption), question)) {

@@ -20,6 +20,9 @@ void SetUpEditPanel(Window& w, Panel& panel, Memo& memo, const std::vector<const
 void SetHeader(Window& w, const std::vector<const char*>& texts);
 // Column `col` of rows 1..maxRow, top to bottom, without the empty cells.
 std::vector<std::string> ColumnTexts(Window& w, int col, int maxRow);
+// Rows 1..maxRow whose column 0 is not empty, each as one record line of
+// its first `columns` cells.
+std::vector<std::string> RowLines(Window& w, int columns, int maxRow);
 // Asks `question` (CP932) captioned "警告"; Yes writes `lines` to `file`
 // (folders created) and shows `saved`, No shows `abandoned`. True when
 // written.

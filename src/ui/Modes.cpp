@@ -245,10 +245,7 @@ void Modes::RunEditScreenMenu(int mode) {
         case 7:
         case 9:
             EnterMode(mode);
-            if (style.Index() != 0) {
-                w_.SheetCommand(47, 0);
-                style.SetIndex(0);
-            }
+            s.UseCellStyle(0);
             break;
         case 18:
             EnterMode(mode);

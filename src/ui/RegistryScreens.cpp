@@ -175,13 +175,7 @@ void RegistryScreens::ColorTest() {
 }
 
 void RegistryScreens::ColorSave() {
-    std::vector<std::string> lines;
-    for (int row = 1; row <= kColorRows; ++row) {
-        if (w_.sheet.At(row, 0).text.empty()) continue;
-        std::vector<std::string> fields;
-        for (int col = 0; col < 7; ++col) fields.push_back(w_.sheet.At(row, col).text);
-        lines.push_back(JoinFields(fields));
-    }
+    const std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
     AskAndWrite(w_, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root), lines,
                 Sj("Color.txt ファイルに保存しました。"), Sj("Color.txt ファイルの保存を中断しました。"));
     LoadClubColors(w_.root, w_.state.ClubColors);
@@ -211,13 +205,7 @@ void RegistryScreens::NameView() {
 }
 
 void RegistryScreens::NameSave() {
-    std::vector<std::string> lines;
-    for (int row = 1; row <= kNameRows; ++row) {
-        if (w_.sheet.At(row, 0).text.empty()) continue;
-        std::vector<std::string> fields;
-        for (int col = 0; col < 10; ++col) fields.push_back(w_.sheet.At(row, col).text);
-        lines.push_back(JoinFields(fields));
-    }
+    const std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
     AskAndWrite(w_, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root), lines,
                 Sj("Name.txt ファイルに保存しました。"), Sj("Name.txt ファイルの保存を中断しました。"));
     LoadClubNames(w_.root, w_.state.ClubNames);

@@ -117,6 +117,12 @@ void SheetScreen::rg_SheetTypeClick() {
     edt_Info01.SetText("");
 }
 
+void SheetScreen::UseCellStyle(int item) {
+    if (rg_SheetType.Index() == item || item < 0 || item >= static_cast<int>(std::size(kStyleLayouts))) return;
+    w_.SheetCommand(kStyleLayouts[item], 0);
+    rg_SheetType.SetIndex(item);
+}
+
 void SheetScreen::RestoreSavedLayout() {
     const SavedLayoutValues& s = w_.state.SavedLayout;
     Frame& f = *w_.frame;

@@ -38,6 +38,9 @@ public:
     void ApplyLayoutCommand(int command);
 
     void rg_SheetTypeClick();
+    // Chooses cell style `item` and applies its layout, unless it is the
+    // style already chosen.
+    void UseCellStyle(int item);
     void btn_DataSheetClick();
     void btn_TotoSheetClick();
     // The sheet boxes back where start-up found them.

@@ -119,13 +119,7 @@ void StadiumScreens::StadiumSave() {
         if (auto* list = w_.controls.FindAs<ComboBox>("cb_DataStudiam")) w_.pickLists->LoadStadiumList(*list);
     }
 
-    std::vector<std::string> table;
-    for (int row = 1; row < DataSheet::kRows; ++row) {
-        if (w_.sheet.At(row, 0).text.empty()) continue;
-        std::vector<std::string> fields;
-        for (int col = 0; col < 6; ++col) fields.push_back(w_.sheet.At(row, col).text);
-        table.push_back(JoinFields(fields));
-    }
+    const std::vector<std::string> table = RowLines(w_, 6, DataSheet::kRows - 1);
     const std::string tableFile = VenueTableName(region);
     if (AskAndWrite(w_, tableFile + Sj(" ファイルに保存します。"), *w_.root.File(kStadiumFolder, tableFile), table, Sj("ファイルに保存しました。"),
                     Sj("ファイルの保存を中断しました。"))) {

@@ -148,14 +148,6 @@ void StandingsScreen::StandingsYearList(int league) {
     for (int l = 0; l < 3; ++l) YearList(l).SetIndex(0);
 }
 
-void StandingsScreen::UseDefaultStyle() {
-    auto& style = w_.sheetScreen->rg_SheetType;
-    if (style.Index() != 0) {
-        w_.SheetCommand(47, 0);
-        style.SetIndex(0);
-    }
-}
-
 void StandingsScreen::cb_ResultChange(int league) {
     SheetScreen& s = *w_.sheetScreen;
     w_.modes->HideEditPanels();
@@ -171,7 +163,7 @@ void StandingsScreen::cb_ResultChange(int league) {
         w_.SheetCommand(2, 0);
         w_.dataEdit->EnableEditButtons(true);
         w_.frame->p_Mode1.SetCaption(list.Text() + Sj("年のJ" + std::to_string(league + 1) + "順位"));
-        UseDefaultStyle();
+        w_.sheetScreen->UseCellStyle(0);
     }
     s.edt_Info01.SetText("");
 }
@@ -199,7 +191,7 @@ void StandingsScreen::btn_ResultMakeClick() {
     w_.SheetCommand(1, 0);
     w_.dataEdit->EnableEditButtons(false);
     w_.SheetCommand(42, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
-    UseDefaultStyle();
+    w_.sheetScreen->UseCellStyle(0);
     s.btn_ResultSave.SetEnabled(true);
     s.btn_ResultSave.SetFontColor(colors::kBlack);
     s.edt_Info04.SetText("");

@@ -33,7 +33,6 @@ public:
 private:
     ComboBox& YearList(int league);
     ComboBox& ClubList(int league);
-    void UseDefaultStyle();
     Window& w_;
 };
 
