@@ -12,7 +12,7 @@ void FillDayList(ComboBox& days, int year, int month) {
     days.SetIndex(0);
 }
 
-DateBoxes::DateBoxes(Window& w) : w_(w) {
+DateBoxes::DateBoxes(Window& w) {
     for (ComboBox* c : {&cb_DataMon, &cb_DataMon2}) {
         for (int m = 1; m <= 12; ++m) c->AddItem(IntToStr(m));
         c->SetIndex(0);

@@ -33,8 +33,6 @@ public:
     void cb_DataMonChange();
     void cb_DataMon2Change();
 
-private:
-    Window& w_;
 };
 
 // "1" ... the number of days of `month` in `year`.

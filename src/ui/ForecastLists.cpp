@@ -40,8 +40,7 @@ ForecastLists::ForecastLists(Window& w)
     : lb_TotoHits("lb_TotoHits", Sj("的中数")),
       lb_TotoRate("lb_TotoRate", Sj("的中率")),
       lb_TotoHint("lb_TotoHint", Sj("編集内容を保存する時は保存ボタンを押してください。")),
-      btn_TotoSave("btn_TotoSave", Sj("保存")),
-      w_(w) {
+      btn_TotoSave("btn_TotoSave", Sj("保存")) {
     const std::string sheet = "scb_TotoSheet";
     for (int i = 0; i < 13; ++i) {
         const std::string n = IntToStr(i + 1);

@@ -29,9 +29,6 @@ class ForecastLists {
     // Shows the temperature column, or the score column while results are
     // edited.
     void ShowScores(bool scores);
-
-  private:
-    Window& w_;
 };
 
 // The height of a match line on the sheets.

@@ -103,8 +103,7 @@ MenuItem& Frame::Menu(const std::string& name) {
 
 Frame::Frame(Window& w)
     : rg_Mode("rg_Mode", Sj("モード選択")),
-      gb_Data1("gb_Data1", "Data_Team_Games"),
-      w_(w) {
+      gb_Data1("gb_Data1", "Data_Team_Games") {
     Form1.SetCaption(Sj("Kicksight Jリーグ版  Ｊリーグモード"));
     Form1.SetGeometry({0, 0, kFormWidth, kFormHeight});
     Form1.SetColor({51, 136, 102});

@@ -47,8 +47,6 @@ public:
     // Centres the window on the screen and the overlays on the window.
     void Centre(int screenWidth, int screenHeight);
 
-private:
-    Window& w_;
 };
 
 }  // namespace ks::ui

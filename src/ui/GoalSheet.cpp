@@ -26,8 +26,7 @@ GoalSheet::GoalSheet(Window& w)
     : lb_GoalHits("lb_GoalHits", Sj("的中数")),
       lb_GoalRate("lb_GoalRate", Sj("的中率")),
       lb_GoalHint("lb_GoalHint", Sj("編集内容を保存する時は保存ボタンを押してください。")),
-      btn_GoalSave("btn_GoalSave", Sj("保存")),
-      w_(w) {
+      btn_GoalSave("btn_GoalSave", Sj("保存")) {
     const std::string box = "scb_GoalTotoSheet";
     ControlRegistry& reg = w.controls;
     const int columnHeight = MatchTop(3);

@@ -38,9 +38,6 @@ class GoalSheet {
     // Unticks all 24 goal boxes.
     void Clear();
     static int ContentHeight();
-
-  private:
-    Window& w_;
 };
 
 }  // namespace ks::ui

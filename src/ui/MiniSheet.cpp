@@ -55,8 +55,7 @@ MiniSheet::MiniSheet(Window& w)
       lb_MiniBHits("lb_MiniBHits", Sj("miniB的中数")),
       lb_MiniBRate("lb_MiniBRate", Sj("miniB的中率")),
       lb_MiniHint("lb_MiniHint", Sj("編集内容を保存する時は保存ボタンを押してください。")),
-      btn_MiniSave("btn_MiniSave", Sj("保存")),
-      w_(w) {
+      btn_MiniSave("btn_MiniSave", Sj("保存")) {
     const std::string box = "scb_MiniTotoSheet";
     ControlRegistry& reg = w.controls;
     struct Title {

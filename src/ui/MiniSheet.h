@@ -29,9 +29,6 @@ class MiniSheet {
     void ShowScores(bool scores);
     // The height of what the sheet holds.
     static int ContentHeight();
-
-  private:
-    Window& w_;
 };
 
 }  // namespace ks::ui

@@ -168,7 +168,6 @@ void Window::Construct(int screenWidth, int screenHeight) {
     try {
         ReadSettings(host, root, settings);
     } catch (const ConversionError& e) {
-        ApplySettings(settings);
         host.ShowError(e.Message());
     }
     ApplySettings(settings);
