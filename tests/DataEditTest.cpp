@@ -54,9 +54,8 @@ struct Editing {
         window.state.FileBuffer = bytes;
         window.SheetCommand(1, 0);
         s().FillSheetFromFileBuffer();
-        s().edt_FilePath.SetText(Sj("Data\\Data_Team\\Games\\"));
-        s().edt_FileName.SetText(Sj("G大阪.txt"));
-        e().EnableEditButtons(true);
+        e().ArmSave(ui::DataEditScreen::kMatchFile, Sj("Data\\Data_Team\\Games\\"), Sj("G大阪.txt"),
+                    s().edt_FileCnt.Text(), file, bytes);
         e().Enter();
     }
     void Click(ui::Control& c) {
@@ -119,19 +118,42 @@ TEST(SaveMatchSheet, AFullSheetAppendsTheLinesThatDidNotFit) {
     EXPECT_EQ(ReadBytes(t.file.parent_path() / "copy.txt"), expected);
 }
 
-TEST(SaveMatchSheet, RowsWithoutAYearAreDroppedAndAnEmptySheetIsRefused) {
+TEST(SaveMatchSheet, ARowWithoutAYearIsLeftOutAndTheRowsAfterItAreKept) {
     Editing t;
     t.Show(ClubFile(3));
     t.At(2, 0).text.clear();  // month, day and the rest stay
     t.Click(t.e().btn_DataWrite);
-    const std::string saved = ReadBytes(t.file);
+    std::string saved = ReadBytes(t.file);
     EXPECT_EQ(saved.find("2010,12,30,"), std::string::npos);
     EXPECT_EQ(SplitLines(saved).size(), 3u);
 
+    // The newest match's date emptied: the older ones are still saved.
     for (int c = 0; c < 3; ++c) t.At(1, c).text.clear();
+    t.Click(t.e().btn_DataWrite);
+    saved = ReadBytes(t.file);
+    ASSERT_EQ(SplitLines(saved).size(), 2u);
+    EXPECT_EQ(SplitLines(saved)[1].substr(0, 11), "2010,12,29,");
+
+    // No row with a year: nothing to save.
+    t.At(3, 0).text.clear();
+    t.host.messages.clear();
     t.Click(t.e().btn_DataWrite);
     EXPECT_EQ(t.host.messages, std::vector<std::string>{"表示セルにデータが存在しません。"});
     EXPECT_EQ(ReadBytes(t.file), saved);
+}
+
+TEST(SaveMatchSheet, AnEmptiedDateOnAFullSheetKeepsEveryOtherMatchAndTheUnseenRest) {
+    Editing t;
+    const std::string bytes = ClubFile(150);
+    t.Show(bytes);
+    t.At(50, 0).text.clear();
+    t.Click(t.e().btn_DataWrite);
+    const std::vector<std::string_view> lines = SplitLines(bytes);
+    std::vector<std::string_view> expected = lines;
+    expected.erase(expected.begin() + 50);
+    const std::string saved = ReadBytes(t.file);
+    EXPECT_EQ(SplitLines(saved), expected);
+    EXPECT_EQ(t.host.messages, std::vector<std::string>{kSaved});
 }
 
 TEST(SaveMatchSheet, ACommaTypedIntoACellIsRefused) {
@@ -203,8 +225,9 @@ TEST(SaveStandingsSheet, WritesTheHeaderRowAndTheRowsAboveTheFirstEmptyOne) {
     t.s().edt_FilePath.SetText(Sj("Data\\Data_Result\\J1\\"));
     t.s().edt_FileName.SetText("2010.txt");
     fs::create_directories(t.dir.Path() / "Data/Data_Result/J1");
-    t.e().rg_FileType.SetIndex(1);
-    t.Click(t.e().btn_DataWrite);
+    // A computed table mirrors no file: the standings computation saves it.
+    EXPECT_FALSE(t.e().btn_DataWrite.Enabled());
+    t.window.Invoke([&] { t.window.SheetCommand(13, 0); });
     EXPECT_EQ(ReadBytes(t.dir.Path() / "Data/Data_Result/J1/2010.txt"),
               Sj("順位,チーム,勝点,,,,,,,,\r\n1,鹿島,60,,,,,,,,\r\n2,G大阪,58,,,,,,,,\r\n"));
     EXPECT_EQ(t.host.messages, std::vector<std::string>{kSaved});

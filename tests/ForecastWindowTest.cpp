@@ -10,6 +10,7 @@
 #include "ui/Modes.h"
 #include "ui/Popups.h"
 #include "ui/SheetScreen.h"
+#include "ui/ClubViews.h"
 #include "ui/Window.h"
 
 namespace ks {
@@ -59,9 +60,27 @@ TEST(ForecastWindow, RowButtonsRunTheRowViewsOfTheirForecastRow) {
         {"btn_GoalResu2", 44, 24},
     };
     for (const Case& c : cases) {
+        // The handlers ask for the sides first and run nothing without them.
         runs.clear();
+        st.host.messages.clear();
+        st.Click(c.button);
+        EXPECT_TRUE(runs.empty()) << c.button;
+        EXPECT_EQ(st.host.messages, std::vector<std::string>{"ホームチームを選択してください。"}) << c.button;
+
+        ui::ClubViews::RowSides sides = st.window.clubViews->ForecastRowSides(c.row);
+        ASSERT_TRUE(sides.home && sides.away) << c.button;
+        // The mini toto lists are filled when their sheet is first opened.
+        for (ui::ComboBox* list : {sides.home, sides.away})
+            if (list->Count() < 3) list->SetItems({Sj("選択"), Sj("鹿島"), Sj("浦和")});
+        sides.home->SetIndex(1);
+        st.host.messages.clear();
+        st.Click(c.button);
+        EXPECT_EQ(st.host.messages, std::vector<std::string>{"アウェイチームを選択してください。"}) << c.button;
+        sides.away->SetIndex(2);
         st.Click(c.button);
         EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{c.command, c.row}})) << c.button;
+        sides.home->SetIndex(0);
+        sides.away->SetIndex(0);
     }
 }
 

@@ -257,14 +257,21 @@ TEST_F(StandingsFixture, RanksGoIntoNewestLeagueLinesStillWithoutData) {
     struct Saved {
         std::string name, row1;
         size_t fileCnt;
+        std::string asRead;
     };
     std::vector<Saved> saved;
-    int n = WriteRanksToMatches(root, host, Sj({"鹿島", "浦和", "川崎F", "広島", "柏"}), sheet,
-                                [&](const SheetFile& f, size_t cnt) {
-                                    EXPECT_EQ(f.folder, t.Path() / "Data/Data_Team/Games");
-                                    saved.push_back({ToUtf8(f.name), Row(sheet, 1), cnt});
-                                });
+    std::string last;
+    int n = WriteRanksToMatches(
+        root, host, Sj({"鹿島", "浦和", "川崎F", "広島", "柏"}), sheet,
+        [&](const SheetFile& f, size_t cnt, std::string_view asRead) {
+            EXPECT_EQ(f.folder, t.Path() / "Data/Data_Team/Games");
+            saved.push_back({ToUtf8(f.name), Row(sheet, 1), cnt, std::string(asRead)});
+        },
+        &last);
     EXPECT_EQ(n, 1);
+    EXPECT_EQ(ToUtf8(last), "広島");  // 柏 has no file
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].asRead, test::ReadBytes(t.Path() / "Data/Data_Team/Games/鹿島.txt"));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].name, "鹿島.txt");
     EXPECT_EQ(saved[0].row1, "2010,05,01,浦和,2,1,○,J1,競技場,1");

@@ -268,22 +268,27 @@ TEST_F(StatusRun, AMissingClubFileIsReportedOnceAndKeepsItsOrganisation) {
     EXPECT_EQ(Values(0), (std::array<int, 6>{0, 0, 0, 0, 6, 0}));  // 11 x 55 = 605
 }
 
-TEST_F(StatusRun, ABadGoalsCellStopsTheRunAndKeepsEarlierEntries) {
+TEST_F(StatusRun, ABadGoalsCellZeroesItsClubAndIsRaisedOnceAfterTheRun) {
     WriteQuietStandings();
     WriteClubFile(t.Path(), "鹿島", Lines(3, 1, 0));
     WriteClubFile(t.Path(), "浦和", {"2010,04,17,鹿島,2x,0,○,J1,埼玉,無,"});
-    WriteClubFile(t.Path(), "柏", Lines(3, 1, 0));
+    WriteClubFile(t.Path(), "柏", {"2010,04,17,鹿島,1y,0,○,J1,日立台,無,"});
+    WriteClubFile(t.Path(), "G大阪", Lines(3, 1, 0));
     for (ClubStatus& s : table) s = {Sj("前回"), {1, 1, 1, 1, 1, 1}};
     try {
-        Run({{{Sj("鹿島"), Sj("浦和"), Sj("柏")}, {}, {}}});
+        Run({{{Sj("鹿島"), Sj("浦和"), Sj("柏")}, {Sj("G大阪")}, {}}});
         FAIL() << "no conversion error";
     } catch (const ConversionError& e) {
-        EXPECT_EQ(e.Text(), "2x");
+        EXPECT_EQ(e.Text(), "2x");  // the first one
     }
-    EXPECT_EQ(steps, 1);
+    // Every club was computed: the bad ones with zeros, the others in full.
+    EXPECT_EQ(steps, 4);
     EXPECT_EQ(table[0].name, Sj("鹿島"));
-    EXPECT_EQ(table[1].name, Sj("前回"));
-    EXPECT_EQ(table[2].name, Sj("前回"));
+    EXPECT_EQ(table[1].name, Sj("浦和"));
+    EXPECT_EQ(table[1].values, (std::array<int, 6>{}));
+    EXPECT_EQ(table[3].name, Sj("G大阪"));
+    EXPECT_EQ(table[3].values, table[0].values);
+    EXPECT_EQ(table[4].name, Sj("前回"));
 }
 
 TEST_F(StatusRun, TakesAtMost81ClubsAndStopsEachListAtAnEmptyName) {

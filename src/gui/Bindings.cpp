@@ -386,7 +386,9 @@ public:
         t->verticalHeader()->hide();
         t->setRowCount(g.RowCount());
         t->setColumnCount(g.ColCount());
-        t->verticalHeader()->setDefaultSectionSize(20);
+        // Every row shows: the rows share the grid's height.
+        t->verticalHeader()->setMinimumSectionSize(12);
+        t->verticalHeader()->setDefaultSectionSize(std::max(12, (g.Geometry().height - 4) / std::max(1, g.RowCount())));
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }

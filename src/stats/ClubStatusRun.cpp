@@ -1,5 +1,6 @@
 #include "stats/ClubStatusRun.h"
 
+#include "core/FirstError.h"
 #include "stats/SeasonMatches.h"
 #include "stats/StatusMath.h"
 #include "store/TextFile.h"
@@ -27,18 +28,22 @@ int ComputeAllClubStatus(const DataRoot& root, Host& host, const Date& today,
                          const LeagueClubLists& clubs, std::span<const std::string> domestic,
                          ClubStatusTable& table, const std::function<void()>& step) {
     StandingsFiles standings(root, host);
+    // A club whose files cannot be read keeps zeros; every other club is
+    // still computed, and the first error is raised at the end.
+    FirstError error;
     int written = 0;
     for (const std::vector<std::string>& league : clubs) {
         for (const std::string& club : league) {
             if (club.empty() || written >= kStatusEntryLimit) break;
-            std::array<int, 6> values =
-                ComputeClubValues(root, host, standings, club, today, domestic);
+            std::array<int, 6> values{};
+            error.Run([&] { values = ComputeClubValues(root, host, standings, club, today, domestic); });
             table[written].name = club;
             table[written].values = values;
             ++written;
             if (step) step();
         }
     }
+    error.Rethrow();
     return written;
 }
 

@@ -36,9 +36,10 @@ std::array<int, 6> ComputeClubValues(const DataRoot& root, Host& host, Standings
 // Recomputes `table` from its first entry on: J1, J2, then J3 clubs, each
 // club's name and values into the next entry, until 81 entries are filled;
 // entries past the last one written keep what they held. `step` runs after
-// each club (the busy caption blinks there). A ConversionError stops the
-// run at the club that raised it; the entries written before it stay.
-// Returns the number of entries written.
+// each club (the busy caption blinks there). A club whose files raise a
+// ConversionError gets zeros and the run goes on; the first such error is
+// raised once every club has been computed. Returns the number of entries
+// written.
 int ComputeAllClubStatus(const DataRoot& root, Host& host, const Date& today,
                          const LeagueClubLists& clubs, std::span<const std::string> domestic,
                          ClubStatusTable& table, const std::function<void()>& step);

@@ -24,6 +24,7 @@ MatchFileView LoadOntoSheet(const ViewContext& ctx, std::string_view folderPath,
     }
     if (!LoadTextFile(ctx.host, *file, ctx.root.Resolve(folderPath), v.buffer)) return v;
     v.loaded = true;
+    v.source = *file;
     v.file.byteCount = IntToStr(static_cast<long long>(FillSheetFromBuffer(sheet, v.buffer)));
     return v;
 }

@@ -31,6 +31,7 @@ struct MatchFileView {
     ShownFile file;
     bool loaded = false;  // false after the message of the failed read
     std::string buffer;   // the file as read: the shared file buffer
+    fs::path source;      // the file read (an archive under a former name too)
 };
 
 // Sheet command 3: "Data\Data_Team\Games\<club>.txt" onto the sheet, which

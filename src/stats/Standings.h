@@ -73,6 +73,8 @@ struct StandingsViewResult {
     SheetFile file;        // set even when the file is missing
     bool loaded = false;   // false after LoadTextFile's message
     size_t fileCnt = 0;    // edt_FileCnt: where the sheet stopped reading
+    fs::path source;       // the file read
+    std::string buffer;    // what was read of it
     SummaryGrid totals{};  // SG_2: league matches, goals and goals per match
 };
 StandingsViewResult StandingsView(const DataRoot& root, Host& host, int league,
@@ -91,8 +93,10 @@ std::vector<std::string> StandingsYearList(const DataRoot& root, int league, int
 
 // Saves the sheet, which now shows a club's match file, back to that file
 // without dialog or prompt: sheet command 12 with SilentSave on, given the
-// file and the edt_FileCnt position of the part that did not fit.
-using SilentMatchSave = std::function<void(const SheetFile& file, size_t fileCnt)>;
+// file, the edt_FileCnt position of the part that did not fit and the file
+// as it was read.
+using SilentMatchSave =
+    std::function<void(const SheetFile& file, size_t fileCnt, std::string_view asRead)>;
 
 // Sheet command 55: reads positions and clubs from the standings on the
 // sheet (rows 1 to 40 up to the first empty column 0), then loads each club
@@ -100,8 +104,9 @@ using SilentMatchSave = std::function<void(const SheetFile& file, size_t fileCnt
 // the data column and is a league match ("J1", "J2", "J3") and the club is
 // in the standings, the data column becomes its position and `save` writes
 // the sheet back. Other clubs' files are not written. Returns the number of
-// clubs saved.
+// clubs saved; `lastShown` receives the last club whose file was loaded.
 int WriteRanksToMatches(const DataRoot& root, Host& host, std::span<const std::string> clubs,
-                        DataSheet& sheet, const SilentMatchSave& save);
+                        DataSheet& sheet, const SilentMatchSave& save,
+                        std::string* lastShown = nullptr);
 
 }  // namespace ks::stats

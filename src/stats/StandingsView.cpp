@@ -56,10 +56,10 @@ StandingsViewResult StandingsView(const DataRoot& root, Host& host, int league,
         host.ShowMessage(UnsafeNameMessage(year));
         return result;
     }
-    std::string buffer;
-    if (!LoadTextFile(host, *path, result.file.folder, buffer)) return result;
+    if (!LoadTextFile(host, *path, result.file.folder, result.buffer)) return result;
     result.loaded = true;
-    result.fileCnt = FillSheetFromBuffer(sheet, buffer);
+    result.source = *path;
+    result.fileCnt = FillSheetFromBuffer(sheet, result.buffer);
     result.totals = LeagueTotals(sheet);
     for (int r = 1; r < DataSheet::kRows; ++r) ApplyClubColor(sheet.At(r, 1), colors, names);
     for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(0, c).bold = true;
@@ -83,7 +83,7 @@ std::vector<std::string> StandingsYearList(const DataRoot& root, int league, int
 }
 
 int WriteRanksToMatches(const DataRoot& root, Host& host, std::span<const std::string> clubs,
-                        DataSheet& sheet, const SilentMatchSave& save) {
+                        DataSheet& sheet, const SilentMatchSave& save, std::string* lastShown) {
     // The standings are read first: the sheet is about to show match files.
     std::vector<std::pair<std::string, std::string>> positions;  // club, position
     for (int r = 1; r <= kStandingsRows && !sheet.At(r, 0).text.empty(); ++r)
@@ -97,6 +97,7 @@ int WriteRanksToMatches(const DataRoot& root, Host& host, std::span<const std::s
         sheet.ClearCells();
         std::optional<SheetImage> matches = LoadSeasonMatches(root, host, club);
         if (!matches) continue;
+        if (lastShown) *lastShown = club;
         const size_t fileCnt = FillSheetFromBuffer(sheet, matches->Buffer());
         sheet.At(0, 0).text = club;
         sheet.Touch();
@@ -112,7 +113,7 @@ int WriteRanksToMatches(const DataRoot& root, Host& host, std::span<const std::s
         if (!position) continue;
         sheet.At(1, 9).text = *position;
         sheet.Touch();
-        if (save) save(SheetFile{folder, club + ".txt"}, fileCnt);
+        if (save) save(SheetFile{folder, club + ".txt"}, fileCnt, matches->Buffer());
         ++saved;
     }
     return saved;

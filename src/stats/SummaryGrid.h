@@ -1,12 +1,12 @@
 #pragma once
-// The texts of the summary grid SG_2 beside the data sheet: 7 rows of 6
+// The texts of the summary grid SG_2 beside the data sheet: 8 rows of 6
 // columns, [row][column], CP932; an empty text is an empty cell.
 #include <array>
 #include <string>
 
 namespace ks::stats {
 
-constexpr int kSummaryRows = 7;
+constexpr int kSummaryRows = 8;  // a title row and up to seven seasons
 constexpr int kSummaryColumns = 6;
 using SummaryGrid = std::array<std::array<std::string, kSummaryColumns>, kSummaryRows>;
 

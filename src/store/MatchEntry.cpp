@@ -20,12 +20,15 @@ constexpr SideTexts kHome{"ホームチームのデータファイルが存在�
 constexpr SideTexts kAway{"アウェイチームのファイルが存在しません。",
                           "アウェイチームのファイルに同じ日付のデータが在します。"};
 
+// The year as its number's text: " 2026" and "+2026" are stored, and
+// compared with the newest line, as "2026".
+std::string YearText(const MatchEntryForm& f) { return IntToStr(StrToInt(f.year)); }
+
 MatchRecord BuildRecord(const MatchEntryForm& f, const std::string& opponent,
                         const std::string& goalsFor, const std::string& goalsAgainst) {
-    StrToInt(f.year);  // the year is written as typed but must be a number
     const int gf = StrToInt(goalsFor), ga = StrToInt(goalsAgainst);
     MatchRecord r;
-    r.year = f.year;
+    r.year = YearText(f);
     r.month = Pad2(StrToInt(f.month));
     r.day = Pad2(StrToInt(f.day));
     r.opponent = opponent;
@@ -47,7 +50,7 @@ bool BreaksRecord(const std::string& text) {
 bool SameDateAsNewest(const std::vector<std::string_view>& lines, const MatchEntryForm& form) {
     if (lines.size() < 2) return false;  // the header alone: nothing to compare
     const MatchRecord newest = ParseMatchLine(lines[1]);
-    return newest.year == form.year && StrToInt(form.month) == StrToInt(newest.month) &&
+    return newest.year == YearText(form) && StrToInt(form.month) == StrToInt(newest.month) &&
            StrToInt(form.day) == StrToInt(newest.day);
 }
 
@@ -66,6 +69,8 @@ EntryOutcome Insert(Host& host, const DataRoot& root, bool& entryFailed, const s
     std::optional<std::string> data;
     if (fs::is_regular_file(*file, ec)) data = ReadWholeFile(*file);
     if (!data) return refuse(Sj(texts.noFile));
+    // The lines end at a NUL byte: rewriting them would cut the file there.
+    if (StopsEarly(*data)) return refuse(StopsEarlyMessage(club + ".txt"));
 
     const std::vector<std::string_view> lines = SplitLines(*data);
     if (SameDateAsNewest(lines, form)) return refuse(Sj(texts.sameDate));

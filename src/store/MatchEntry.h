@@ -13,7 +13,7 @@ namespace ks {
 
 // What the entry form holds, as CP932 texts.
 struct MatchEntryForm {
-    std::string year;   // edt_DataYear, written as typed
+    std::string year;   // edt_DataYear; written as its number ("+2026" -> "2026")
     std::string month;  // cb_DataMon, "4"
     std::string day;    // cb_DataDay
     std::string home;   // cb_DataHome
@@ -46,7 +46,8 @@ std::optional<std::string> EntryTextProblem(const MatchEntryForm& form);
 
 // Inserts the home line into the home club's file. Refuses (message,
 // `entryFailed` set, nothing written) when the file is missing or its
-// newest line has the entered date. ConversionError stops it before
+// newest line has the entered date, or when the file holds a NUL byte (its
+// lines end there, so rewriting them would cut it). ConversionError stops it before
 // anything is written.
 EntryOutcome WriteHomeMatch(Host& host, const DataRoot& root, bool& entryFailed,
                             const MatchEntryForm& form);

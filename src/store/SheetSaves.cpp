@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kSheetEmpty = "表示セルにデータが存在しません。";
 constexpr const char* kSaved = "編集内容をファイルに保存しました。";
+constexpr const char* kNothingShown = "データシートにはファイルが表示されていません。保存を中止しました。";
+constexpr const char* kChangedSinceShown =
+    "」は表示した後で変更されています。ファイルをもう一度表示してから編集してください。保存を中止しました。";
 constexpr int kLastRow = DataSheet::kRows - 1;  // 101
 
 bool DateCellsEmpty(const DataSheet& sheet, int row) {
@@ -43,10 +46,34 @@ std::string RowLine(const DataSheet& sheet, int row) {
     return line;
 }
 
-bool Write(Host& host, const fs::path& file, const std::vector<std::string>& lines) {
-    if (WriteFileAtomic(file, JoinLines(lines))) return true;
+bool Write(Host& host, const fs::path& file, std::string_view data) {
+    if (WriteFileAtomic(file, data)) return true;
     host.ShowMessage(Sj(msg::kWriteFailed));
     return false;
+}
+
+// The file the sheet shows, read again: it must be the file as it was when
+// the sheet was filled, and one the readers took in whole. Otherwise a
+// save would drop what was written since (a match entered meanwhile) or
+// what lies past a NUL byte. `current` receives its content.
+bool SourceUnchanged(Host& host, const ShownFile& shown, std::string& current) {
+    if (!shown.source) {
+        host.ShowMessage(Sj(kNothingShown));
+        return false;
+    }
+    if (!shown.stamp.readWhole) {
+        host.ShowMessage(StopsEarlyMessage(shown.name));
+        return false;
+    }
+    std::error_code ec;
+    std::optional<std::string> data;
+    if (fs::is_regular_file(*shown.source, ec)) data = ReadWholeFile(*shown.source);
+    if (!data || StampOf(*data) != shown.stamp) {
+        host.ShowMessage(Sj("「") + shown.name + Sj(kChangedSinceShown));
+        return false;
+    }
+    current = std::move(*data);
+    return true;
 }
 
 }  // namespace
@@ -77,65 +104,64 @@ std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
 
 bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, AppState& state,
                     ShownFile& shown) {
-    if (DateCellsEmpty(sheet, 1)) {
+    // Everything that can refuse the save is checked before anything is
+    // asked: a question answered Yes must lead to a write.
+    bool anyRow = false;
+    for (int row = 1; row <= kLastRow; ++row) {
+        if (sheet.At(row, 0).text.empty()) continue;
+        anyRow = true;
+        if (RowBreaksRecords(sheet, row)) {
+            ShowBrokenRow(host, row);
+            return false;
+        }
+    }
+    if (!anyRow) {
         host.ShowMessage(Sj(kSheetEmpty));
         return false;
     }
-    const std::optional<fs::path> source = ShownFilePath(root, shown);
+    std::string current;
+    if (!SourceUnchanged(host, shown, current)) return false;
+    const int from = StrToInt(shown.byteCount);
+
     std::optional<fs::path> target;
     if (state.SilentSave) {
-        if (!source) {
-            host.ShowMessage(UnsafeNameMessage(shown.name));
-            return false;
-        }
-        target = source;
+        target = shown.source;
     } else {
         target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
         if (!target) return false;
     }
 
-    // The part of the file that did not fit on the sheet is taken from the
-    // file the sheet shows, whatever name it is saved under: the byte
-    // position belongs to that file, and a copy saved under a new name
-    // keeps every match.
-    state.FileBuffer.clear();
-    if (source) state.FileBuffer = ReadWholeFile(*source).value_or(std::string());
-
     std::vector<std::string> lines{MatchFileHeader()};
-    for (int row = 1; row <= kLastRow; ++row) {
-        if (!sheet.At(row, 0).text.empty()) {
-            if (RowBreaksRecords(sheet, row)) {
-                ShowBrokenRow(host, row);
-                return false;
-            }
-            lines.push_back(RowLine(sheet, row));
-        }
-        if (row < kLastRow && DateCellsEmpty(sheet, row + 1)) return Write(host, *target, lines);
-    }
-
-    // The sheet was full: the rest of the file follows unchanged.
-    const int from = StrToInt(shown.byteCount);
+    for (int row = 1; row <= kLastRow; ++row)
+        if (!sheet.At(row, 0).text.empty()) lines.push_back(RowLine(sheet, row));
     const size_t shownPart = JoinLines(lines).size();
-    const std::string_view buffer = state.FileBuffer;
-    if (from >= 0 && static_cast<size_t>(from) < buffer.size())
+    // The part of the file that did not fit on the sheet follows unchanged.
+    // It is taken from the file the sheet shows, whatever name the sheet is
+    // saved under: the byte position belongs to that file, and a copy saved
+    // under a new name keeps every match.
+    const std::string_view buffer = current;
+    const bool rest = from >= 0 && static_cast<size_t>(from) < buffer.size();
+    if (rest)
         for (std::string_view line : SplitLines(buffer.substr(from))) lines.emplace_back(line);
-    if (!Write(host, *target, lines)) return false;
-    // Edits on the sheet change the length of the part it shows.
+    const std::string data = JoinLines(lines);
+    if (!Write(host, *target, data)) return false;
     std::error_code ec;
-    if (source && fs::equivalent(*target, *source, ec))
+    if (fs::equivalent(*target, *shown.source, ec)) {
+        // Edits on the sheet change the length of the part it shows.
         shown.byteCount = IntToStr(static_cast<long long>(shownPart));
-    host.ShowMessage(Sj(kSaved));
+        shown.stamp = StampOf(data);
+    }
+    // A full sheet says so; a short one is saved without a word.
+    if (rest || !sheet.At(kLastRow, 0).text.empty()) host.ShowMessage(Sj(kSaved));
     return true;
 }
 
 bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet,
-                        const ShownFile& shown) {
+                        ShownFile& shown) {
     if (DateCellsEmpty(sheet, 1)) {
         host.ShowMessage(Sj(kSheetEmpty));
         return false;
     }
-    auto target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
-    if (!target) return false;
     std::vector<std::string> lines;
     for (int row = 0; row <= kLastRow; ++row) {
         if (RowBreaksRecords(sheet, row)) {
@@ -145,7 +171,14 @@ bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet
         lines.push_back(RowLine(sheet, row));
         if (row == kLastRow || DateCellsEmpty(sheet, row + 1)) break;
     }
-    if (!Write(host, *target, lines)) return false;
+    std::string current;
+    if (shown.source && !SourceUnchanged(host, shown, current)) return false;
+    auto target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
+    if (!target) return false;
+    const std::string data = JoinLines(lines);
+    if (!Write(host, *target, data)) return false;
+    std::error_code ec;
+    if (shown.source && fs::equivalent(*target, *shown.source, ec)) shown.stamp = StampOf(data);
     host.ShowMessage(Sj(kSaved));
     return true;
 }

@@ -11,16 +11,23 @@
 #include "core/DataSheet.h"
 #include "core/Host.h"
 #include "store/DataRoot.h"
+#include "store/TextFile.h"
 
 namespace ks {
 
-// The texts of the data-edit boxes (CP932).
+// The texts of the data-edit boxes (CP932) and the file the sheet was
+// filled from.
 struct ShownFile {
     // edt_FilePath: the folder as the program spells it relative to the data
     // root ("Data\\Data_Team\\Games\\"), or an absolute path.
     std::string folder;
     std::string name;       // edt_FileName: "鹿島.txt"
     std::string byteCount;  // edt_FileCnt: where the part that did not fit begins
+    // The file whose whole content the sheet shows, and what was read of it;
+    // unset while the sheet mirrors no file. (An archived season found under
+    // a former name is read from that file and named after the current one.)
+    std::optional<fs::path> source;
+    FileStamp stamp;
 };
 
 // The folder a data-edit box names, found on disk.
@@ -35,22 +42,27 @@ std::optional<fs::path> ShownFilePath(const DataRoot& root, const ShownFile& sho
 std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
                                           const std::string& proposedName);
 
-// Sheet command 12: the body rows that have a year, under the fixed
-// header. With state.SilentSave the shown file is replaced without dialog
-// or prompt. A full sheet gets the shown file's lines that did not fit
-// appended and the "saved" message; a shorter one is saved silently.
-// True when a file was written. A non-integer byte count of a full sheet
-// throws ConversionError before anything is written. When a full sheet
-// replaced the shown file, `shown.byteCount` becomes the position where the
-// part that did not fit now begins, so that the next save of the same sheet
-// appends the same lines.
+// Sheet command 12: every body row that has a year, under the fixed
+// header; a row without a year is left out and the rows after it are kept.
+// Nothing is asked or written when no row has a year, when a cell holds a
+// comma or a line break, when no file is shown, or when the shown file has
+// changed since it was read or was read only up to a NUL byte. With
+// state.SilentSave the shown file is replaced without dialog or prompt.
+// When the shown file goes on past what the sheet holds, that rest is
+// appended unchanged and "saved" is shown; a shorter file is saved
+// silently. True when a file was written; then, when it was the shown file,
+// `shown` describes it as now written, so that a second save of the same
+// sheet appends the same lines. A non-integer byte count throws
+// ConversionError before anything is written.
 bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, AppState& state,
                     ShownFile& shown);
 
 // Sheet command 13: the header row and the rows below it, down to the last
 // row before one whose first three cells are empty, through the save
-// dialog. True when a file was written.
+// dialog. A computed table (no file shown) may be saved under any name; a
+// shown file that changed since it was read is not saved over. True when a
+// file was written.
 bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet,
-                        const ShownFile& shown);
+                        ShownFile& shown);
 
 }  // namespace ks

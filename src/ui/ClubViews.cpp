@@ -138,14 +138,19 @@ void ClubViews::ApplyStatusSwitch() {
     if (Control* c = w_.controls.Find("rg_Status"); c && c->OnClick) c->OnClick();
 }
 
-void ClubViews::ShowFile(const stats::MatchFileView& view) {
+void ClubViews::ShowFile(const stats::MatchFileView& view, bool wholeFile) {
     SheetScreen& s = *w_.sheetScreen;
+    if (view.loaded) w_.state.FileBuffer = view.buffer;
+    if (view.loaded && wholeFile) {
+        w_.dataEdit->ArmSave(DataEditScreen::kMatchFile, view.file.folder, view.file.name,
+                             view.file.byteCount, view.source, view.buffer);
+        return;
+    }
+    // Named for the reader, but not offered for saving.
     s.edt_FilePath.SetText(view.file.folder);
     s.edt_FileName.SetText(view.file.name);
-    w_.dataEdit->rg_FileType.SetIndex(0);
-    if (!view.loaded) return;
-    w_.state.FileBuffer = view.buffer;
-    s.edt_FileCnt.SetText(view.file.byteCount);
+    if (view.loaded) s.edt_FileCnt.SetText(view.file.byteCount);
+    w_.dataEdit->rg_FileType.SetIndex(DataEditScreen::kMatchFile);
 }
 
 void ClubViews::ShowSummary(const stats::SummaryGrid& grid) {
@@ -174,7 +179,6 @@ void ClubViews::ClubChange(int league) {
         w_.SheetCommand(5, 0);
         w_.SheetCommand(4, 0);
         w_.SheetCommand(6, 0);
-        w_.dataEdit->EnableEditButtons(true);
         for (Control* c : std::initializer_list<Control*>{&lc.year, &lc.opponent, &lc.picker})
             c->SetEnabled(true);
         ArchiveYearList(league);
@@ -182,6 +186,16 @@ void ClubViews::ClubChange(int league) {
         w_.sheetScreen->UseCellStyle(1);
     }
     ApplyStatusSwitch();
+}
+
+void ClubViews::ResetClubSelectors() {
+    for (int league = 0; league < 3; ++league) {
+        LeagueControls lc = League(league);
+        lc.club.SetIndex(0);
+        for (Control* c : std::initializer_list<Control*>{&lc.year, &lc.opponent, &lc.picker})
+            c->SetEnabled(false);
+    }
+    SetTitle(Sj(kNothingShown));
 }
 
 void ClubViews::YearChange(int league) {
@@ -202,7 +216,6 @@ void ClubViews::YearChange(int league) {
     }
     w_.SheetCommand(21, 0);
     w_.SheetCommand(4, 0);
-    w_.dataEdit->EnableEditButtons(true);
     SetTitle(lc.club.Text() + Sj(" の ") + lc.year.Text() + Sj("年の成績"));
     w_.sheetScreen->UseCellStyle(1);
 }
@@ -217,7 +230,6 @@ void ClubViews::OpponentChange(int league) {
         return;
     }
     w_.SheetCommand(38, league);
-    w_.dataEdit->EnableEditButtons(false);
     SetTitle(lc.club.Text() + Sj(" と ") + lc.opponent.Text() + Sj(" の対戦成績"));
     w_.sheetScreen->UseCellStyle(1);
 }
@@ -240,7 +252,13 @@ void ClubViews::ArchiveYearList(int league) {
 void ClubViews::SeasonMatchList() {
     ComboBox& club = League(w_.state.CurrentLeague).club;
     if (club.Index() <= 0) return;
-    ShowFile(stats::SeasonMatchList(Context(), club.Text(), w_.sheet));
+    ShowFile(stats::SeasonMatchList(Context(), club.Text(), w_.sheet), true);
+}
+
+void ClubViews::ShowSeasonOf(const std::string& club) {
+    w_.sheet.ClearCells();
+    ShowFile(stats::SeasonMatchList(Context(), club, w_.sheet), true);
+    w_.sheetScreen->UseCellStyle(1);
 }
 
 void ClubViews::ArchivedSeason() {
@@ -248,7 +266,7 @@ void ClubViews::ArchivedSeason() {
     if (lc.club.Index() <= 0 || lc.year.Index() <= 0) return;
     stats::ArchivedSeasonView view =
         stats::ArchivedSeason(Context(), lc.club.Text(), StrToInt(lc.year.Text()), w_.sheet);
-    ShowFile(view);
+    ShowFile(view, true);
     if (view.loaded) ShowSummary(view.summary);
 }
 
@@ -339,7 +357,6 @@ void ClubViews::LatestTenClick(int row) {
     if (!SidesChosen(sides)) return;
     BusyBox busy(w_.sheetScreen->edt_Info01, w_.host);
     w_.SheetCommand(1, 0);
-    w_.dataEdit->EnableEditButtons(false);
     w_.SheetCommand(7, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の最近10試合の成績"));
     w_.sheetScreen->UseCellStyle(0);
@@ -350,13 +367,15 @@ void ClubViews::RowHeadToHeadClick(int row) {
     if (!SidesChosen(sides)) return;
     BusyBox busy(w_.sheetScreen->edt_Info01, w_.host);
     w_.SheetCommand(1, 0);
-    w_.dataEdit->EnableEditButtons(false);
     w_.SheetCommand(39, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の対戦成績"));
     w_.sheetScreen->UseCellStyle(0);
 }
 
-void ClubViews::ResultFetchClick(int row) { w_.SheetCommand(44, row); }
+void ClubViews::ResultFetchClick(int row) {
+    if (!SidesChosen(ForecastRowSides(row))) return;
+    w_.SheetCommand(44, row);
+}
 
 void ClubViews::LatestTenPair(int row) {
     const RowSides sides = ForecastRowSides(row);
@@ -376,11 +395,10 @@ void ClubViews::RowHeadToHead(int row) {
 void ClubViews::FetchRowResult(int row) {
     const RowSides sides = ForecastRowSides(row);
     if (!SidesChosen(sides)) return;
-    // Sort and save are offered by the club file views only.
-    w_.dataEdit->EnableEditButtons(false);
     stats::RowResultView view = stats::FetchRowResult(
         Context(), sides.home->Text(), sides.away->Text(), w_.state.WorldCupMode, w_.sheet);
-    ShowFile(view);
+    // Sort and save are offered by the club file views only.
+    ShowFile(view, false);
     if (!view.score) return;
     std::vector<EditBox*> boxes = RowScoreBoxes(row);
     if (boxes.size() == 1) {

@@ -39,6 +39,12 @@ class ClubViews {
     // season under one of the club's names. Nothing happens without the
     // archive folder.
     void ArchiveYearList(int league);
+    // The club's current season on the sheet as its view shows it, armed
+    // for the data-edit save (the rank writer leaves the last club so).
+    void ShowSeasonOf(const std::string& club);
+    // Every league's club selector back on "選択", its year and opponent
+    // selectors and picker disabled, no title.
+    void ResetClubSelectors();
 
     // The buttons of forecast row 0-25: "最近" (latest ten of both sides),
     // "対戦" (their mutual record) and "取得" (the finished match's score).
@@ -86,7 +92,9 @@ class ClubViews {
     void FetchRowResult(int row);
 
     stats::ViewContext Context() const;
-    void ShowFile(const stats::MatchFileView& view);
+    // The data-edit boxes name the file a view loaded; a view of one whole
+    // file (`wholeFile`) also arms the data-edit save for it.
+    void ShowFile(const stats::MatchFileView& view, bool wholeFile);
     void ShowSummary(const stats::SummaryGrid& grid);
     // Applies layout 46 (style 1, "試合結果") or 47 (style 0, "デフォルト")
     // unless that style is already chosen.

@@ -68,12 +68,15 @@ DataEditScreen::DataEditScreen(Window& w)
 
     SheetCommands& cmds = w.commands;
     cmds.Register(12, [this](SheetContext, int) {
-        ShownFile shown = Shown();
-        SaveMatchSheet(w_.host, w_.root, w_.sheet, w_.state, shown);
-        w_.sheetScreen->edt_FileCnt.SetText(shown.byteCount);
+        RunSave([](DataEditScreen& e, ShownFile& shown) {
+            return SaveMatchSheet(e.w_.host, e.w_.root, e.w_.sheet, e.w_.state, shown);
+        });
     });
-    cmds.Register(
-        13, [this](SheetContext, int) { SaveStandingsSheet(w_.host, w_.root, w_.sheet, Shown()); });
+    cmds.Register(13, [this](SheetContext, int) {
+        RunSave([](DataEditScreen& e, ShownFile& shown) {
+            return SaveStandingsSheet(e.w_.host, e.w_.root, e.w_.sheet, shown);
+        });
+    });
     cmds.Register(16, [this](SheetContext, int) {
         SortMatchSheet(w_.sheet, [this](Cell& c) { PaintOpponent(c); });
     });
@@ -91,21 +94,77 @@ void DataEditScreen::EnableEditButtons(bool on) {
     }
 }
 
+void DataEditScreen::ArmSave(FileType type, std::string folderText, std::string name,
+                             std::string byteCount, const std::filesystem::path& source,
+                             std::string_view asRead) {
+    SheetScreen& s = *w_.sheetScreen;
+    s.edt_FilePath.SetText(std::move(folderText));
+    s.edt_FileName.SetText(std::move(name));
+    s.edt_FileCnt.SetText(std::move(byteCount));
+    rg_FileType.SetIndex(type);
+    source_ = source;
+    stamp_ = StampOf(asRead);
+    type_ = type;
+    EnableEditButtons(true);
+}
+
+void DataEditScreen::DisarmSave() {
+    SheetScreen& s = *w_.sheetScreen;
+    for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt}) e->SetText("");
+    source_.reset();
+    stamp_ = {};
+    EnableEditButtons(false);
+}
+
+bool DataEditScreen::KeepsShownFile(int cmd) {
+    switch (cmd) {
+        case 0:                                  // the selection lists
+        case 4: case 5: case 6:                  // chart, season history, bars
+        case 10: case 11:                        // editable, read-only
+        case 12: case 13: case 20:               // the saves
+        case 15: case 16: case 19:               // the sorts
+        case 43:                                 // reads the standings sheet
+        case 45: case 46: case 47: case 48: case 49: case 50: case 51:  // layouts
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
+    ShownFile shown = Shown();
+    lastSaveWrote_ = false;
+    if (!save(*this, shown)) return;
+    lastSaveWrote_ = true;
+    if (source_ && shown.source == source_) {
+        stamp_ = shown.stamp;
+        w_.sheetScreen->edt_FileCnt.SetText(shown.byteCount);
+    }
+}
+
+bool DataEditScreen::FileTypeFits(int item) const {
+    if (item < 0 || item >= static_cast<int>(std::size(kSaveCommands))) return false;
+    // A standings sheet sorted or saved as match data (or the other way
+    // round) would be rewritten in another file's format.
+    if (!source_ || item == type_) return true;
+    w_.host.ShowMessage(Sj("表示中のファイルは「") + rg_FileType.Items()[type_] +
+                        Sj("」です。ファイルの種類を合わせてからやり直してください。"));
+    return false;
+}
+
 void DataEditScreen::btn_SortClick() {
     int item = rg_FileType.Index();
-    if (item >= 0 && item < static_cast<int>(std::size(kSortCommands)))
-        w_.SheetCommand(kSortCommands[item], 0);
+    if (FileTypeFits(item)) w_.SheetCommand(kSortCommands[item], 0);
 }
 
 void DataEditScreen::btn_DataWriteClick() {
     int item = rg_FileType.Index();
-    if (item >= 0 && item < static_cast<int>(std::size(kSaveCommands)))
-        w_.SheetCommand(kSaveCommands[item], 0);
+    if (FileTypeFits(item)) w_.SheetCommand(kSaveCommands[item], 0);
 }
 
 ShownFile DataEditScreen::Shown() const {
     const SheetScreen& s = *w_.sheetScreen;
-    return {s.edt_FilePath.Text(), s.edt_FileName.Text(), s.edt_FileCnt.Text()};
+    return {s.edt_FilePath.Text(), s.edt_FileName.Text(), s.edt_FileCnt.Text(), source_, stamp_};
 }
 
 void DataEditScreen::PaintOpponent(Cell& cell) const {

@@ -1,6 +1,7 @@
 #include "ui/ForecastLine.h"
 
 #include "core/Cp932.h"
+#include "ui/ClubViews.h"
 #include "ui/Popups.h"
 #include "ui/Window.h"
 
@@ -79,9 +80,9 @@ void ForecastLine::Wire(Window& w, int row, int raise) {
     awayButton.OnClick = [&w, this, raise] {
         w.popups->OpenTeamPopup(away, awayButton, 0, -raise);
     };
-    data.OnClick = [&w, row] { w.SheetCommand(7, row); };
-    data2.OnClick = [&w, row] { w.SheetCommand(39, row); };
-    resultButton.OnClick = [&w, row] { w.SheetCommand(44, row); };
+    data.OnClick = [&w, row] { w.clubViews->LatestTenClick(row); };
+    data2.OnClick = [&w, row] { w.clubViews->RowHeadToHeadClick(row); };
+    resultButton.OnClick = [&w, row] { w.clubViews->ResultFetchClick(row); };
 }
 
 forecast::MatchRow ForecastLine::Row() const {

@@ -3,6 +3,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "forecast/HitCount.h"
+#include "ui/ClubViews.h"
 #include "ui/ForecastLine.h"
 #include "ui/Frame.h"
 #include "ui/Popups.h"
@@ -61,9 +62,9 @@ GoalSheet::GoalSheet(Window& w)
         btn_GoalResu[m]->SetParent("pnl_GoalScore");
         // Forecast rows 23 to 25.
         const int row = 23 + m;
-        btn_GoalData1[m]->OnClick = [&w, row] { w.SheetCommand(7, row); };
-        btn_GoalData2[m]->OnClick = [&w, row] { w.SheetCommand(39, row); };
-        btn_GoalResu[m]->OnClick = [&w, row] { w.SheetCommand(44, row); };
+        btn_GoalData1[m]->OnClick = [&w, row] { w.clubViews->LatestTenClick(row); };
+        btn_GoalData2[m]->OnClick = [&w, row] { w.clubViews->RowHeadToHeadClick(row); };
+        btn_GoalResu[m]->OnClick = [&w, row] { w.clubViews->ResultFetchClick(row); };
         for (Button* b : {btn_GoalData1[m].get(), btn_GoalData2[m].get(), btn_GoalResu[m].get()})
             reg.Add(*b);
     }

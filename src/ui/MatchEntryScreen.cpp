@@ -2,6 +2,8 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "core/FirstError.h"
+#include "ui/ClubViews.h"
 #include "ui/DateBoxes.h"
 #include "store/Venues.h"
 #include "ui/Frame.h"
@@ -198,15 +200,18 @@ void MatchEntryScreen::btn_DataSaveClick() {
 }
 
 void MatchEntryScreen::btn_DataReadClick() {
+    // As at start-up: a bad file is reported once, after every step has run
+    // and the busy panel is gone.
+    FirstError error;
     w_.ShowBusy("ステータス計算中");
-    try {
-        w_.SheetCommand(99, 0);
-        w_.SheetCommand(1, 0);
-    } catch (...) {
-        w_.HideBusy();
-        throw;
-    }
+    error.Run([&] { w_.SheetCommand(99, 0); });
+    error.Run([&] { w_.SheetCommand(1, 0); });
+    // No club view is left showing figures of before: the selectors go back
+    // to "選択" and the bars are drawn from the new table.
+    w_.clubViews->ResetClubSelectors();
+    error.Run([&] { w_.SheetCommand(6, 0); });
     w_.HideBusy();
+    error.Rethrow();
 }
 
 void MatchEntryScreen::cb_DataHomeChange() { PreselectHomeStadium(); }

@@ -1,5 +1,6 @@
 #include "ui/PickLists.h"
 
+#include "core/FirstError.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
 #include "store/Registry.h"
@@ -102,11 +103,6 @@ void PickLists::LoadCompetitions() {
     }
 }
 
-void PickLists::LoadClubColorsAndNames() {
-    LoadClubColors(w_.root, w_.state.ClubColors);
-    LoadClubNames(w_.root, w_.state.ClubNames);
-}
-
 std::vector<std::string> PickLists::AllClubItems() {
     std::vector<std::string> items{Sj("選択")};
     for (int league : {0, 1, 2, 10}) {
@@ -171,8 +167,13 @@ void PickLists::FillSelectionLists() {
         c->SetIndex(0);
     }
 
+    // A step that fails on a bad file (a colour that is not a number ...)
+    // does not keep the later ones from filling their lists; its error is
+    // raised once all have run.
+    FirstError error;
+
     // 5. The competitions, and the international win-rate rankings.
-    LoadCompetitions();
+    error.Run([&] { LoadCompetitions(); });
     std::vector<std::string> rankings{Sj("国際大会ランキング")};
     for (const std::string& n : s.InternationalCompetitions)
         if (!n.empty()) rankings.push_back(n + Sj(" 勝率ランク"));
@@ -181,18 +182,25 @@ void PickLists::FillSelectionLists() {
 
     // 6. The toto sheet's team lists and the national-team lists.
     FillTotoLists(all);
-    LoadCountryList(sb.cb_TeamW1, 0);
-    CopyList(sb.cb_TeamW1, sb.cb_TeamW3);
+    error.Run([&] {
+        LoadCountryList(sb.cb_TeamW1, 0);
+        CopyList(sb.cb_TeamW1, sb.cb_TeamW3);
+    });
 
     // 7. Stadiums and the J-League home-stadium table.
-    if (auto* stadiums = w_.controls.FindAs<ComboBox>("cb_DataStudiam")) LoadStadiumList(*stadiums);
-    LoadVenueTable(w_.host, w_.root, 0, s.Venues);
+    error.Run([&] {
+        if (auto* stadiums = w_.controls.FindAs<ComboBox>("cb_DataStudiam")) LoadStadiumList(*stadiums);
+    });
+    error.Run([&] { LoadVenueTable(w_.host, w_.root, 0, s.Venues); });
 
     // 8. Club colours and names.
-    LoadClubColorsAndNames();
+    error.Run([&] { LoadClubColors(w_.root, w_.state.ClubColors); });
+    error.Run([&] { LoadClubNames(w_.root, w_.state.ClubNames); });
 
     // 9. The standings year lists.
-    for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
+    error.Run([&] {
+        for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
+    });
 
     // 11. The club table of the status computation: J1, J2, J3 in order,
     // each list from its second item to the first empty one.
@@ -203,6 +211,7 @@ void PickLists::FillSelectionLists() {
             s.ClubStatus[k++].name = c->Items()[i];
         }
     }
+    error.Rethrow();
 }
 
 }  // namespace ks::ui

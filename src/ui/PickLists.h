@@ -26,7 +26,6 @@ public:
     void LoadStadiumList(ComboBox& list);
     // The two competition tables and the entry screens' competition lists.
     void LoadCompetitions();
-    void LoadClubColorsAndNames();
 
     // Every selection list at start-up (sheet command 0).
     void FillSelectionLists();

@@ -29,7 +29,9 @@ SheetScreen::SheetScreen(Window& w)
     scb_DataSheet_Head.SetColor(colors::kEmptyCell);
     scb_DataSheet.SetColor(colors::kEmptyCell);
 
-    SG_2.SetGeometry({652, 4, 6 * 70 + 4, 7 * 20 + 4});
+    // Eight rows of 18 pixels: the titles and seven seasons above the status
+    // panel.
+    SG_2.SetGeometry({652, 4, 6 * 70 + 4, 8 * 18 + 4});
     for (int c = 0; c < 6; ++c) SG_2.SetColWidth(c, 70);
 
     for (const char* item : {"デフォルト", "試合結果", "スタジアム設定", "大会名称", "代表試合結果", "インポート用設定"})
@@ -103,7 +105,10 @@ void SheetScreen::FillSheetFromFileBuffer() {
 }
 
 void SheetScreen::ApplyLayoutCommand(int command) {
-    if (const SheetLayout* l = FindLayout(command)) ApplyLayout(w_.sheet, *l, [this] { w_.host.Repaint(); });
+    if (const SheetLayout* l = FindLayout(command)) {
+        ApplyLayout(w_.sheet, *l, [this] { w_.host.Repaint(); });
+        appliedLayout_ = command;
+    }
 }
 
 void SheetScreen::rg_SheetTypeClick() {
@@ -118,8 +123,10 @@ void SheetScreen::rg_SheetTypeClick() {
 }
 
 void SheetScreen::UseCellStyle(int item) {
-    if (rg_SheetType.Index() == item || item < 0 || item >= static_cast<int>(std::size(kStyleLayouts))) return;
-    w_.SheetCommand(kStyleLayouts[item], 0);
+    if (item < 0 || item >= static_cast<int>(std::size(kStyleLayouts))) return;
+    // The columns as last laid out count, not the choice shown: a screen
+    // may have laid out its own columns without changing the choice.
+    if (appliedLayout_ != kStyleLayouts[item]) w_.SheetCommand(kStyleLayouts[item], 0);
     rg_SheetType.SetIndex(item);
 }
 

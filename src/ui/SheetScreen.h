@@ -19,7 +19,7 @@ public:
 
     Panel scb_DataSheet_Head{"scb_DataSheet_Head"};
     Panel scb_DataSheet{"scb_DataSheet"};
-    StringGrid SG_2{"SG_2", 6, 7};
+    StringGrid SG_2{"SG_2", 6, 8};
     RadioGroup rg_SheetType;
     Button btn_DataSheet, btn_TotoSheet;
     EditBox edt_Info01{"edt_Info01"}, edt_Info02{"edt_Info02"}, edt_Info03{"edt_Info03"}, edt_Info04{"edt_Info04"};
@@ -38,8 +38,8 @@ public:
     void ApplyLayoutCommand(int command);
 
     void rg_SheetTypeClick();
-    // Chooses cell style `item` and applies its layout, unless it is the
-    // style already chosen.
+    // Chooses cell style `item` and applies its layout, unless its columns
+    // are the ones laid out last.
     void UseCellStyle(int item);
     void btn_DataSheetClick();
     void btn_TotoSheetClick();
@@ -48,6 +48,9 @@ public:
 
 private:
     Window& w_;
+    // The column layout command last applied; LayoutSheet at start-up gives
+    // the default columns.
+    int appliedLayout_ = 47;
 };
 
 }  // namespace ks::ui

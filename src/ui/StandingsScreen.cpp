@@ -4,6 +4,7 @@
 #include "core/Cp932.h"
 #include "stats/Standings.h"
 #include "store/MatchFile.h"
+#include "ui/ClubViews.h"
 #include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
 #include "ui/Frame.h"
@@ -88,11 +89,15 @@ StandingsScreen::StandingsScreen(Window& w)
         auto result = stats::StandingsView(w_.root, w_.host, league, YearList(league).Text(), w_.sheet,
                                            w_.state.ClubColors, w_.state.ClubNames);
         SheetScreen& s = *w_.sheetScreen;
-        s.edt_FilePath.SetText(Sj(stats::StandingsFolderPath(league)));
-        s.edt_FileName.SetText(result.file.name);
-        w_.dataEdit->rg_FileType.SetIndex(1);
-        if (!result.loaded) return;
-        s.edt_FileCnt.SetText(IntToStr(static_cast<long long>(result.fileCnt)));
+        if (!result.loaded) {
+            s.edt_FilePath.SetText(Sj(stats::StandingsFolderPath(league)));
+            s.edt_FileName.SetText(result.file.name);
+            w_.dataEdit->rg_FileType.SetIndex(DataEditScreen::kStandingsFile);
+            return;
+        }
+        w_.dataEdit->ArmSave(DataEditScreen::kStandingsFile, Sj(stats::StandingsFolderPath(league)),
+                             result.file.name, IntToStr(static_cast<long long>(result.fileCnt)),
+                             result.source, result.buffer);
         for (int row = 0; row < stats::kSummaryRows; ++row)
             for (int col = 0; col < stats::kSummaryColumns; ++col) s.SG_2.SetCell(col, row, result.totals[row][col]);
     });
@@ -114,21 +119,27 @@ StandingsScreen::StandingsScreen(Window& w)
     });
     c.Register(55, [this](SheetContext, int) {
         const int league = w_.state.CurrentLeague;
-        stats::WriteRanksToMatches(w_.root, w_.host, ClubsOf(ClubList(league)), w_.sheet,
-                                   [this](const stats::SheetFile& file, size_t fileCnt) {
-                                       SheetScreen& s = *w_.sheetScreen;
-                                       s.edt_FilePath.SetText(kGamesFolder);
-                                       s.edt_FileName.SetText(file.name);
-                                       s.edt_FileCnt.SetText(IntToStr(static_cast<long long>(fileCnt)));
-                                       w_.state.SilentSave = true;
-                                       try {
-                                           w_.SheetCommand(12, 0);
-                                       } catch (...) {
-                                           w_.state.SilentSave = false;
-                                           throw;
-                                       }
-                                       w_.state.SilentSave = false;
-                                   });
+        auto save = [this](const stats::SheetFile& file, size_t fileCnt, std::string_view asRead) {
+            // The sheet shows this club's whole file: its save is armed for
+            // it alone, and runs without dialog or prompt.
+            w_.dataEdit->ArmSave(DataEditScreen::kMatchFile, kGamesFolder, file.name,
+                                 IntToStr(static_cast<long long>(fileCnt)),
+                                 w_.root.File(kGamesFolder, file.name).value_or(file.folder / ToUtf8(file.name)),
+                                 asRead);
+            w_.state.SilentSave = true;
+            try {
+                w_.SheetCommand(12, 0);
+            } catch (...) {
+                w_.state.SilentSave = false;
+                throw;
+            }
+            w_.state.SilentSave = false;
+        };
+        std::string last;
+        stats::WriteRanksToMatches(w_.root, w_.host, ClubsOf(ClubList(league)), w_.sheet, save, &last);
+        // The sheet is left showing the last club's season as its own view
+        // shows it.
+        if (!last.empty()) w_.clubViews->ShowSeasonOf(last);
     });
     KeepSeasonInStep();
 }
@@ -161,7 +172,6 @@ void StandingsScreen::cb_ResultChange(int league) {
         w_.state.CurrentLeague = league;
         w_.SheetCommand(1, 0);
         w_.SheetCommand(2, 0);
-        w_.dataEdit->EnableEditButtons(true);
         w_.frame->p_Mode1.SetCaption(list.Text() + Sj("年のJ" + std::to_string(league + 1) + "順位"));
         w_.sheetScreen->UseCellStyle(0);
     }
@@ -189,7 +199,6 @@ void StandingsScreen::btn_ResultMakeClick() {
     s.edt_Info04.SetText(Sj("集計中"));
     w_.host.Repaint();
     w_.SheetCommand(1, 0);
-    w_.dataEdit->EnableEditButtons(false);
     w_.SheetCommand(42, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
     w_.sheetScreen->UseCellStyle(0);
     s.btn_ResultSave.SetEnabled(true);
@@ -199,6 +208,8 @@ void StandingsScreen::btn_ResultMakeClick() {
 
 void StandingsScreen::btn_ResultSaveClick() {
     w_.SheetCommand(13, 0);
+    // A cancelled or refused save changes nothing, the club order included.
+    if (!w_.dataEdit->LastSaveWrote()) return;
     w_.SheetCommand(43, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
     for (int league = 0; league < 3; ++league) StandingsYearList(league);
 }

@@ -4,6 +4,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "core/FirstError.h"
 #include "ui/ClubViews.h"
 #include "ui/CopyPanel.h"
 #include "ui/DataEditScreen.h"
@@ -127,7 +128,12 @@ void Window::Invoke(const std::function<void()>& handler) {
 
 void Window::FormKeyDown(const std::string& key) { modes->FormKeyDown(key); }
 
-void Window::SheetCommand(int cmd, int arg) { commands.Run(cmd, arg); }
+void Window::SheetCommand(int cmd, int arg) {
+    // Whatever fills the sheet ends its mirror of the file shown before;
+    // the views that show one whole file arm the save again themselves.
+    if (!DataEditScreen::KeepsShownFile(cmd)) dataEdit->DisarmSave();
+    commands.Run(cmd, arg);
+}
 
 void Window::EnableMainControls(bool on) {
     Frame& f = *frame;
@@ -214,14 +220,19 @@ void Window::Timer1Timer() {
     // One shot: the first run stops the timer for good.
     if (!frame->Timer1.Enabled()) return;
     frame->Timer1.SetEnabled(false);
+    // One bad file must not leave the busy panel over the window or keep the
+    // later steps from running: each step's error is shown once, when all
+    // steps have run and the panel is gone.
+    FirstError error;
     ShowBusy("起動初期化中");
     dates->SetDigitsOnly();
-    SheetCommand(0, 0);
+    error.Run([&] { SheetCommand(0, 0); });
     ShowBusy("ステータス計算中");
-    SheetCommand(99, 0);
-    SheetCommand(1, 0);
-    forecastRunner->BuildSeasonalTable();
+    error.Run([&] { SheetCommand(99, 0); });
+    error.Run([&] { SheetCommand(1, 0); });
+    error.Run([&] { forecastRunner->BuildSeasonalTable(); });
     HideBusy();
+    error.Rethrow();
 }
 
 
