@@ -83,13 +83,6 @@ fs::path ResolveFolderText(const DataRoot& root, std::string_view folderText) {
     return root.Resolve(folderText);
 }
 
-std::optional<fs::path> ShownFilePath(const DataRoot& root, const ShownFile& shown) {
-    if (!IsSafeName(shown.name)) return std::nullopt;
-    if (!shown.folder.empty() && shown.folder[0] == '/')
-        return ResolveFolderText(root, shown.folder) / ToUtf8(shown.name);
-    return root.File(shown.folder, shown.name);
-}
-
 std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
                                           const std::string& proposedName) {
     for (;;) {

@@ -32,8 +32,6 @@ struct ShownFile {
 
 // The folder a data-edit box names, found on disk.
 fs::path ResolveFolderText(const DataRoot& root, std::string_view folderText);
-// The shown file itself; nullopt when its name cannot be part of a path.
-std::optional<fs::path> ShownFilePath(const DataRoot& root, const ShownFile& shown);
 
 // The save dialog of the data-edit saves: a chosen path that does not end
 // with the letters "txt" (case-sensitive) gets ".txt"; an existing file
