@@ -128,7 +128,8 @@ Modes::Modes(Window& w)
     btn_Close2.SetParent("p_DataMode");
     btn_Close2.SetGeometry({160, 150, 100, 30});
     btn_Close2.OnClick = [this] {
-        WriteDisplayForm(w_.root, rg_DataMode.Index());
+        if (!WriteDisplayForm(w_.root, rg_DataMode.Index()))
+            w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
         RelabelDataColumn();
         w_.frame->p_DataMode.SetVisible(false);
         LockForOverlay(false);
