@@ -37,7 +37,8 @@ TEST(NameSafety, TheNameOnDiskIsWhatIsChecked) {
     DataRoot root(t.Path());
     for (const Case& c : cases) {
         EXPECT_EQ(IsSafeName(c.bytes), c.safe) << c.why;
-        EXPECT_EQ(root.File("Data\\Data_Team\\Games\\", c.bytes, ".txt").has_value(), c.safe) << c.why;
+        EXPECT_EQ(root.File("Data\\Data_Team\\Games\\", c.bytes, ".txt").has_value(), c.safe)
+            << c.why;
     }
 }
 
@@ -45,8 +46,10 @@ TEST(NameSafety, ARegistryLineThatIsNoNameMakesNoFolder) {
     StartedWindow st({2010, 4, 17}, [](const fs::path& root) {
         WriteLines(root / "Data/Data_Category/J2.txt", {"札幌"});
         WriteBytes(root / "Data/Data_Category/J1.txt", Sj("鹿島") + "\r\nx\x95/y\r\n");
-        WriteLines(root / "Data/Data_Team/Games/鹿島.txt", {" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,"});
-        WriteLines(root / "Data/Data_Team/Games/札幌.txt", {" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,"});
+        WriteLines(root / "Data/Data_Team/Games/鹿島.txt",
+                   {" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,"});
+        WriteLines(root / "Data/Data_Team/Games/札幌.txt",
+                   {" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,"});
     });
     const std::string j1 = ReadBytes(st.Root() / "Data/Data_Category/J1.txt");
     st.Click("m6_2");
@@ -64,10 +67,16 @@ TEST(TypedText, ConversionThatWouldDropOrChangeACharacterIsRefused) {
         std::optional<std::string> cp932;
     } cases[] = {
         // Tag characters vanish in the converter; "AB\U000E0001CD" would be "ABCD".
-        {"tag character", "AB\xF3\xA0\x80\x81" "CD", std::nullopt},
+        {"tag character",
+         "AB\xF3\xA0\x80\x81"
+         "CD",
+         std::nullopt},
         {"cancel tag", "\xF3\xA0\x81\xBF", std::nullopt},
         // The yen sign and the overline would come back as "\" and "~".
-        {"yen sign", "\xC2\xA5" "100", std::nullopt},
+        {"yen sign",
+         "\xC2\xA5"
+         "100",
+         std::nullopt},
         {"overline", "\xE2\x80\xBE", std::nullopt},
         // The wave dash and the minus sign are the same JIS characters as
         // Shift-JIS 0x8160 and 0x817C.
@@ -84,7 +93,9 @@ TEST(TypedText, ATagCharacterTypedIntoACellIsRefused) {
     DriverOptions o;
     o.root = t.Path();
     o.today = {2010, 4, 17};
-    std::istringstream in("command 10 0\ncell 11 AB\xF3\xA0\x80\x81" "CD\ncell 12 CD\ndump sheet\n");
+    std::istringstream in(
+        "command 10 0\ncell 11 AB\xF3\xA0\x80\x81"
+        "CD\ncell 12 CD\ndump sheet\n");
     std::ostringstream out, err;
     EXPECT_EQ(RunScript(o, in, out, err), 0) << err.str();
     EXPECT_EQ(out.str(),

@@ -26,7 +26,8 @@ void LayRegistry(const fs::path& root) {
     WriteLines(root / "Data/Data_Category/GameCate.txt", {"J1"});
     WriteLines(root / "Data/Data_Category/WorldCate.txt", {"W杯"});
     WriteLines(root / "Data/Data_Studium/Studium.txt", {"カシマ"});
-    WriteLines(root / "Data/Data_Studium/Studium2.txt", {"鹿島,カシマ,未登録,未登録,未登録,未登録,"});
+    WriteLines(root / "Data/Data_Studium/Studium2.txt",
+               {"鹿島,カシマ,未登録,未登録,未登録,未登録,"});
     for (const char* c : {"鹿島", "浦和", "札幌", "岐阜", "HondaFC"})
         WriteLines(root / "Data/Data_Team/Games" / (std::string(c) + ".txt"), {kHeader});
     WriteLines(root / "Setting/Setting.dat", {"0x0100:0x0101", "F9"});
@@ -55,7 +56,8 @@ struct Registry : StartedWindow {
     }
 };
 
-const std::string kBrokenRow3 = "カンマ（,）または改行を含むセルがあります（3行目）。保存を中止しました。";
+const std::string kBrokenRow3 =
+    "カンマ（,）または改行を含むセルがあります（3行目）。保存を中止しました。";
 
 TEST(SaveChecks, ACellThatWouldBreakTheRecordsStopsTheSaveBeforeAnyQuestion) {
     struct Case {
@@ -103,11 +105,12 @@ TEST(SaveChecks, AClubListWithARefusedNameWritesNothingAndCreatesNoFile) {
     Registry r;
     const auto before = r.Files();
     r.Click("m6_2");
-    r.Type(3, 0, "柏");         // a new club that would get its match file
+    r.Type(3, 0, "柏");          // a new club that would get its match file
     r.Type(2, 7, "../HondaFC");  // and a name that cannot be one
     r.Click("btn_TeamEditSave");
     EXPECT_TRUE(r.host.questions.empty());
-    EXPECT_EQ(r.host.messages, std::vector<std::string>{"「../HondaFC」はファイル名に使えない名前です。"});
+    EXPECT_EQ(r.host.messages,
+              std::vector<std::string>{"「../HondaFC」はファイル名に使えない名前です。"});
     EXPECT_EQ(r.Files(), before);
 }
 
@@ -141,10 +144,12 @@ TEST(SaveKeeps, WithoutColorTxtTheBuiltInColoursOfOtherClubsStay) {
 }
 
 TEST(SaveKeeps, NamesOfClubsNotOnScreenStay) {
-    const std::string honda = "HondaFC,本田技研,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,";
+    const std::string honda =
+        "HondaFC,本田技研,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,";
     Registry r([&](const fs::path& root) {
-        WriteLines(root / "Data/Data_Team/Name/Name.txt",
-                   {honda, "鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"});
+        WriteLines(
+            root / "Data/Data_Team/Name/Name.txt",
+            {honda, "鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"});
     });
     r.Click("N8");
     EXPECT_EQ(ToUtf8(r.window.sheet.At(1, 1).text), "住友金属");
@@ -156,7 +161,8 @@ TEST(SaveKeeps, NamesOfClubsNotOnScreenStay) {
 
 TEST(SaveKeeps, ATableFileThatCannotBeReadWholeIsNotReplaced) {
     for (const char* file : {"Data/Data_Team/Color/Color.txt", "Data/Data_Team/Name/Name.txt"}) {
-        const std::string bytes = Sj("鹿島,34,17,204,0,0,0,\r\n") + std::string("\0", 1) + "x,1,1,1,1,1,1,\r\n";
+        const std::string bytes =
+            Sj("鹿島,34,17,204,0,0,0,\r\n") + std::string("\0", 1) + "x,1,1,1,1,1,1,\r\n";
         const bool color = std::string(file).find("Color") != std::string::npos;
         Registry r([&](const fs::path& root) { WriteBytes(root / file, bytes); });
         r.Click(color ? "m6_4" : "N8");

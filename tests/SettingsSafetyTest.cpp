@@ -35,11 +35,16 @@ TEST(SettingsRange, AnItemOutsideItsGroupReadsAsTheDesignItem) {
         std::optional<int> SettingsValues::*field;
         std::optional<int> value;
     } cases[] = {
-        {"0x1000:2", &SettingsValues::displayForm, 2}, {"0x1000:9", &SettingsValues::displayForm, std::nullopt},
-        {"0x1000:-1", &SettingsValues::displayForm, std::nullopt}, {"0x1500:2", &SettingsValues::browser, 2},
-        {"0x1500:3", &SettingsValues::browser, std::nullopt},     {"0x1600:3", &SettingsValues::browser2, std::nullopt},
-        {"0x1700:3", &SettingsValues::web, 3},                     {"0x1700:4", &SettingsValues::web, std::nullopt},
-        {"0x2000:1", &SettingsValues::leagueStyle, 1},             {"0x2000:2", &SettingsValues::leagueStyle, std::nullopt},
+        {"0x1000:2", &SettingsValues::displayForm, 2},
+        {"0x1000:9", &SettingsValues::displayForm, std::nullopt},
+        {"0x1000:-1", &SettingsValues::displayForm, std::nullopt},
+        {"0x1500:2", &SettingsValues::browser, 2},
+        {"0x1500:3", &SettingsValues::browser, std::nullopt},
+        {"0x1600:3", &SettingsValues::browser2, std::nullopt},
+        {"0x1700:3", &SettingsValues::web, 3},
+        {"0x1700:4", &SettingsValues::web, std::nullopt},
+        {"0x2000:1", &SettingsValues::leagueStyle, 1},
+        {"0x2000:2", &SettingsValues::leagueStyle, std::nullopt},
     };
     for (const Case& c : cases) {
         TempDir t;
@@ -122,11 +127,17 @@ TEST(SettingsWhole, AFileWithANulByteIsNotRewritten) {
         const char* file;
     } cases[] = {
         {"colour set", [](const DataRoot& r) { return WriteColorSet(r, 8); }, "Setting.dat"},
-        {"round range", [](const DataRoot& r) { return WriteRoundRange(r, 1, 600, 1); }, "Setting.dat"},
+        {"round range", [](const DataRoot& r) { return WriteRoundRange(r, 1, 600, 1); },
+         "Setting.dat"},
         {"display form", [](const DataRoot& r) { return WriteDisplayForm(r, 2); }, "Setting.dat"},
-        {"import choices", [](const DataRoot& r) { return WriteImportChoices(r, 1, 1, 1); }, "Setting.dat"},
+        {"import choices", [](const DataRoot& r) { return WriteImportChoices(r, 1, 1, 1); },
+         "Setting.dat"},
         {"league style", [](const DataRoot& r) { return WriteLeagueStyle(r, 1); }, "Setting.dat"},
-        {"hit rates", [](const DataRoot& r) { return WriteHitRates(r, {1, 2, 3, 4}); }, "Setting2.dat"},
+        {"hit rates",
+         [](const DataRoot& r) {
+             return WriteHitRates(r, {1, 2, 3, 4});
+         },
+         "Setting2.dat"},
     };
     for (const Case& c : cases) {
         TempDir t;
@@ -141,7 +152,8 @@ TEST(SettingsWhole, AFileWithANulByteIsNotRewritten) {
 TEST(SettingsWhole, TheScreensSayTheSettingWasNotSaved) {
     StartedWindow st({2010, 4, 17}, [](const fs::path& root) {
         demo::MakeDemoTree(root, {2010, 4, 17}, nullptr);
-        WriteBytes(root / "Setting/Setting.dat", "0x0100:0x0101\r\n" + kNul + "\r\n0x1000:1\r\nF9\r\n");
+        WriteBytes(root / "Setting/Setting.dat",
+                   "0x0100:0x0101\r\n" + kNul + "\r\n0x1000:1\r\nF9\r\n");
     });
     const std::string before = ReadBytes(st.Root() / "Setting/Setting.dat");
     st.host.messages.clear();
@@ -150,8 +162,9 @@ TEST(SettingsWhole, TheScreensSayTheSettingWasNotSaved) {
     st.Click("m6_1");
     st.window.looks->cb_Color[7]->SetChecked(true);
     st.Click("btn_SetOk");
-    EXPECT_EQ(st.host.messages, (std::vector<std::string>{"Setting.dat ファイルに保存できませんでした。",
-                                                          "Setting.dat ファイルに保存できませんでした。"}));
+    EXPECT_EQ(st.host.messages,
+              (std::vector<std::string>{"Setting.dat ファイルに保存できませんでした。",
+                                        "Setting.dat ファイルに保存できませんでした。"}));
     EXPECT_EQ(ReadBytes(st.Root() / "Setting/Setting.dat"), before);
 }
 
