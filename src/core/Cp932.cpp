@@ -63,6 +63,37 @@ Converter& FromUtf8Converter() {
     return c;
 }
 
+// The seven JIS characters that Unicode spells twice: typed in their JIS
+// spelling (the wave dash U+301C, the minus sign U+2212 ...) they are the
+// same Shift-JIS characters, which decode to the other spelling.
+std::string SpelledAsCp932Decodes(std::string_view utf8) {
+    static const struct {
+        std::string_view jis, cp932;
+    } kTwins[] = {
+        {"\xC2\xA2", "\xEF\xBF\xA0"},      // ¢ ￠
+        {"\xC2\xA3", "\xEF\xBF\xA1"},      // £ ￡
+        {"\xC2\xAC", "\xEF\xBF\xA2"},      // ¬ ￢
+        {"\xE2\x80\x94", "\xE2\x80\x95"},  // — ―
+        {"\xE2\x80\x96", "\xE2\x88\xA5"},  // ‖ ∥
+        {"\xE2\x88\x92", "\xEF\xBC\x8D"},  // − －
+        {"\xE3\x80\x9C", "\xEF\xBD\x9E"},  // 〜 ～
+    };
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        bool twin = false;
+        for (const auto& t : kTwins)
+            if (utf8.substr(i, t.jis.size()) == t.jis) {
+                out += t.cp932;
+                i += t.jis.size();
+                twin = true;
+                break;
+            }
+        if (!twin) out += utf8[i++];
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ToUtf8(std::string_view cp932) {
@@ -97,6 +128,11 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
     if (ascii) return std::string(utf8);
     if (!FromUtf8Converter().Run(utf8, out, [](std::string&, size_t) { return size_t{0}; }))
         return std::nullopt;
+    // The converter passes over some characters without a word (the tag
+    // characters U+E0000 to U+E007F vanish) and maps a few onto others (the
+    // yen sign onto the backslash). The bytes must give back what was typed,
+    // but for the JIS characters that Unicode spells twice.
+    if (ToUtf8(out) != SpelledAsCp932Decodes(utf8)) return std::nullopt;
     return out;
 }
 

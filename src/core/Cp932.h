@@ -16,9 +16,12 @@ inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c 
 // damaged file can still be looked at.
 std::string ToUtf8(std::string_view cp932);
 
-// UTF-8 to CP932; nullopt when the text is not valid UTF-8 or holds a
-// character CP932 cannot encode (é, €, emoji ...). Such text is refused,
-// never written as replacement bytes.
+// UTF-8 to CP932; nullopt when the text is not valid UTF-8, holds a
+// character CP932 cannot encode (é, €, emoji ...) or one whose bytes would
+// decode to another character or to nothing (¥, tag characters). Such text
+// is refused, never written as replacement bytes. The JIS characters that
+// Unicode spells twice (〜 and ～, − and －, ¢ £ ¬ — ‖) are accepted in
+// either spelling.
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
 // A fixed text of the program, written in the source as UTF-8, as CP932.

@@ -26,9 +26,13 @@ fs::path MatchComponent(const fs::path& dir, const std::string& component) {
 }  // namespace
 
 bool IsSafeName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
     if (name.find('\0') != std::string_view::npos) return false;
-    return !ContainsChar(name, '/') && !ContainsChar(name, '\\');
+    // The check is made on the name as it will stand on disk: bytes that are
+    // no CP932 character (0x95 0x2F) decode to U+FFFD and a real "/".
+    const std::string onDisk = ToUtf8(name);
+    if (onDisk.empty() || onDisk == "." || onDisk == "..") return false;
+    if (onDisk.find("\xEF\xBF\xBD") != std::string::npos) return false;
+    return onDisk.find_first_of("/\\") == std::string::npos;
 }
 
 std::string UnsafeNameMessage(std::string_view name) {

@@ -14,9 +14,10 @@ namespace ks {
 namespace fs = std::filesystem;
 
 // A name that comes from the user or from a file (club, country, year,
-// round) may become one path component only when it holds no "/", "\\" or
-// NUL and is not "." or "..". Checked character by character, so the
-// trail byte 0x5C of a double-byte character is no backslash.
+// round) may become one path component only when its file name on disk
+// (the name decoded to UTF-8) holds no "/", "\\" or NUL, is not "." or ".."
+// and decodes whole: bytes that are no CP932 character are refused. The
+// trail byte 0x5C of a double-byte character ("ソ") is no backslash.
 bool IsSafeName(std::string_view cp932Name);
 // The message shown when such a name is refused (CP932).
 std::string UnsafeNameMessage(std::string_view cp932Name);

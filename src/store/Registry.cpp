@@ -1,5 +1,7 @@
 #include "store/Registry.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
@@ -73,6 +75,35 @@ bool WriteNameList(const DataRoot& root, const std::string& fileName, const std:
 
 fs::path ColorFile(const DataRoot& root) { return root.Resolve("Data\\Data_Team\\Color\\Color.txt"); }
 fs::path NameFile(const DataRoot& root) { return root.Resolve("Data\\Data_Team\\Name\\Name.txt"); }
+
+std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file, const std::vector<std::string>& shown) {
+    std::vector<std::string> kept;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return kept;
+    auto data = fs::is_regular_file(file, ec) ? ReadWholeFile(file) : std::nullopt;
+    if (!data || data->find('\0') != std::string::npos) return std::nullopt;
+    for (std::string_view line : SplitLines(*data)) {
+        if (line.empty()) continue;
+        const std::string_view name = line.substr(0, line.find(','));
+        if (std::find(shown.begin(), shown.end(), name) == shown.end()) kept.emplace_back(line);
+    }
+    return kept;
+}
+
+std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root, const std::vector<std::string>& shown) {
+    const fs::path file = ColorFile(root);
+    std::error_code ec;
+    if (fs::exists(file, ec)) return LinesNotShown(file, shown);
+    std::vector<std::string> kept;
+    for (const BuiltInColor& c : kColors) {
+        const std::string name = Sj(c.name);
+        if (std::find(shown.begin(), shown.end(), name) != shown.end()) continue;
+        std::vector<std::string> fields{name};
+        for (int v : {c.bg.b, c.bg.g, c.bg.r, c.fg.b, c.fg.g, c.fg.r}) fields.push_back(IntToStr(v));
+        kept.push_back(JoinFields(fields));
+    }
+    return kept;
+}
 
 void LoadClubColors(const DataRoot& root, ClubColorTable& table) {
     fs::path file = ColorFile(root);

@@ -2,6 +2,7 @@
 // The registry: league lists (one club a line), national-team lists, the
 // club colours (Color.txt) and the current and former club names
 // (Name.txt).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ bool WriteNameList(const DataRoot& root, const std::string& fileName, const std:
 void LoadClubColors(const DataRoot& root, ClubColorTable& table);
 // Name.txt: ten names a line, the current one first.
 void LoadClubNames(const DataRoot& root, ClubNameTable& table);
+
+// What a save of the clubs on screen keeps of a club table file
+// (Color.txt, Name.txt): the lines whose first field names none of
+// `shown`, in their order; empty lines carry nothing and are left out. A
+// missing file keeps nothing. nullopt when the file is there but cannot be
+// read whole (it holds a NUL byte, where every reader stops).
+std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file, const std::vector<std::string>& shown);
+// The same for Color.txt, whose absence stands for the built-in colours:
+// then the built-in entries of the clubs not shown are kept.
+std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root, const std::vector<std::string>& shown);
 
 fs::path ColorFile(const DataRoot& root);
 fs::path NameFile(const DataRoot& root);

@@ -26,11 +26,20 @@ KeyValue SplitKey(std::string_view line) {
     return {std::string(line.substr(0, colon)), std::string(line.substr(colon + 1))};
 }
 
-std::vector<std::string> ReadLines(const fs::path& file) {
-    std::vector<std::string> lines;
-    if (auto data = ReadWholeFile(file))
-        for (auto l : SplitLines(*data)) lines.emplace_back(l);
-    return lines;
+enum class Old { Missing, Read, Unreadable };
+
+// The lines of a settings file that a writer is about to rewrite. A file
+// that is there but cannot be read whole is Unreadable: a NUL byte ends
+// every reader's view of it, and writing back what was seen would drop
+// the rest, so the writers leave such a file as it is.
+Old ReadForRewrite(const fs::path& file, std::vector<std::string>& lines) {
+    lines.clear();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return Old::Missing;
+    auto data = fs::is_regular_file(file, ec) ? ReadWholeFile(file) : std::nullopt;
+    if (!data || data->find('\0') != std::string::npos) return Old::Unreadable;
+    for (auto l : SplitLines(*data)) lines.emplace_back(l);
+    return Old::Read;
 }
 
 bool WriteLinesTo(const fs::path& file, const std::vector<std::string>& lines) {
@@ -45,7 +54,9 @@ bool WriteLinesTo(const fs::path& file, const std::vector<std::string>& lines) {
 // goes just before "F9". A missing file gets the group and "F9".
 bool WriteGroup(const DataRoot& root, const char* path, const std::vector<KeyValue>& group) {
     fs::path file = root.Resolve(path);
-    std::error_code ec;
+    std::vector<std::string> old;
+    const Old state = ReadForRewrite(file, old);
+    if (state == Old::Unreadable) return false;
     std::vector<std::string> out;
     auto groupLines = [&] {
         for (const auto& [k, v] : group) out.push_back(k + ":" + v);
@@ -55,13 +66,15 @@ bool WriteGroup(const DataRoot& root, const char* path, const std::vector<KeyVal
             if (kv.first == key) return true;
         return false;
     };
-    if (!fs::is_regular_file(file, ec)) {
+    if (state == Old::Missing) {
+        // The file holds the group alone; the colour and round-range writers
+        // find their keys by name, so they add theirs without losing it.
         groupLines();
         out.emplace_back(kEnd);
         return WriteLinesTo(file, out);
     }
     bool written = false;
-    for (const std::string& line : ReadLines(file)) {
+    for (const std::string& line : old) {
         if (line == kEnd && !written) {
             groupLines();
             written = true;
@@ -79,7 +92,24 @@ bool WriteGroup(const DataRoot& root, const char* path, const std::vector<KeyVal
     return WriteLinesTo(file, out);
 }
 
+// The item a radio-group key stores; none (the group keeps its design
+// item) when the value is no item of the group, which would otherwise leave
+// the group without a selection, to be written back as -1.
+std::optional<int> GroupItem(const std::string& key, std::string_view value) {
+    const int item = StrToInt(value);
+    if (!IsGroupItem(key, item)) return std::nullopt;
+    return item;
+}
+
 }  // namespace
+
+bool IsGroupItem(std::string_view key, int item) {
+    int items = 0;
+    if (key == "0x1000" || key == "0x1500" || key == "0x1600") items = 3;
+    else if (key == "0x1700") items = 4;
+    else if (key == "0x2000") items = 2;
+    return item >= 0 && item < items;
+}
 
 std::string ColorSetCode(int set) { return "0x01" + Pad2(set); }
 
@@ -115,11 +145,11 @@ void ReadSettings(Host& host, const DataRoot& root, SettingsValues& v) {
         else if (key == "0x0500") v.totoOldest = StrToInt(value);
         else if (key == "0x0600") v.miniOldest = StrToInt(value);
         else if (key == "0x0700") v.goal3Oldest = StrToInt(value);
-        else if (key == "0x1000") v.displayForm = StrToInt(value);
-        else if (key == "0x1500") v.browser = StrToInt(value);
-        else if (key == "0x1600") v.browser2 = StrToInt(value);
-        else if (key == "0x1700") v.web = StrToInt(value);
-        else if (key == "0x2000") v.leagueStyle = StrToInt(value);
+        else if (key == "0x1000") v.displayForm = GroupItem(key, value);
+        else if (key == "0x1500") v.browser = GroupItem(key, value);
+        else if (key == "0x1600") v.browser2 = GroupItem(key, value);
+        else if (key == "0x1700") v.web = GroupItem(key, value);
+        else if (key == "0x2000") v.leagueStyle = GroupItem(key, value);
         // Other keys are not part of the format and are passed over.
     }
 }
@@ -148,58 +178,68 @@ void ReadSettings2(Host& host, const DataRoot& root, std::array<int, 4>& rates) 
 
 bool WriteColorSet(const DataRoot& root, int set) {
     fs::path file = root.Resolve(kFile1);
-    std::vector<std::string> lines = ReadLines(file);
+    std::vector<std::string> lines;
+    if (ReadForRewrite(file, lines) == Old::Unreadable) return false;
     std::string first = "0x0100:" + ColorSetCode(set);
-    if (lines.empty())
+    if (lines.empty()) {
         lines = {first, std::string(kEnd)};
-    else
-        lines[0] = first;
+        return WriteLinesTo(file, lines);
+    }
+    // The colour line is line 1 of a file that this writer or the round
+    // writer made; a file a key-group writer created has none yet, and its
+    // first line is another key that must stay.
+    for (std::string& line : lines)
+        if (SplitKey(line).first == "0x0100") {
+            line = first;
+            return WriteLinesTo(file, lines);
+        }
+    lines.insert(lines.begin(), first);
     return WriteLinesTo(file, lines);
 }
 
 bool WriteRoundRange(const DataRoot& root, int pool, int newest, int oldest) {
-    static const char* const kNewest[] = {"0x0200", "0x0300", "0x0400"};
-    static const char* const kOldest[] = {"0x0500", "0x0600", "0x0700"};
+    static const char* const kKeys[] = {"0x0200", "0x0300", "0x0400", "0x0500", "0x0600", "0x0700"};
     if (pool < 1 || pool > 3) return false;
     const int p = pool - 1;
     fs::path file = root.Resolve(kFile1);
-    std::vector<std::string> lines = ReadLines(file);
+    std::vector<std::string> lines;
+    if (ReadForRewrite(file, lines) == Old::Unreadable) return false;
     if (lines.empty()) lines = {"0x0100:" + ColorSetCode(1), std::string(kEnd)};
-    if (lines.size() < 2) lines.emplace_back(kEnd);
 
-    auto isRoundKey = [](const std::string& line) {
-        std::string key = SplitKey(line).first;
-        for (int i = 0; i < 3; ++i)
-            if (key == kNewest[i] || key == kOldest[i]) return true;
-        return false;
+    // The value a key gets when it is written: the pool's own newest and
+    // oldest round; a newest key of another pool that was never written
+    // 1000, an oldest one 0.
+    auto value = [&](int k) {
+        if (k == p) return newest;
+        if (k == p + 3) return oldest;
+        return k < 3 ? 1000 : 0;
     };
-    auto replaceValue = [&](std::string& line) {
-        std::string key = SplitKey(line).first;
-        if (key == kNewest[p]) line = key + ":" + IntToStr(newest);
-        if (key == kOldest[p]) line = key + ":" + IntToStr(oldest);
+    auto keyIndex = [](const std::string& line) {
+        const std::string key = SplitKey(line).first;
+        for (int k = 0; k < 6; ++k)
+            if (key == kKeys[k]) return k;
+        return -1;
     };
 
-    std::vector<std::string> out{lines[0]};
-    if (!isRoundKey(lines[1])) {
-        // No round keys yet (line 2 is "F9"): all six after line 1.
-        for (int i = 0; i < 3; ++i) out.push_back(std::string(kNewest[i]) + ":" + IntToStr(i == p ? newest : 1000));
-        for (int i = 0; i < 3; ++i) out.push_back(std::string(kOldest[i]) + ":" + IntToStr(i == p ? oldest : 0));
-        out.insert(out.end(), lines.begin() + 1, lines.end());
-    } else if (isRoundKey(lines[1]) && lines.size() > 4 && lines[4] == kEnd) {
-        // The three newest keys only: rewrite them, add the oldest keys.
-        for (size_t i = 1; i < 4; ++i) {
-            out.push_back(lines[i]);
-            replaceValue(out.back());
-        }
-        for (int i = 0; i < 3; ++i) out.push_back(std::string(kOldest[i]) + ":" + IntToStr(i == p ? oldest : 0));
-        out.insert(out.end(), lines.begin() + 4, lines.end());
-    } else {
-        for (size_t i = 1; i < lines.size(); ++i) {
-            out.push_back(lines[i]);
-            if (i <= 6) replaceValue(out.back());
-        }
+    // The keys are found by name. In a file laid out as the reader expects
+    // they stand on lines 2 to 7 and are rewritten in place; keys that are
+    // missing follow the last round key or, with none yet, the colour line
+    // (line 1), or open a file that has no colour line.
+    bool present[6] = {};
+    size_t insertAt = SplitKey(lines[0]).first == "0x0100" ? 1 : 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int k = keyIndex(lines[i]);
+        if (k < 0) continue;
+        // Every line of the pool's keys: the reader takes the last one.
+        if (k == p || k == p + 3) lines[i] = std::string(kKeys[k]) + ":" + IntToStr(value(k));
+        present[k] = true;
+        insertAt = i + 1;
     }
-    return WriteLinesTo(file, out);
+    std::vector<std::string> missing;
+    for (int k = 0; k < 6; ++k)
+        if (!present[k]) missing.push_back(std::string(kKeys[k]) + ":" + IntToStr(value(k)));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), missing.begin(), missing.end());
+    return WriteLinesTo(file, lines);
 }
 
 bool WriteDisplayForm(const DataRoot& root, int item) { return WriteGroup(root, kFile1, {{"0x1000", IntToStr(item)}}); }

@@ -5,6 +5,8 @@
 // written whenever a value changes, never at exit.
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "store/DataRoot.h"
 
@@ -20,7 +22,8 @@ struct SettingsValues {
     std::optional<int> displayForm, browser, browser2, web, leagueStyle;
 };
 
-// Reads Setting.dat into `v`, key by key. Missing folder or file: colour
+// Reads Setting.dat into `v`, key by key; a radio-group value that is no
+// item of its group stays absent. Missing folder or file: colour
 // set 1 (a missing file also shows "ファイルが存在しません。"). A value that
 // is not an integer throws ConversionError; the keys read before it stay
 // in `v`.
@@ -30,13 +33,22 @@ void ReadSettings(Host& host, const DataRoot& root, SettingsValues& v);
 // changes nothing.
 void ReadSettings2(Host& host, const DataRoot& root, std::array<int, 4>& hitRates);
 
+// Whether `item` is an item of the radio group that `key` stores (0x1000
+// three display forms, 0x1500 and 0x1600 three browsers, 0x1700 four web
+// sites, 0x2000 two league styles). A value that is not one reads as
+// absent: the group keeps its design item.
+bool IsGroupItem(std::string_view key, int item);
+
 // "0x0101" ... "0x0115" for sets 1 ... 15.
 std::string ColorSetCode(int set);
 // The set a code names; 1 for any other text.
 int ColorSetFromCode(std::string_view code);
 
-// The writers return false when the file could not be written.
-// Line 1 becomes "0x0100:" and the code of the set; other lines are kept.
+// The writers return false when the file could not be written, and leave
+// a file alone that is there but cannot be read whole (a NUL byte in it).
+// Each rewrites its own keys and keeps every other line.
+// The "0x0100:" line takes the code of the set (put first when the file
+// has none).
 bool WriteColorSet(const DataRoot& root, int set);
 // The newest and oldest round of a pool (1 toto, 2 mini toto, 3 GOAL3).
 bool WriteRoundRange(const DataRoot& root, int pool, int newest, int oldest);

@@ -34,15 +34,17 @@ void Store(const import::TeamPair& p, ComboBox& home, ComboBox& away) {
 }
 
 // A choice of the result import's groups, which live on another screen:
-// the group's item, or what Setting.dat holds when the group is not there.
+// the group's item, or what Setting.dat holds when the group is not there;
+// a value that is no item of the group gives the design item 0.
 int ImportChoice(const Window& w, const char* group, const char* key) {
     if (auto* g = w.controls.FindAs<ItemList>(group)) return g->Index();
     int value = 0;
     if (auto data = ReadWholeFile(w.root.Resolve("Setting\\Setting.dat")))
         for (std::string_view line : SplitLines(*data)) {
             const std::string prefix = std::string(key) + ":";
-            if (line.substr(0, prefix.size()) == prefix)
-                TryStrToInt(line.substr(prefix.size()), value);
+            int item = 0;
+            if (line.substr(0, prefix.size()) == prefix && TryStrToInt(line.substr(prefix.size()), item))
+                value = IsGroupItem(key, item) ? item : 0;
         }
     return value;
 }

@@ -1,5 +1,6 @@
 #include "ui/EditPanel.h"
 
+#include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
 #include "store/TextFile.h"
@@ -46,6 +47,27 @@ std::vector<std::string> RowLines(Window& w, int columns, int maxRow) {
         lines.push_back(JoinFields(fields));
     }
     return lines;
+}
+
+std::vector<std::string> RowNames(Window& w, int maxRow) {
+    std::vector<std::string> names;
+    for (int row = 1; row <= maxRow && row < DataSheet::kRows; ++row)
+        if (!w.sheet.At(row, 0).text.empty()) names.push_back(w.sheet.At(row, 0).text);
+    return names;
+}
+
+bool RefuseBrokenCells(Window& w, const std::vector<int>& cols, int maxRow, bool namedRowsOnly) {
+    for (int row = 1; row <= maxRow && row < DataSheet::kRows; ++row) {
+        if (namedRowsOnly && w.sheet.At(row, 0).text.empty()) continue;
+        for (int col : cols) {
+            // Neither byte is ever the second byte of a double-byte character.
+            if (w.sheet.At(row, col).text.find_first_of(",\r\n") == std::string::npos) continue;
+            w.host.ShowMessage(Sj("カンマ（,）または改行を含むセルがあります（") + IntToStr(row) +
+                               Sj("行目）。保存を中止しました。"));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AskAndWrite(Window& w, const std::string& question, const std::filesystem::path& file,

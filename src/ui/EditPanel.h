@@ -23,6 +23,16 @@ std::vector<std::string> ColumnTexts(Window& w, int col, int maxRow);
 // Rows 1..maxRow whose column 0 is not empty, each as one record line of
 // its first `columns` cells.
 std::vector<std::string> RowLines(Window& w, int columns, int maxRow);
+// Rows 1..maxRow whose column 0 is not empty: the names a table save
+// writes, in order.
+std::vector<std::string> RowNames(Window& w, int maxRow);
+// Before a save: a comma or a line break in a cell that the save writes
+// would split it into fields or lines of their own and shift the rest of
+// the record, so the save is refused before anything is asked or written.
+// Looks at the cells of `cols` in rows 1..maxRow; with `namedRowsOnly` only
+// in the rows whose column 0 is not empty. True (with the message naming
+// the first such row) when the save must stop.
+bool RefuseBrokenCells(Window& w, const std::vector<int>& cols, int maxRow, bool namedRowsOnly);
 // Asks `question` (CP932) captioned "警告"; Yes writes `lines` to `file`
 // (folders created) and shows `saved`, No shows `abandoned`. True when
 // written.

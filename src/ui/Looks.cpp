@@ -96,11 +96,11 @@ void Looks::CheckColorBox(int mode, int index) {
 }
 
 void Looks::m6_1Click() {
-    w_.EnableMainControls(false);
     w_.popups->HideAll();
-    Frame& f = *w_.frame;
-    for (Control* c : std::initializer_list<Control*>{&f.pnl_TopicMenu, &f.pnl_KeyMenu, &f.p_Version, &f.p_DataMode})
-        c->SetVisible(false);
+    // The overlays go first, giving back what they locked; the dialog then
+    // disables the main controls itself.
+    w_.modes->HideOverlays();
+    w_.EnableMainControls(false);
     CheckColorBox(1, w_.state.ColorSetIndex);
     CheckColorBox(0, w_.state.ColorSetIndex);
     Rect r = pnl_ColorSetting.Geometry();

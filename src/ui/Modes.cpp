@@ -128,7 +128,8 @@ Modes::Modes(Window& w)
     btn_Close2.SetParent("p_DataMode");
     btn_Close2.SetGeometry({160, 150, 100, 30});
     btn_Close2.OnClick = [this] {
-        WriteDisplayForm(w_.root, rg_DataMode.Index());
+        if (!WriteDisplayForm(w_.root, rg_DataMode.Index()))
+            w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
         RelabelDataColumn();
         w_.frame->p_DataMode.SetVisible(false);
         LockForOverlay(false);
@@ -447,9 +448,15 @@ void Modes::ToggleRankPanel() {
 
 void Modes::HideOverlays() {
     Frame& f = *w_.frame;
+    const bool locked = f.p_Version.Visible() || f.p_DataMode.Visible();
+    const bool disabled = f.pnl_TopicMenu.Visible() || f.pnl_KeyMenu.Visible();
     for (Control* c : std::initializer_list<Control*>{&f.p_Version, &f.pnl_TopicMenu, &f.pnl_KeyMenu, &f.p_DataMode})
         c->SetVisible(false);
-    w_.ShowControl("pnl_ColorSetting", false);
+    if (locked) LockForOverlay(false);
+    if (disabled) w_.EnableMainControls(true);
+    // The colour dialog's preview is not kept by hiding it: the window
+    // takes the active set's colour again and the controls come back.
+    if (w_.looks && w_.looks->pnl_ColorSetting.Visible()) w_.looks->btn_SetCancelClick();
 }
 
 void Modes::ShowOverlay(Control& overlay, bool lockControls) {

@@ -38,12 +38,16 @@ public:
     void ToggleRankPanel();
     // The label of the data column: "気温", "順位" or "観客数".
     void RelabelDataColumn();
+    // Hides the overlays (version, topic menu, key help, display data) and
+    // closes the colour dialog as "Cancel" does, giving back whatever each
+    // of them had disabled: an overlay opened over another leaves nothing
+    // locked or previewed behind it.
+    void HideOverlays();
 
 private:
     void MenuMode(int mode);
     void SetupMenu();
     void ShowOverlay(Control& overlay, bool lockControls);
-    void HideOverlays();
     void LockForOverlay(bool locked);
     void RunEditScreenMenu(int mode);
     bool ChooseForecastFile(const char* folderPath);

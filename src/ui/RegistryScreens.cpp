@@ -82,17 +82,25 @@ void RegistryScreens::ClubListView() {
     SetHeader(w_, {"J1登録", "チーム", "J2登録", "チーム", "J3登録", "チーム", nullptr, "JFL登録", "チーム", "行"});
     for (int row = 1; row <= kListRows; ++row) w_.sheet.At(row, 9).text = IntToStr(row);
     fs::path folder = w_.root.Resolve(kCategoryFolder);
+    listRead_.fill(false);
     for (int i = 0; i < 4; ++i) {
         fs::path file = folder / LeagueListName(kLeagues[i]);
         std::string data;
         if (i < 2) {
-            // J1 and J2 are the screen's reason to be: their absence stops it.
-            if (!LoadTextFile(w_.host, file, folder, data)) break;
+            // A missing J1 or J2 is reported; the lists that are there are
+            // still shown, so that the save does not empty them.
+            std::error_code ec;
+            const bool folderThere = fs::is_directory(folder, ec);
+            if (!LoadTextFile(w_.host, file, folder, data)) {
+                if (!folderThere) break;
+                continue;
+            }
         } else if (auto d = ReadWholeFile(file)) {
             data = std::move(*d);
         } else {
             continue;
         }
+        listRead_[i] = true;
         int row = 1;
         for (std::string_view line : SplitLines(data)) {
             if (row >= DataSheet::kRows) break;
@@ -103,16 +111,26 @@ void RegistryScreens::ClubListView() {
 }
 
 void RegistryScreens::ClubListSave() {
+    // Every name is checked before anything is asked or written: a name
+    // that cannot be a file name would be a club without its match file.
+    // The whole save stops, so the lists on screen stay as typed to be
+    // corrected.
+    if (RefuseBrokenCells(w_, {std::begin(kLeagueColumns), std::end(kLeagueColumns)}, kListRows, false)) return;
+    for (int col : kLeagueColumns)
+        for (int row = 1; row <= kListRows; ++row) {
+            const std::string& name = w_.sheet.At(row, col).text;
+            if (!name.empty() && !w_.root.File(kGamesFolder, name, ".txt")) {
+                w_.host.ShowMessage(UnsafeNameMessage(name));
+                return;
+            }
+        }
     // New clubs first get their match file, holding the header alone.
     for (int col : kLeagueColumns) {
         for (int row = 1; row <= kListRows; ++row) {
             const std::string name = w_.sheet.At(row, col).text;
             if (name.empty()) continue;
             auto file = w_.root.File(kGamesFolder, name, ".txt");
-            if (!file) {
-                w_.host.ShowMessage(UnsafeNameMessage(name));
-                continue;
-            }
+            if (!file) continue;
             std::error_code ec;
             if (fs::exists(*file, ec)) continue;
             if (w_.host.AskYesNo(Sj(msg::kWarningCaption), name + Sj(".txt ファイルを作成します。"))) {
@@ -127,7 +145,9 @@ void RegistryScreens::ClubListSave() {
     fs::path folder = w_.root.Resolve(kCategoryFolder);
     for (int i = 0; i < 4; ++i) {
         const std::string file = LeagueListName(kLeagues[i]);
-        AskAndWrite(w_, file + Sj(" ファイルを上書き保存します。"), folder / file, ColumnTexts(w_, kLeagueColumns[i], kListRows),
+        const std::vector<std::string> names = ColumnTexts(w_, kLeagueColumns[i], kListRows);
+        if (!listRead_[i] && names.empty()) continue;
+        AskAndWrite(w_, file + Sj(" ファイルを上書き保存します。"), folder / file, names,
                     file + Sj(" ファイルに保存しました。"), file + Sj(" ファイルの保存を中断しました。"));
     }
     w_.pickLists->RefillLeagueLists();
@@ -174,8 +194,32 @@ void RegistryScreens::ColorTest() {
     }
 }
 
+bool RegistryScreens::RefuseBadColors() {
+    for (int row = 1; row <= kColorRows; ++row) {
+        if (w_.sheet.At(row, 0).text.empty()) continue;
+        for (int col = 1; col <= 6; ++col) {
+            int v = 0;
+            if (TryStrToInt(w_.sheet.At(row, col).text, v) && v >= 0 && v <= 255) continue;
+            // Color.txt is read at every start-up: a value it cannot take
+            // would stop each one.
+            w_.host.ShowMessage(IntToStr(row) + Sj("行目の色の値は 0～255 の整数で入力してください。保存を中止しました。"));
+            return true;
+        }
+    }
+    return false;
+}
+
 void RegistryScreens::ColorSave() {
-    const std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
+    if (RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5, 6}, kColorRows, true) || RefuseBadColors()) return;
+    // The colour table keeps the clubs the screen does not list (JFL clubs,
+    // former members): their lines follow the rows on screen.
+    auto kept = ColorLinesNotShown(w_.root, RowNames(w_, kColorRows));
+    if (!kept) {
+        w_.host.ShowMessage(Sj("Color.txt ファイルを最後まで読み込めません。保存を中止しました。"));
+        return;
+    }
+    std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
+    lines.insert(lines.end(), kept->begin(), kept->end());
     AskAndWrite(w_, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root), lines,
                 Sj("Color.txt ファイルに保存しました。"), Sj("Color.txt ファイルの保存を中断しました。"));
     LoadClubColors(w_.root, w_.state.ClubColors);
@@ -205,7 +249,15 @@ void RegistryScreens::NameView() {
 }
 
 void RegistryScreens::NameSave() {
-    const std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
+    if (RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, kNameRows, true)) return;
+    // The names of clubs the screen does not list stay, after its rows.
+    auto kept = LinesNotShown(NameFile(w_.root), RowNames(w_, kNameRows));
+    if (!kept) {
+        w_.host.ShowMessage(Sj("Name.txt ファイルを最後まで読み込めません。保存を中止しました。"));
+        return;
+    }
+    std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
+    lines.insert(lines.end(), kept->begin(), kept->end());
     AskAndWrite(w_, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root), lines,
                 Sj("Name.txt ファイルに保存しました。"), Sj("Name.txt ファイルの保存を中断しました。"));
     LoadClubNames(w_.root, w_.state.ClubNames);

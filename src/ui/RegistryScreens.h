@@ -1,6 +1,7 @@
 #pragma once
 // The registry's edit screens: the club lists of the four leagues, the
 // club colours and the current and former club names.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,13 @@ public:
 private:
     // The J1, J2 and J3 clubs as the pick-lists hold them.
     std::vector<std::string> RegisteredClubs();
+    // Refuses, with a message, colour values that are not integers 0 to 255.
+    bool RefuseBadColors();
     Window& w_;
+    // Which of J1, J2, J3 and JFL the club-list view could read: a list it
+    // could not read showed nothing, and the save leaves its file alone
+    // unless names were typed into its column.
+    std::array<bool, 4> listRead_{true, true, true, true};
 };
 
 }  // namespace ks::ui

@@ -108,6 +108,9 @@ void StadiumScreens::StadiumView() {
 }
 
 void StadiumScreens::StadiumSave() {
+    if (RefuseBrokenCells(w_, {7, 8}, kNameRows, false) ||
+        RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5}, DataSheet::kRows - 1, true))
+        return;
     const int region = Region();
     fs::path folder = w_.root.Resolve(kStadiumFolder);
     std::vector<std::string> names = ColumnTexts(w_, 7, kNameRows);
@@ -148,6 +151,7 @@ void StadiumScreens::CategoryView() {
 }
 
 void StadiumScreens::CategorySave() {
+    if (RefuseBrokenCells(w_, {0}, 20, false) || RefuseBrokenCells(w_, {4}, 50, false)) return;
     fs::path folder = w_.root.Resolve(kCategoryFolder);
     AskAndWrite(w_, Sj("大会名称のデータを GameCate.txt ファイルに保存します。"), folder / "GameCate.txt",
                 ColumnTexts(w_, 0, 20), Sj("GameCate.txt ファイルに保存しました。"),

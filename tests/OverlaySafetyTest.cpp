@@ -1,0 +1,70 @@
+// An overlay opened over the colour dialog, or the dialog over an overlay,
+// leaves no previewed colour and no disabled control behind.
+#include "WindowFixture.h"
+#include "ui/ForecastLists.h"
+#include "ui/Frame.h"
+#include "ui/Looks.h"
+
+namespace ks {
+namespace {
+
+using test::ReadBytes;
+using test::StartedWindow;
+
+const char* const kMainControls[] = {"btn_TotoSheet", "btn_DataSheet", "scb_TotoSheetHead",
+                                     "scb_TotoSheet", "rg_Mode",       "gb_Data1",
+                                     "gb_J",          "gb_Toto",       "gb_National"};
+
+void PreviewSetEight(StartedWindow& st) {
+    st.Click("m6_1");
+    auto& box = *st.window.looks->cb_Color[7];
+    box.SetChecked(true);
+    st.window.Invoke(box.OnMouseUp);
+    ASSERT_EQ(ToHex(st.window.frame->Form1.Color()), "#333340");
+}
+
+TEST(ColourDialogUnderOverlay, TheOverlayCancelsThePreviewAndItsCloseEnablesEverything) {
+    struct Case {
+        const char* open;
+        const char* close;
+    } cases[] = {{"m6_6", "btn_Close2"},
+                 {"m7_1", "btn_Close1"},
+                 {"m7_2", "lb_TopicEnd"},
+                 {"m7_3", "Button2"}};
+    for (const Case& c : cases) {
+        StartedWindow st;
+        const std::string settings = ReadBytes(st.Root() / "Setting/Setting.dat");
+        auto& looks = *st.window.looks;
+        PreviewSetEight(st);
+        st.Click(c.open);
+        EXPECT_FALSE(looks.pnl_ColorSetting.Visible()) << c.open;
+        EXPECT_EQ(ToHex(st.window.frame->Form1.Color()), "#338866") << c.open;
+        EXPECT_EQ(ToHex(looks.p_Test.Color()), "#338866") << c.open;
+        EXPECT_TRUE(looks.cb_Color[0]->Checked()) << c.open;
+        EXPECT_FALSE(looks.cb_Color[7]->Checked()) << c.open;
+        st.Click(c.close);
+        for (const char* n : kMainControls)
+            EXPECT_TRUE(st.window.controls.Find(n)->Enabled()) << c.open << " " << n;
+        EXPECT_EQ(st.window.state.ColorSetIndex, 0);
+        // The previewed set never reached the file (the display-data overlay
+        // writes its own key on closing).
+        const std::string after = ReadBytes(st.Root() / "Setting/Setting.dat");
+        EXPECT_EQ(after.substr(0, after.find("\r\n")), settings.substr(0, settings.find("\r\n")))
+            << c.open;
+    }
+}
+
+TEST(ColourDialogUnderOverlay, TheDialogOverAnOverlayGivesBackWhatTheOverlayLocked) {
+    for (const char* overlay : {"m6_6", "m7_1", "m7_3"}) {
+        StartedWindow st;
+        st.Click(overlay);
+        st.Click("m6_1");
+        st.Click("btn_SetCancel");
+        for (const char* n : kMainControls)
+            EXPECT_TRUE(st.window.controls.Find(n)->Enabled()) << overlay << " " << n;
+        EXPECT_TRUE(st.window.forecastLists->cb_TotoHome[0]->Enabled()) << overlay;
+    }
+}
+
+}  // namespace
+}  // namespace ks
