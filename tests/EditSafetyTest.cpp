@@ -45,7 +45,9 @@ struct Session {
         std::istringstream in(script);
         std::string line, reason;
         while (std::getline(in, line))
-            if (!line.empty()) EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
+            if (!line.empty()) {
+                EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
+            }
         return out.str();
     }
     fs::path Games(const std::string& club) const {

@@ -101,5 +101,25 @@ TEST(TournamentScreen, WeightsByRowAndSaveRoundTrip) {
     EXPECT_EQ(ToUtf8(st.window.controls.FindAs<ui::ComboBox>("cb_DataGameCate")->Items()[3]), "天皇杯予選");
 }
 
+TEST(StadiumScreen, TheHomeTableKeepsTheClubsTheScreenDoesNotList) {
+    // A JFL club's homes in the file; without the file, the built-in rows
+    // of clubs outside J1-J3 (the demo has no 甲府).
+    for (bool withFile : {true, false}) {
+        StartedWindow st({2010, 4, 17}, [&](const fs::path& root) {
+            demo::MakeDemoTree(root, {2010, 4, 17}, nullptr);
+            if (withFile)
+                WriteLines(root / "Data/Data_Studium/Studium2.txt",
+                           {"鹿島,カシマ,未登録,未登録,未登録,未登録,", "HondaFC,都田,未登録,未登録,未登録,未登録,"});
+        });
+        st.Click("m6_3");
+        st.Click("btn_StudiumEditSave");
+        const std::string table = ReadBytes(st.Root() / "Data/Data_Studium/Studium2.txt");
+        const std::string kept = withFile ? "HondaFC,都田,未登録,未登録,未登録,未登録,\r\n" : "甲府,小瀬,未登録,未登録,未登録,未登録,\r\n";
+        EXPECT_NE(table.find(Sj(kept)), std::string::npos) << withFile;
+        EXPECT_NE(table.find(Sj("鹿島,カシマ,")), std::string::npos) << withFile;
+        EXPECT_EQ(table.find(Sj("鹿島,カシマ,")), table.rfind(Sj("鹿島,カシマ,"))) << withFile;
+    }
+}
+
 }  // namespace
 }  // namespace ks

@@ -1,5 +1,7 @@
 #include "ui/StadiumScreens.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/Registry.h"
@@ -122,8 +124,31 @@ void StadiumScreens::StadiumSave() {
         if (auto* list = w_.controls.FindAs<ComboBox>("cb_DataStudiam")) w_.pickLists->LoadStadiumList(*list);
     }
 
-    const std::vector<std::string> table = RowLines(w_, 6, DataSheet::kRows - 1);
     const std::string tableFile = VenueTableName(region);
+    // Clubs the screen does not list (JFL clubs, former members) keep their
+    // home stadiums: their lines follow the rows shown.
+    const fs::path tablePath = *w_.root.File(kStadiumFolder, tableFile);
+    std::optional<std::vector<std::string>> kept;
+    std::error_code ec;
+    if (fs::exists(tablePath, ec)) {
+        kept = LinesNotShown(tablePath, RowNames(w_, DataSheet::kRows - 1));
+    } else {
+        // Without the file the screen showed the built-in table.
+        kept.emplace();
+        const std::vector<std::string> shown = RowNames(w_, DataSheet::kRows - 1);
+        const std::string unregistered = Sj("未登録");
+        for (const VenueRow& row : BuiltInVenueTable())
+            if (!row[0].empty() && row[0] != unregistered &&
+                std::find(shown.begin(), shown.end(), row[0]) == shown.end())
+                kept->push_back(JoinFields({row.begin(), row.end()}));
+    }
+    if (!kept) {
+        w_.host.ShowMessage(StopsEarlyMessage(tableFile));
+        w_.host.ShowMessage(Sj("処理を完了します。"));
+        return;
+    }
+    std::vector<std::string> table = RowLines(w_, 6, DataSheet::kRows - 1);
+    table.insert(table.end(), kept->begin(), kept->end());
     if (AskAndWrite(w_, tableFile + Sj(" ファイルに保存します。"), *w_.root.File(kStadiumFolder, tableFile), table, Sj("ファイルに保存しました。"),
                     Sj("ファイルの保存を中断しました。"))) {
         // The table of the region just saved is the one on screen.
