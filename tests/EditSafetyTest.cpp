@@ -6,9 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "DemoData.h"
-#include "ScriptDriver.h"
-#include "TestSupport.h"
+#include "DriverSession.h"
 #include "core/Convert.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
@@ -23,51 +21,7 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-// A window on the demo database (changed by `lay` before it starts), driven
-// by script lines; what the person saw is returned as the driver prints it.
-struct Session {
-    explicit Session(const std::function<void(const fs::path&)>& lay = {}, Date today = {2010, 4, 17})
-        : laid(Lay(dir.Path(), today, lay)),
-          host(out, dir.Path(), today),
-          window(host, dir.Path()),
-          runner(window, host, out, dir.Path()) {
-        window.Construct(1366, 768);
-        window.Invoke([&] { window.Timer1Timer(); });
-        startup = out.str();
-    }
-    static bool Lay(const fs::path& root, Date today, const std::function<void(const fs::path&)>& lay) {
-        demo::MakeDemoTree(root, today, nullptr);
-        if (lay) lay(root);
-        return true;
-    }
-    std::string Run(const std::string& script) {
-        out.str("");
-        std::istringstream in(script);
-        std::string line, reason;
-        while (std::getline(in, line))
-            if (!line.empty()) {
-                EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
-            }
-        return out.str();
-    }
-    fs::path Games(const std::string& club) const {
-        return dir.Path() / "Data/Data_Team/Games" / (club + ".txt");
-    }
-    ui::Control& C(const std::string& name) {
-        ui::Control* c = window.controls.Find(name);
-        if (!c) throw std::runtime_error("no control " + name);
-        return *c;
-    }
-    std::string Text(const std::string& name) { return ToUtf8(window.controls.FindAs<ui::EditBox>(name)->Text()); }
-
-    TempDir dir;
-    bool laid;
-    std::ostringstream out;
-    ScriptHost host;
-    ui::Window window;
-    ScriptRunner runner;
-    std::string startup;
-};
+using test::Session;
 
 bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 

@@ -212,23 +212,6 @@ void Modes::SetupMenu() {
         ShowOverlay(w_.frame->pnl_KeyMenu, false);
         w_.EnableMainControls(false);
     });
-    // Loading a saved round: the file is chosen first; the forecast files
-    // themselves are read by the round files' own screen.
-    struct Load {
-        const char* item;
-        const char* folder;
-        int mode;
-    };
-    for (Load l : {Load{"m2_2", "Data\\Data_Toto\\", 0}, Load{"m2_3", "Data\\Data_MiniToto\\", 11},
-                   Load{"m2_4", "Data\\Data_TotoGoal\\", 13}, Load{"m2_5", "Data\\Data_Toto\\", 2},
-                   Load{"m2_6", "Data\\Data_MiniToto\\", 12}, Load{"m2_7", "Data\\Data_TotoGoal\\", 14}})
-        on(l.item, [this, l] {
-            if (ChooseForecastFile(l.folder)) MenuMode(l.mode);
-        });
-}
-
-bool Modes::ChooseForecastFile(const char* folderPath) {
-    return w_.host.OpenDialog(w_.root.Resolve(folderPath)).has_value();
 }
 
 void Modes::MenuMode(int mode) {

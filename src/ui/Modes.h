@@ -50,7 +50,6 @@ private:
     void ShowOverlay(Control& overlay, bool lockControls);
     void LockForOverlay(bool locked);
     void RunEditScreenMenu(int mode);
-    bool ChooseForecastFile(const char* folderPath);
 
     Window& w_;
     // One-time fillings done by the modes that have them.

@@ -1,11 +1,12 @@
 #include "ui/PickLists.h"
 
-#include "core/FirstError.h"
 #include "core/Cp932.h"
+#include "core/FirstError.h"
 #include "core/Messages.h"
 #include "store/Registry.h"
 #include "store/Venues.h"
 #include "ui/ForecastLists.h"
+#include "ui/RoundFiles.h"
 #include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
 #include "ui/StandingsScreen.h"
@@ -201,6 +202,10 @@ void PickLists::FillSelectionLists() {
     error.Run([&] {
         for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
     });
+
+    // 10. The round lists of the three pools.
+    for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
+        error.Run([&] { w_.roundFiles->FillRoundList(pool); });
 
     // 11. The club table of the status computation: J1, J2, J3 in order,
     // each list from its second item to the first empty one.

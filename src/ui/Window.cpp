@@ -19,6 +19,7 @@
 #include "ui/MiniSheet.h"
 #include "ui/Modes.h"
 #include "ui/PickLists.h"
+#include "ui/RoundFiles.h"
 #include "ui/Popups.h"
 #include "ui/RegistryScreens.h"
 #include "ui/MatchEntryScreen.h"
@@ -53,6 +54,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     forecastRunner = std::make_unique<ForecastRunner>(*this);
     forecastHead = std::make_unique<ForecastHead>(*this);
     copyPanel = std::make_unique<CopyPanel>(*this);
+    roundFiles = std::make_unique<RoundFiles>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",

@@ -38,6 +38,7 @@ class GoalSheet;
 class ForecastRunner;
 class ForecastHead;
 class CopyPanel;
+class RoundFiles;
 
 class Window {
 public:
@@ -111,6 +112,8 @@ public:
     std::unique_ptr<ForecastRunner> forecastRunner;
     std::unique_ptr<ForecastHead> forecastHead;
     std::unique_ptr<CopyPanel> copyPanel;
+    // The saved rounds of the pools: saves, loads and round lists.
+    std::unique_ptr<RoundFiles> roundFiles;
 
 private:
     void ApplySettings(const SettingsValues& v);
