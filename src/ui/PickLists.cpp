@@ -6,6 +6,7 @@
 #include "store/Registry.h"
 #include "store/Venues.h"
 #include "ui/ForecastLists.h"
+#include "ui/IncomeScreen.h"
 #include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
 #include "ui/StandingsScreen.h"
@@ -201,6 +202,9 @@ void PickLists::FillSelectionLists() {
     error.Run([&] {
         for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
     });
+
+    // 10. The income years.
+    error.Run([&] { w_.incomeScreen->FillYearList(); });
 
     // 11. The club table of the status computation: J1, J2, J3 in order,
     // each list from its second item to the first empty one.

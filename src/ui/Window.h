@@ -38,6 +38,7 @@ class GoalSheet;
 class ForecastRunner;
 class ForecastHead;
 class CopyPanel;
+class IncomeScreen;
 
 class Window {
 public:
@@ -111,6 +112,8 @@ public:
     std::unique_ptr<ForecastRunner> forecastRunner;
     std::unique_ptr<ForecastHead> forecastHead;
     std::unique_ptr<CopyPanel> copyPanel;
+    // The income book: its entry panel, year list and view.
+    std::unique_ptr<IncomeScreen> incomeScreen;
 
 private:
     void ApplySettings(const SettingsValues& v);
