@@ -99,24 +99,26 @@ void LayBook(const fs::path& root, const std::string& year, const std::string& b
 const char* const kRound5 = "text edt_IC_year 2010\ntext edt_IC_cnt 5\ntext edt_IC_toto1 500\n";
 
 TEST(IncomeEntry, GoesDirectlyBelowTheTitleLine) {
-    const std::string older = Lines({"第4回,300,0,0,0,0,0,0,0,-300,", "第3回,300,0,0,0,0,0,0,0,-300,"});
+    const std::string older =
+        Lines({"第4回,300,0,0,0,0,0,0,0,-300,", "第3回,300,0,0,0,0,0,0,0,-300,"});
     const std::string title = Sj("回,自分で書いた題,") + "\r\n";
     Session s([&](const fs::path& root) { LayBook(root, "2010", title + older); });
     std::string out = s.Run(std::string(kRound5) + "click btn_DataSave3\n");
-    EXPECT_TRUE(Has(out, "question: 警告: 2010年度収支.txtファイルが存在します。上書き保存しますか？ -> yes"))
+    EXPECT_TRUE(Has(
+        out, "question: 警告: 2010年度収支.txtファイルが存在します。上書き保存しますか？ -> yes"))
         << out;
     // The book keeps its own title line; the other lines follow in order.
     EXPECT_EQ(ReadBytes(s.Book("2010")), title + Lines({"第5回,500,0,0,0,0,0,0,0,-500,"}) + older);
 
     // Every pool counts; the amounts are written as typed.
     s.Run(
-        "text edt_IC_cnt 6\ntext edt_IC_toto1 1000\ntext edt_IC_toto2 +200\ntext edt_IC_miniA1 300\n"
-        "text edt_IC_miniA2 0\ntext edt_IC_miniB1 100\ntext edt_IC_miniB2 4000\n"
+        "text edt_IC_cnt 6\ntext edt_IC_toto1 1000\ntext edt_IC_toto2 +200\n"
+        "text edt_IC_miniA1 300\ntext edt_IC_miniA2 0\n"
+        "text edt_IC_miniB1 100\ntext edt_IC_miniB2 4000\n"
         "text edt_IC_goal1 200\ntext edt_IC_goal2 50\nclick btn_DataSave3\n");
-    EXPECT_EQ(ReadBytes(s.Book("2010")),
-              title + Lines({"第6回,1000,+200,300,0,100,4000,200,50,2650,",
-                             "第5回,500,0,0,0,0,0,0,0,-500,"}) +
-                  older);
+    const std::string entries =
+        Lines({"第6回,1000,+200,300,0,100,4000,200,50,2650,", "第5回,500,0,0,0,0,0,0,0,-500,"});
+    EXPECT_EQ(ReadBytes(s.Book("2010")), title + entries + older);
 }
 
 TEST(IncomeEntry, ANewYearIsCreatedOnlyAfterYes) {
@@ -125,7 +127,9 @@ TEST(IncomeEntry, ANewYearIsCreatedOnlyAfterYes) {
     const fs::path book = s.Book("2011");
     const std::string entry = std::string(kRound5) + "text edt_IC_year 2011\n";
     std::string out = s.Run(entry + "answer no\nclick btn_DataSave3\n");
-    EXPECT_TRUE(Has(out, "question: 警告: 2011年度収支.txtファイルがありません。作成しますか？ -> no")) << out;
+    EXPECT_TRUE(
+        Has(out, "question: 警告: 2011年度収支.txtファイルがありません。作成しますか？ -> no"))
+        << out;
     EXPECT_TRUE(Has(out, "message: ファイルの作成および書込みを中断します。")) << out;
     EXPECT_FALSE(fs::exists(book.parent_path()));
 
@@ -150,7 +154,8 @@ TEST(IncomeEntry, WhatCannotBeWrittenIsRefusedBeforeTheQuestion) {
         const char* script;
         const char* shown;
     } cases[] = {
-        {"amount not a number", "text edt_IC_miniB2 5x\n", "error: '5x' is not a valid integer value."},
+        {"amount not a number", "text edt_IC_miniB2 5x\n",
+         "error: '5x' is not a valid integer value."},
         {"empty amount", "text edt_IC_goal1\n", "error: '' is not a valid integer value."},
         {"comma in the round", "text edt_IC_cnt 5,6\n",
          "message: 「5,6」にはカンマ（,）や改行を使えません。収支データを書き込みませんでした。"},
@@ -163,8 +168,9 @@ TEST(IncomeEntry, WhatCannotBeWrittenIsRefusedBeforeTheQuestion) {
     for (const Case& c : cases) {
         Session s([](const fs::path& root) {
             LayBook(root, "2010", Lines({kEntryTitle}));
-            LayBook(root, "2009",
-                    Lines({kEntryTitle}) + std::string("\0", 1) + Lines({"第1回,1,0,0,0,0,0,0,0,-1,"}));
+            LayBook(
+                root, "2009",
+                Lines({kEntryTitle}) + std::string("\0", 1) + Lines({"第1回,1,0,0,0,0,0,0,0,-1,"}));
         });
         const auto before = s.Files();
         const std::string out = s.Run(std::string(kRound5) + c.script + "click btn_DataSave3\n");
@@ -189,8 +195,8 @@ TEST(IncomeYearList, NewestFirstFrom3000DownTo2000) {
             LayBook(root, y, Lines({kEntryTitle}));
         fs::create_directories(root / "Data/Data_Toto/Income/2012年度収支.txt");  // no file
     });
-    const std::vector<std::string> want{"収支データ", "3000年度収支", "2011年度収支", "2010年度収支",
-                                        "2000年度収支"};
+    const std::vector<std::string> want{"収支データ", "3000年度収支", "2011年度収支",
+                                        "2010年度収支", "2000年度収支"};
     EXPECT_EQ(s.Items("cb_Info_04"), want);
 
     // A book written later shows after "更新".
@@ -266,8 +272,9 @@ TEST(IncomeBookView, WithoutABookOnlyTheTitlesAreShown) {
 
 TEST(IncomeBookView, ABadAmountStopsTheTotalsButTheBookStays) {
     Session s([](const fs::path& root) {
-        LayBook(root, "2010",
-                Lines({kEntryTitle, "第2回,300,0,0,0,0,0,0,0,-300,", "第1回,300,,0,0,0,0,0,0,-300,"}));
+        LayBook(
+            root, "2010",
+            Lines({kEntryTitle, "第2回,300,0,0,0,0,0,0,0,-300,", "第1回,300,,0,0,0,0,0,0,-300,"}));
     });
     std::string out = s.Run("select cb_Info_04 2010年度収支\ndump sheet\ndump sg2\n");
     EXPECT_TRUE(Has(out, "error: '' is not a valid integer value.\n")) << out;
@@ -282,16 +289,18 @@ TEST(IncomeSheet, SortsNewestRoundFirst) {
     Session s([](const fs::path& root) { LayBook(root, "2010", ThreeRoundBook(kEditTitle)); });
     std::string out =
         s.Run("select cb_Info_04 2010年度収支\nkey ESC\nclick btn_Sort\ndump sheet\n");
-    EXPECT_TRUE(Has(out, "row 1: 第10回|1000|200|100|0|0|0|0|0|-900\n"
-                         "row 2: 第7回|500|0|100|0|0|0|200|3000|2200\n"
-                         "row 3: 第3回|300|0|100|0|0|0|0|0|-400\n"))
+    EXPECT_TRUE(Has(out,
+                    "row 1: 第10回|1000|200|100|0|0|0|0|0|-900\n"
+                    "row 2: 第7回|500|0|100|0|0|0|200|3000|2200\n"
+                    "row 3: 第3回|300|0|100|0|0|0|0|0|-400\n"))
         << out;
 
     // A row far from its place gets there; a row without a round keeps its
     // place and sorts the rows on either side on their own.
     std::string script = "command 1 0\n";
-    const int rounds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+    const int rounds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                          15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                          29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
     int row = 1;
     for (int r : rounds) script += "cell " + IntToStr(row++ * 10) + " 第" + IntToStr(r) + "回\n";
     // Row 41 stays empty.
@@ -303,7 +312,8 @@ TEST(IncomeSheet, SortsNewestRoundFirst) {
     EXPECT_EQ(ToUtf8(s.window.sheet.At(43, 0).text), "第1回");
 
     // A round without a number stops the sort before anything moves.
-    out = s.Run("command 1 0\ncell 10 第3回\ncell 20 第10回\ncell 30 第回\ncommand 19 0\ndump sheet\n");
+    out = s.Run(
+        "command 1 0\ncell 10 第3回\ncell 20 第10回\ncell 30 第回\ncommand 19 0\ndump sheet\n");
     EXPECT_EQ(out,
               "error: '第回' is not a valid integer value.\n"
               "row 1: 第3回|||||||||\nrow 2: 第10回|||||||||\nrow 3: 第回|||||||||\n");
@@ -325,7 +335,8 @@ TEST(IncomeSheet, SavesTheBookBack) {
     };
     for (const Case& c : cases) {
         Session s([&](const fs::path& root) { LayBook(root, "2010", c.book); });
-        const std::string out = s.Run("select cb_Info_04 2010年度収支\nkey ESC\nclick btn_DataWrite\n");
+        const std::string out =
+            s.Run("select cb_Info_04 2010年度収支\nkey ESC\nclick btn_DataWrite\n");
         std::string want =
             "save-dialog: Data/Data_Toto/Income | 2010年度収支.txt -> "
             "Data/Data_Toto/Income/2010年度収支.txt\n"
@@ -350,14 +361,16 @@ TEST(IncomeSheet, SavesTheBookBack) {
     const std::string changed = ThreeRoundBook(kEntryTitle) + Lines({"第1回,1,0,0,0,0,0,0,0,-1,"});
     WriteBytes(s.Book("2010"), changed);
     out = s.Run("click btn_DataWrite\n");
-    EXPECT_EQ(out,
-              "message: 「2010年度収支.txt」は表示した後で変更されています。ファイルをもう一度表示して"
-              "から編集してください。保存を中止しました。\n");
+    EXPECT_EQ(
+        out,
+        "message: 「2010年度収支.txt」は表示した後で変更されています。ファイルをもう一度表示して"
+        "から編集してください。保存を中止しました。\n");
     EXPECT_EQ(ReadBytes(s.Book("2010")), changed);
 
     // An empty sheet says so before any dialog.
-    out = s.Run("select cb_Info_04 2010年度収支\nkey ESC\ncell 10\ncell 20\ncell 30\ncell 40\n"
-                "click btn_DataWrite\n");
+    out = s.Run(
+        "select cb_Info_04 2010年度収支\nkey ESC\ncell 10\ncell 20\ncell 30\ncell 40\n"
+        "click btn_DataWrite\n");
     EXPECT_EQ(out, "message: 表示セルにデータが存在しません。\n");
     EXPECT_EQ(ReadBytes(s.Book("2010")), changed);
 }

@@ -15,9 +15,16 @@ constexpr const char* kEntryTitle =
     "回,toto購入金額,toto当選金額,miniA購入金額,miniA当選金額,"
     "miniB購入金額,miniB当選金額,GOAL3購入金額,GOAL3当選金額,収支,";
 // The column titles of the view when there is no book.
-const char* const kColumnTitles[DataSheet::kColumns] = {
-    "回",            "toto購入金額",  "toto当選金額",  "miniA購入金額", "miniA当選金額",
-    "miniB購入金額", "miniB当選金額", "GOAL3購入金額", "GOAL3当選金額", "収支"};
+const char* const kColumnTitles[DataSheet::kColumns] = {"回",
+                                                        "toto購入金額",
+                                                        "toto当選金額",
+                                                        "miniA購入金額",
+                                                        "miniA当選金額",
+                                                        "miniB購入金額",
+                                                        "miniB当選金額",
+                                                        "GOAL3購入金額",
+                                                        "GOAL3当選金額",
+                                                        "収支"};
 const char* const kPools[] = {"toto", "miniA", "miniB", "GOAL3"};
 constexpr const char* kNoBook = "データなし";
 constexpr Rgb kHeaderColor{0xFF, 0xEE, 0x00};
@@ -25,7 +32,9 @@ constexpr int kNewestYear = 3000;
 constexpr int kOldestYear = 2000;
 constexpr int kLastRow = DataSheet::kRows - 1;  // 101
 
-bool BreaksRecord(std::string_view text) { return text.find_first_of(",\r\n") != std::string::npos; }
+bool BreaksRecord(std::string_view text) {
+    return text.find_first_of(",\r\n") != std::string::npos;
+}
 
 void PaintHeader(DataSheet& sheet) {
     for (int c = 0; c < DataSheet::kColumns; ++c) {
@@ -86,8 +95,9 @@ IncomeWrite AddIncomeEntry(Host& host, const DataRoot& root, std::string_view ye
         if (!BreaksRecord(*text)) continue;
         std::string shown;
         for (char c : *text) shown += (c == '\r' || c == '\n') ? ' ' : c;
-        host.ShowMessage(Sj("「") + shown +
-                         Sj("」にはカンマ（,）や改行を使えません。収支データを書き込みませんでした。"));
+        host.ShowMessage(
+            Sj("「") + shown +
+            Sj("」にはカンマ（,）や改行を使えません。収支データを書き込みませんでした。"));
         return IncomeWrite::Refused;
     }
     const std::string line = IncomeLine(entry);
@@ -99,7 +109,8 @@ IncomeWrite AddIncomeEntry(Host& host, const DataRoot& root, std::string_view ye
         std::optional<std::string> data;
         if (fs::is_regular_file(*file, ec)) data = ReadWholeFile(*file);
         if (!data) {
-            host.ShowMessage(Sj("「") + name + Sj("」を読み込めませんでした。書込みを中断します。"));
+            host.ShowMessage(Sj("「") + name +
+                             Sj("」を読み込めませんでした。書込みを中断します。"));
             return IncomeWrite::Failed;
         }
         // The lines end at a NUL byte: rewriting them would cut the book there.

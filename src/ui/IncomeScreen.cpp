@@ -27,8 +27,8 @@ IncomeScreen::IncomeScreen(Window& w)
       l_IC_Note2("l_IC_Note2",
                  Sj("更新で、ｔｏｔｏ 実践データの「収支データ」に年度の一覧を読み直します。")),
       w_(w) {
-    for (EditBox* e : {&edt_IC_toto1, &edt_IC_toto2, &edt_IC_miniA1, &edt_IC_miniA2,
-                       &edt_IC_miniB1, &edt_IC_miniB2, &edt_IC_goal1, &edt_IC_goal2})
+    for (EditBox* e : {&edt_IC_toto1, &edt_IC_toto2, &edt_IC_miniA1, &edt_IC_miniA2, &edt_IC_miniB1,
+                       &edt_IC_miniB2, &edt_IC_goal1, &edt_IC_goal2})
         e->SetText("0");
     btn_DataSave3.OnClick = [this] { btn_DataSave3Click(); };
     btn_DataRead2.OnClick = [this] { btn_DataRead2Click(); };
@@ -48,17 +48,17 @@ IncomeScreen::IncomeScreen(Window& w)
     // The year and the round on the first line; below them one line per
     // pool with its stake and its winnings.
     const Placed placed[] = {
-        {l_IC_year, {16, 30, 36, 20}},       {l_IC_cnt1, {160, 30, 18, 20}},
-        {edt_IC_cnt, {180, 26, 70, 24}},     {l_IC_cnt2, {256, 30, 18, 20}},
-        {l_IC_stake, {130, 66, 110, 20}},    {l_IC_win, {250, 66, 110, 20}},
-        {l_IC_toto, {16, 94, 110, 20}},      {edt_IC_toto1, {130, 90, 110, 24}},
-        {edt_IC_toto2, {250, 90, 110, 24}},  {l_IC_miniA, {16, 124, 110, 20}},
+        {l_IC_year, {16, 30, 36, 20}},        {l_IC_cnt1, {160, 30, 18, 20}},
+        {edt_IC_cnt, {180, 26, 70, 24}},      {l_IC_cnt2, {256, 30, 18, 20}},
+        {l_IC_stake, {130, 66, 110, 20}},     {l_IC_win, {250, 66, 110, 20}},
+        {l_IC_toto, {16, 94, 110, 20}},       {edt_IC_toto1, {130, 90, 110, 24}},
+        {edt_IC_toto2, {250, 90, 110, 24}},   {l_IC_miniA, {16, 124, 110, 20}},
         {edt_IC_miniA1, {130, 120, 110, 24}}, {edt_IC_miniA2, {250, 120, 110, 24}},
-        {l_IC_miniB, {16, 154, 110, 20}},    {edt_IC_miniB1, {130, 150, 110, 24}},
+        {l_IC_miniB, {16, 154, 110, 20}},     {edt_IC_miniB1, {130, 150, 110, 24}},
         {edt_IC_miniB2, {250, 150, 110, 24}}, {l_IC_goal, {16, 184, 110, 20}},
-        {edt_IC_goal1, {130, 180, 110, 24}}, {edt_IC_goal2, {250, 180, 110, 24}},
-        {btn_DataSave3, {16, 220, 120, 32}}, {btn_DataRead2, {144, 220, 120, 32}},
-        {l_IC_Note1, {16, 264, 608, 18}},    {l_IC_Note2, {16, 284, 608, 18}},
+        {edt_IC_goal1, {130, 180, 110, 24}},  {edt_IC_goal2, {250, 180, 110, 24}},
+        {btn_DataSave3, {16, 220, 120, 32}},  {btn_DataRead2, {144, 220, 120, 32}},
+        {l_IC_Note1, {16, 264, 608, 18}},     {l_IC_Note2, {16, 284, 608, 18}},
     };
     ControlRegistry& r = w.controls;
     r.Add(sb_Data2);

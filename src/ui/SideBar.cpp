@@ -127,8 +127,9 @@ SideBar::SideBar(Window& w)
             r.Add(*c);
     for (Control* c : std::initializer_list<Control*>{&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
                                                        &cb_Info_12, &cb_Info_09, &rg_Status, &cb_TeamAll,
-                                                       &cb_Info_04, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT, &cb_Info_15,
-                                                       &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08, &cb_Info_11})
+                                                       &cb_Info_04, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT,
+                                                       &cb_Info_15, &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08,
+                                                       &cb_Info_11})
         r.Add(*c);
     EditBox& status = w.sheetScreen->edt_Info03;
     status.SetGeometry({120, 142, 120, 24});
