@@ -17,6 +17,10 @@ constexpr const char* kSaved = "編集内容をファイルに保存しました
 constexpr const char* kNothingShown = "データシートにはファイルが表示されていません。保存を中止しました。";
 constexpr const char* kChangedSinceShown =
     "」は表示した後で変更されています。ファイルをもう一度表示してから編集してください。保存を中止しました。";
+// The title line the data-edit save writes over an income book.
+constexpr const char* kIncomeEditTitle =
+    "回,toto購入金額,toto当選金額,miniA購入金額,miniA当選金額,miniB購入金額,miniB当選金額,"
+    "goal購入金額,goal当選金額,収支,";
 constexpr int kLastRow = DataSheet::kRows - 1;  // 101
 
 bool DateCellsEmpty(const DataSheet& sheet, int row) {
@@ -76,6 +80,64 @@ bool SourceUnchanged(Host& host, const ShownFile& shown, std::string& current) {
     return true;
 }
 
+// The save of a sheet that shows one file whole: every body row that has
+// something in column 0, under `header`; the part of the shown file that
+// did not fit on the sheet follows unchanged.
+bool SaveShownRows(Host& host, const DataRoot& root, const DataSheet& sheet, bool silent,
+                   const std::string& header, ShownFile& shown) {
+    // Everything that can refuse the save is checked before anything is
+    // asked: a question answered Yes must lead to a write.
+    bool anyRow = false;
+    for (int row = 1; row <= kLastRow; ++row) {
+        if (sheet.At(row, 0).text.empty()) continue;
+        anyRow = true;
+        if (RowBreaksRecords(sheet, row)) {
+            ShowBrokenRow(host, row);
+            return false;
+        }
+    }
+    if (!anyRow) {
+        host.ShowMessage(Sj(kSheetEmpty));
+        return false;
+    }
+    std::string current;
+    if (!SourceUnchanged(host, shown, current)) return false;
+    const int from = StrToInt(shown.byteCount);
+
+    std::optional<fs::path> target;
+    if (silent) {
+        target = shown.source;
+    } else {
+        target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
+        if (!target) return false;
+    }
+
+    // A row without column 0 is left out; the rows after it are kept.
+    std::vector<std::string> lines{header};
+    for (int row = 1; row <= kLastRow; ++row)
+        if (!sheet.At(row, 0).text.empty()) lines.push_back(RowLine(sheet, row));
+    const size_t shownPart = JoinLines(lines).size();
+    // The part of the file that did not fit on the sheet follows unchanged.
+    // It is taken from the file the sheet shows, whatever name the sheet is
+    // saved under: the byte position belongs to that file, and a copy saved
+    // under a new name keeps every line.
+    const std::string_view buffer = current;
+    const bool rest = from >= 0 && static_cast<size_t>(from) < buffer.size();
+    if (rest)
+        for (std::string_view line : SplitLines(buffer.substr(from))) lines.emplace_back(line);
+    const std::string data = JoinLines(lines);
+    if (!Write(host, *target, data)) return false;
+    std::error_code ec;
+    if (fs::equivalent(*target, *shown.source, ec)) {
+        // Edits on the sheet change the length of the part it shows.
+        shown.byteCount = IntToStr(static_cast<long long>(shownPart));
+        shown.stamp = StampOf(data);
+    }
+    // A full sheet says so; a short one is saved without a word.
+    if (rest || !sheet.At(kLastRow, 0).text.empty()) host.ShowMessage(Sj(kSaved));
+    return true;
+}
+
 }  // namespace
 
 fs::path ResolveFolderText(const DataRoot& root, std::string_view folderText) {
@@ -97,56 +159,11 @@ std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
 
 bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, AppState& state,
                     ShownFile& shown) {
-    // Everything that can refuse the save is checked before anything is
-    // asked: a question answered Yes must lead to a write.
-    bool anyRow = false;
-    for (int row = 1; row <= kLastRow; ++row) {
-        if (sheet.At(row, 0).text.empty()) continue;
-        anyRow = true;
-        if (RowBreaksRecords(sheet, row)) {
-            ShowBrokenRow(host, row);
-            return false;
-        }
-    }
-    if (!anyRow) {
-        host.ShowMessage(Sj(kSheetEmpty));
-        return false;
-    }
-    std::string current;
-    if (!SourceUnchanged(host, shown, current)) return false;
-    const int from = StrToInt(shown.byteCount);
+    return SaveShownRows(host, root, sheet, state.SilentSave, MatchFileHeader(), shown);
+}
 
-    std::optional<fs::path> target;
-    if (state.SilentSave) {
-        target = shown.source;
-    } else {
-        target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
-        if (!target) return false;
-    }
-
-    std::vector<std::string> lines{MatchFileHeader()};
-    for (int row = 1; row <= kLastRow; ++row)
-        if (!sheet.At(row, 0).text.empty()) lines.push_back(RowLine(sheet, row));
-    const size_t shownPart = JoinLines(lines).size();
-    // The part of the file that did not fit on the sheet follows unchanged.
-    // It is taken from the file the sheet shows, whatever name the sheet is
-    // saved under: the byte position belongs to that file, and a copy saved
-    // under a new name keeps every match.
-    const std::string_view buffer = current;
-    const bool rest = from >= 0 && static_cast<size_t>(from) < buffer.size();
-    if (rest)
-        for (std::string_view line : SplitLines(buffer.substr(from))) lines.emplace_back(line);
-    const std::string data = JoinLines(lines);
-    if (!Write(host, *target, data)) return false;
-    std::error_code ec;
-    if (fs::equivalent(*target, *shown.source, ec)) {
-        // Edits on the sheet change the length of the part it shows.
-        shown.byteCount = IntToStr(static_cast<long long>(shownPart));
-        shown.stamp = StampOf(data);
-    }
-    // A full sheet says so; a short one is saved without a word.
-    if (rest || !sheet.At(kLastRow, 0).text.empty()) host.ShowMessage(Sj(kSaved));
-    return true;
+bool SaveIncomeSheet(Host& host, const DataRoot& root, const DataSheet& sheet, ShownFile& shown) {
+    return SaveShownRows(host, root, sheet, false, Sj(kIncomeEditTitle), shown);
 }
 
 bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet,

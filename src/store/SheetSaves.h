@@ -1,6 +1,6 @@
 #pragma once
-// The data-edit saves: the DataSheet written back as a club match file or
-// as a standings file. The sheet mirrors one file that a view loaded; the
+// The data-edit saves: the DataSheet written back as a club match file, a
+// standings file or an income book. The sheet mirrors one file that a view loaded; the
 // view left the file's folder, its name and the byte position where the
 // sheet stopped reading in the data-edit boxes.
 #include <optional>
@@ -54,6 +54,11 @@ std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
 // ConversionError before anything is written.
 bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, AppState& state,
                     ShownFile& shown);
+
+// Sheet command 20: the income book on the sheet written back as sheet
+// command 12 writes a match file (without the silent form), under the
+// title line "回,toto購入金額,...,goal購入金額,goal当選金額,収支,".
+bool SaveIncomeSheet(Host& host, const DataRoot& root, const DataSheet& sheet, ShownFile& shown);
 
 // Sheet command 13: the header row and the rows below it, down to the last
 // row before one whose first three cells are empty, through the save

@@ -1,6 +1,7 @@
 #include "ui/DataEditScreen.h"
 
 #include "core/Cp932.h"
+#include "records/IncomeBook.h"
 #include "store/MatchSheetSort.h"
 #include "ui/SheetScreen.h"
 #include "ui/Window.h"
@@ -14,9 +15,9 @@ constexpr int kSaveCommands[] = {12, 13, 20};
 
 const char* const kNote[] = {
     "データシートに表示中のファイルを編集して保存します。",
-    "ファイルの種類を選び、ソートで日付の新しい順に並べ替え、",
+    "ファイルの種類を選び、ソートで新しい順（日付・回）に並べ替え、",
     "保存でファイルに書き戻します。",
-    "試合データは、年の欄（1列目）が空の行を保存しません。",
+    "試合データと収支データは、1列目が空の行を保存しません。",
 };
 
 }  // namespace
@@ -79,6 +80,12 @@ DataEditScreen::DataEditScreen(Window& w)
     });
     cmds.Register(16, [this](SheetContext, int) {
         SortMatchSheet(w_.sheet, [this](Cell& c) { PaintOpponent(c); });
+    });
+    cmds.Register(19, [this](SheetContext, int) { records::SortIncomeSheet(w_.sheet); });
+    cmds.Register(20, [this](SheetContext, int) {
+        RunSave([](DataEditScreen& e, ShownFile& shown) {
+            return SaveIncomeSheet(e.w_.host, e.w_.root, e.w_.sheet, shown);
+        });
     });
 }
 

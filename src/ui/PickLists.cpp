@@ -6,6 +6,7 @@
 #include "store/Registry.h"
 #include "store/Venues.h"
 #include "ui/ForecastLists.h"
+#include "ui/IncomeScreen.h"
 #include "ui/RoundFiles.h"
 #include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
@@ -203,9 +204,10 @@ void PickLists::FillSelectionLists() {
         for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
     });
 
-    // 10. The round lists of the three pools.
+    // 10. The round lists of the three pools and the income years.
     for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
         error.Run([&] { w_.roundFiles->FillRoundList(pool); });
+    error.Run([&] { w_.incomeScreen->FillYearList(); });
 
     // 11. The club table of the status computation: J1, J2, J3 in order,
     // each list from its second item to the first empty one.

@@ -3,6 +3,7 @@
 #include "core/Cp932.h"
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
+#include "ui/SheetScreen.h"
 #include "ui/Window.h"
 
 namespace ks::ui {
@@ -81,7 +82,13 @@ SideBar::SideBar(Window& w)
     rg_Status.SetGeometry({8, top + 8, 232, 44});
     cb_TeamAll.SetVisible(false);
 
-    // The pool box: a club's record in each pool's saved rounds.
+    // The pool box. The top rows are kept for the saved rounds of the three
+    // pools; below them the income years with the box's status text.
+    cb_Info_04.SetParent("gb_Toto");
+    cb_Info_04.SetGeometry({8, 112, 232, 24});
+    cb_Info_04.SetItems({Sj("収支データ")});
+    cb_Info_04.SetIndex(0);
+    // A club's record in each pool's saved rounds.
     const char* const kPoolCaptions[] = {"toto 過去のデータ・チーム選択", "mini toto 過去のデータ・チーム選択",
                                          "Goal3 過去のデータ・チーム選択"};
     ComboBox* pools[] = {&cb_Info_13, &cb_Info_14, &cb_Info_15};
@@ -120,9 +127,13 @@ SideBar::SideBar(Window& w)
             r.Add(*c);
     for (Control* c : std::initializer_list<Control*>{&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
                                                        &cb_Info_12, &cb_Info_09, &rg_Status, &cb_TeamAll,
-                                                       &cb_Info_13, &btnTT, &cb_Info_14, &btnMT, &cb_Info_15,
-                                                       &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08, &cb_Info_11})
+                                                       &cb_Info_04, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT,
+                                                       &cb_Info_15, &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08,
+                                                       &cb_Info_11})
         r.Add(*c);
+    EditBox& status = w.sheetScreen->edt_Info03;
+    status.SetGeometry({120, 142, 120, 24});
+    r.Adopt(status, gb_Toto.Name());
 }
 
 void SideBar::rg_TeamSecClick() {

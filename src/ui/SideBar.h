@@ -28,6 +28,8 @@ public:
     // The status bars or the trend chart of the chosen club.
     RadioGroup rg_Status;
     ComboBox cb_TeamAll{"cb_TeamAll"};
+    // gb_Toto: the years of the income book.
+    ComboBox cb_Info_04{"cb_Info_04"};
     // gb_Toto: a club's history in the saved rounds of each pool.
     ComboBox cb_Info_13{"cb_Info_13"}, cb_Info_14{"cb_Info_14"}, cb_Info_15{"cb_Info_15"};
     Button btnTT, btnMT, btnG3;

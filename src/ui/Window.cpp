@@ -15,6 +15,7 @@
 #include "ui/Frame.h"
 #include "ui/GoalSheet.h"
 #include "ui/HelpScreen.h"
+#include "ui/IncomeScreen.h"
 #include "ui/Looks.h"
 #include "ui/MiniSheet.h"
 #include "ui/Modes.h"
@@ -55,11 +56,13 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     forecastHead = std::make_unique<ForecastHead>(*this);
     copyPanel = std::make_unique<CopyPanel>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
+    incomeScreen = std::make_unique<IncomeScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
                           "btn_ResultSave", "btn_ResultMake2", "btn_TeamEditSave", "btn_ClubEditTest",
-                          "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave"})
+                          "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave",
+                          "btn_DataSave3", "btn_DataRead2"})
         if (Control* c = controls.Find(n); c && !c->OnMouseDown) looks->AttachPressedLook(*c);
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})

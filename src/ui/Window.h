@@ -39,6 +39,7 @@ class ForecastRunner;
 class ForecastHead;
 class CopyPanel;
 class RoundFiles;
+class IncomeScreen;
 
 class Window {
 public:
@@ -114,6 +115,8 @@ public:
     std::unique_ptr<CopyPanel> copyPanel;
     // The saved rounds of the pools: saves, loads and round lists.
     std::unique_ptr<RoundFiles> roundFiles;
+    // The income book: its entry panel, year list and view.
+    std::unique_ptr<IncomeScreen> incomeScreen;
 
 private:
     void ApplySettings(const SettingsValues& v);
