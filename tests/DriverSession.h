@@ -12,11 +12,13 @@
 
 namespace ks::test {
 
-// A window on the demo database (changed by `lay` before it starts), driven
-// by script lines; what the person saw is returned as the driver prints it.
+// A window on the demo database (changed by `lay` before it starts), or on
+// the tree `lay` alone makes when `demo` is false, driven by script lines;
+// what the person saw is returned as the driver prints it.
 struct Session {
-    explicit Session(const std::function<void(const fs::path&)>& lay = {}, Date today = {2010, 4, 17})
-        : laid(Lay(dir.Path(), today, lay)),
+    explicit Session(const std::function<void(const fs::path&)>& lay = {}, Date today = {2010, 4, 17},
+                     bool demo = true)
+        : laid(Lay(dir.Path(), today, lay, demo)),
           host(out, dir.Path(), today),
           window(host, dir.Path()),
           runner(window, host, out, dir.Path()) {
@@ -24,8 +26,9 @@ struct Session {
         window.Invoke([&] { window.Timer1Timer(); });
         startup = out.str();
     }
-    static bool Lay(const fs::path& root, Date today, const std::function<void(const fs::path&)>& lay) {
-        demo::MakeDemoTree(root, today, nullptr);
+    static bool Lay(const fs::path& root, Date today, const std::function<void(const fs::path&)>& lay,
+                    bool demo) {
+        if (demo) demo::MakeDemoTree(root, today, nullptr);
         if (lay) lay(root);
         return true;
     }

@@ -6,8 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "ScriptDriver.h"
-#include "TestSupport.h"
+#include "DriverSession.h"
 #include "core/Convert.h"
 #include "ui/SheetScreen.h"
 #include "ui/Window.h"
@@ -16,7 +15,6 @@ namespace ks {
 namespace {
 
 using test::ReadBytes;
-using test::TempDir;
 using test::WriteBytes;
 
 const char* const kEntryTitle =
@@ -33,37 +31,13 @@ std::string Lines(std::initializer_list<const char*> utf8) {
     return s;
 }
 
-// A window on a tree laid by `lay` (empty otherwise), driven by script
-// lines; what the person saw comes back as the driver prints it.
-struct Session {
+// A window on a tree that holds only what `lay` puts there, with the
+// book's own look-ups.
+struct Session : test::Session {
     explicit Session(const std::function<void(const fs::path&)>& lay = {})
-        : laid(((lay ? lay(dir.Path()) : void()), true)),
-          host(out, dir.Path(), {2010, 4, 17}),
-          window(host, dir.Path()),
-          runner(window, host, out, dir.Path()) {
-        window.Construct(1366, 768);
-        window.Invoke([&] { window.Timer1Timer(); });
-    }
-    std::string Run(const std::string& script) {
-        out.str("");
-        std::istringstream in(script);
-        std::string line, reason;
-        while (std::getline(in, line))
-            if (!line.empty()) {
-                EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
-            }
-        return out.str();
-    }
+        : test::Session(lay, {2010, 4, 17}, false) {}
     fs::path Book(const std::string& year) const {
         return dir.Path() / "Data/Data_Toto/Income" / (year + "年度収支.txt");
-    }
-    ui::Control& C(const std::string& name) {
-        ui::Control* c = window.controls.Find(name);
-        if (!c) throw std::runtime_error("no control " + name);
-        return *c;
-    }
-    std::string Text(const std::string& name) {
-        return ToUtf8(window.controls.FindAs<ui::EditBox>(name)->Text());
     }
     std::vector<std::string> Items(const std::string& name) {
         std::vector<std::string> items;
@@ -78,13 +52,6 @@ struct Session {
             if (e.is_regular_file()) files[e.path()] = ReadBytes(e.path());
         return files;
     }
-
-    TempDir dir;
-    bool laid;
-    std::ostringstream out;
-    ScriptHost host;
-    ui::Window window;
-    ScriptRunner runner;
 };
 
 bool Has(const std::string& out, const std::string& part) {
