@@ -153,12 +153,11 @@ std::string RoundName(Pool pool, int round) {
     return std::string(InfoOf(pool).prefix) + Sj("第") + IntToStr(round) + Sj("回");
 }
 
-RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest) {
-    RoundScan scan;
+std::vector<int> RoundNumbers(const DataRoot& root, Pool pool, int newest, int lowest, size_t limit) {
     const fs::path folder = root.Resolve(InfoOf(pool).folder);
-    // One look at the folder instead of a probe per round number: the names
-    // that are round files, by number.
-    const std::string prefix = AsciiLower(ToUtf8(InfoOf(pool).prefix) + "第");
+    // The names that are round files, by number ("第" and "回" as UTF-8 on
+    // disk, the prefix in any letter case).
+    const std::string prefix = AsciiLower(std::string(InfoOf(pool).prefix) + "第");
     const std::string suffix = "回.txt";
     std::vector<int> rounds;
     std::error_code ec;
@@ -169,15 +168,22 @@ RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest) {
             continue;
         const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
         // The number as the save writes it: digits, no leading zero.
-        if (digits.size() > 9 || digits[0] == '0' ||
+        if (digits.size() > 9 || (digits[0] == '0' && digits.size() > 1) ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
         const int n = StrToInt(digits);
-        if (n >= std::max(oldest, 1) && n <= newest) rounds.push_back(n);
+        if (n >= lowest && n <= newest) rounds.push_back(n);
     }
     std::sort(rounds.begin(), rounds.end(), std::greater<int>());
     rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
-    if (static_cast<int>(rounds.size()) > InfoOf(pool).listCap) rounds.resize(InfoOf(pool).listCap);
+    if (rounds.size() > limit) rounds.resize(limit);
+    return rounds;
+}
+
+RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest) {
+    RoundScan scan;
+    const std::vector<int> rounds =
+        RoundNumbers(root, pool, newest, std::max(oldest, 1), static_cast<size_t>(InfoOf(pool).listCap));
     for (int n : rounds) scan.names.push_back(RoundName(pool, n));
     if (!rounds.empty()) {
         scan.highest = rounds.front();

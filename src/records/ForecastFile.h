@@ -86,6 +86,10 @@ struct RoundScan {
     int lowest = 0, highest = 0;
 };
 RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest);
+// The round numbers of the pool's round files between `lowest` and
+// `newest`, newest first, at most `limit` of them: one look at the folder
+// instead of a probe per number.
+std::vector<int> RoundNumbers(const DataRoot& root, Pool pool, int newest, int lowest, size_t limit);
 
 // The save dialog of a round file, opened in the pool's `folder` with
 // `proposed` (CP932): a chosen name gets ".txt" unless it ends in "txt"; an

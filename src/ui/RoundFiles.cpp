@@ -102,7 +102,6 @@ RoundFiles::RoundFiles(Window& w) : w_(w) {
     for (ComboBox* c : {&cb_Info_03, &cb_Info_05, &cb_Info_06}) {
         c->SetParent("gb_Toto");
         c->SetGeometry({8, top, 232, 24});
-        c->SetEnabled(false);
         top += 30;
         w.controls.Add(*c);
     }

@@ -18,8 +18,7 @@ class RoundFiles {
     explicit RoundFiles(Window& w);
 
     // The round lists: two title items, then the saved rounds, newest
-    // first. Their views come with the hit statistics; until then they
-    // only list.
+    // first (their views are the hit statistics').
     ComboBox cb_Info_03{"cb_Info_03"}, cb_Info_05{"cb_Info_05"}, cb_Info_06{"cb_Info_06"};
 
     // "保存" on the sheet header: the sheet in view as a forecast file.

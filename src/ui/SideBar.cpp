@@ -1,6 +1,7 @@
 #include "ui/SideBar.h"
 
 #include "core/Cp932.h"
+#include "ui/HitStatsScreen.h"
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
 #include "ui/SheetScreen.h"
@@ -176,6 +177,7 @@ void SideBar::rg_TeamSecClick() {
             gb_National.SetVisible(false);
             w_.ShowControl("pStatus", false);
             w_.ShowControl("pnl_RadarChart", true);
+            if (w_.hitStats) w_.hitStats->DrawRateChart();
             break;
         default:
             break;

@@ -13,6 +13,7 @@
 #include "ui/ForecastLists.h"
 #include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
+#include "ui/HitStatsScreen.h"
 #include "ui/GoalSheet.h"
 #include "ui/HelpScreen.h"
 #include "ui/IncomeScreen.h"
@@ -56,6 +57,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     forecastHead = std::make_unique<ForecastHead>(*this);
     copyPanel = std::make_unique<CopyPanel>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
+    hitStats = std::make_unique<HitStatsScreen>(*this);
     incomeScreen = std::make_unique<IncomeScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
@@ -217,6 +219,13 @@ void Window::Construct(int screenWidth, int screenHeight) {
     state.WorldCupMode = false;
     state.StadiumCount = 0;
     state.VenueCount = 0;
+    // 13. The hundred-round hit rates of the three pools, stored, with the
+    // round lists left on their first item.
+    {
+        FirstError error;
+        error.Run([&] { hitStats->ComputeStartupRates(); });
+        if (error.Failed()) Invoke([&] { error.Rethrow(); });
+    }
     // 14. The sheet starts cleared.
     SheetCommand(1, 0);
 }
