@@ -39,6 +39,11 @@ HitStatsScreen::HitStatsScreen(Window& w) : w_(w) {
     pnl_RadarChart.SetColor(kChartBack);
     pnl_RadarChart.SetVisible(false);
     r.Add(pnl_RadarChart);
+    // The square the quadrants fill at 100%, under them.
+    radarFrame.SetParent(pnl_RadarChart.Name());
+    radarFrame.SetGeometry({kLeft, kTop, 2 * kSide, 2 * kSide});
+    radarFrame.SetColor({0x33, 0x33, 0x33});
+    r.Add(radarFrame);
     // img_Radar1 top right, 2 bottom right, 3 bottom left, 4 top left.
     const Rect places[] = {{kLeft + kSide, kTop, kSide, kSide},
                            {kLeft + kSide, kTop + kSide, kSide, kSide},
@@ -61,6 +66,14 @@ HitStatsScreen::HitStatsScreen(Window& w) : w_(w) {
         pnl_Chart[i]->SetParent(pnl_RadarChart.Name());
         pnl_Chart[i]->SetGeometry({2 * kSide + 124, kTop + 6 + 38 * i, 64, 22});
         r.Add(*pnl_Chart[i]);
+    }
+    // The two axes through the centre, over the quadrants.
+    radarAxes[0].SetGeometry({kLeft, kTop + kSide, 2 * kSide, 1});
+    radarAxes[1].SetGeometry({kLeft + kSide, kTop, 1, 2 * kSide});
+    for (Panel& axis : radarAxes) {
+        axis.SetParent(pnl_RadarChart.Name());
+        axis.SetColor({0xC0, 0xC0, 0xC0});
+        r.Add(axis);
     }
     // The start-up size of the quadrants, which the chart scales from.
     RadarGeometry& g = w.state.Radar;

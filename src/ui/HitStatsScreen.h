@@ -23,6 +23,8 @@ class HitStatsScreen {
     std::array<std::unique_ptr<Panel>, 4> img_Radar;    // img_Radar1 ... img_Radar4
     std::array<std::unique_ptr<Panel>, 4> pnl_Chart;    // pnl_Chart1 ... pnl_Chart4
     std::array<std::unique_ptr<Label>, 4> chartTitles;  // "TOTO", "miniA", "miniB", "GOAL3"
+    Panel radarFrame{"pnl_RadarFrame"};
+    std::array<Panel, 2> radarAxes{Panel{"pnl_RadarAxis1"}, Panel{"pnl_RadarAxis2"}};
 
     void cb_Info_03Change() { RoundListChange(records::Pool::Toto); }
     void cb_Info_05Change() { RoundListChange(records::Pool::Mini); }
