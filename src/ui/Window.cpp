@@ -20,6 +20,7 @@
 #include "ui/MiniSheet.h"
 #include "ui/Modes.h"
 #include "ui/PickLists.h"
+#include "ui/PoolHistory.h"
 #include "ui/RoundFiles.h"
 #include "ui/Popups.h"
 #include "ui/RegistryScreens.h"
@@ -56,6 +57,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     forecastHead = std::make_unique<ForecastHead>(*this);
     copyPanel = std::make_unique<CopyPanel>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
+    poolHistory = std::make_unique<PoolHistory>(*this);
     incomeScreen = std::make_unique<IncomeScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.

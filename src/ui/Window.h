@@ -39,6 +39,7 @@ class ForecastRunner;
 class ForecastHead;
 class CopyPanel;
 class RoundFiles;
+class PoolHistory;
 class IncomeScreen;
 
 class Window {
@@ -115,6 +116,8 @@ public:
     std::unique_ptr<CopyPanel> copyPanel;
     // The saved rounds of the pools: saves, loads and round lists.
     std::unique_ptr<RoundFiles> roundFiles;
+    // The club lists of the pool side bar and the five best of each pool.
+    std::unique_ptr<PoolHistory> poolHistory;
     // The income book: its entry panel, year list and view.
     std::unique_ptr<IncomeScreen> incomeScreen;
 
