@@ -92,8 +92,7 @@ void BM_OneClubHistory(benchmark::State& state) {
     ks::ClubNameTable names{};
     for (auto _ : state) {
         sheet.ClearCells();
-        const auto rounds = ks::records::ReadHistoryRounds(root, Pool::Toto, {kRounds, 0});
-        const auto h = ks::records::HistoryOf(rounds, t.clubs[0]);
+        const auto h = ks::records::ReadClubHistory(root, Pool::Toto, {kRounds, 0}, t.clubs[0]);
         ks::records::DrawHistory(h, Pool::Toto, sheet, colors, names);
         benchmark::DoNotOptimize(ks::records::HistorySummary(h, Pool::Toto, t.clubs[0]));
     }

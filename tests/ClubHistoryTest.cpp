@@ -188,16 +188,15 @@ TEST(ClubHistory, TheScanEndsAtTheRoundBoundsOfItsPool) {
 }
 
 TEST(ClubHistory, AtMostAHundredMatchesAreListed) {
-    records::HistoryRounds rounds;
-    for (int n = 130; n >= 1; --n) {
-        records::PoolRound r;
-        r.lines = {Line("鹿島", "浦和", "100", "○")};
-        rounds.rounds.push_back({n, r});
-    }
-    const records::ClubHistory h = records::HistoryOf(rounds, Sj("鹿島"));
+    test::TempDir dir;
+    for (int n = 1; n <= 130; ++n) WriteRound(dir.Path(), Pool::Toto, n, {Line("鹿島", "浦和", "100", "○")});
+    // Round 90 without the club: the hundredth match is in round 30.
+    WriteRound(dir.Path(), Pool::Toto, 90, {Line("札幌", "浦和", "100", "○")});
+    const records::ClubHistory h =
+        records::ReadClubHistory(DataRoot(dir.Path()), Pool::Toto, {130, 0}, Sj("鹿島"));
     EXPECT_EQ(h.matches, 100);
     ASSERT_EQ(h.lines.size(), 100u);
-    EXPECT_EQ(h.lines.back().round, 31);
+    EXPECT_EQ(h.lines.back().round, 30);
 }
 
 // 45 clubs: 18 in J1, 22 in J2, 5 in J3, named クラブ01 ... クラブ45.

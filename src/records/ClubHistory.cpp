@@ -118,7 +118,8 @@ std::vector<int> HistoryRoundNumbers(Pool pool, HistoryStart start) {
     return numbers;
 }
 
-HistoryRounds ReadHistoryRounds(const DataRoot& root, Pool pool, HistoryStart start) {
+HistoryRounds ReadHistoryRounds(const DataRoot& root, Pool pool, HistoryStart start,
+                                const std::function<bool(const NumberedRound&)>& more) {
     HistoryRounds out;
     out.pool = pool;
     const std::unordered_map<int, fs::path> files = RoundFilesByNumber(root.Resolve(InfoOf(pool).folder), pool);
@@ -128,7 +129,10 @@ HistoryRounds ReadHistoryRounds(const DataRoot& root, Pool pool, HistoryStart st
         if (it == files.end()) continue;
         const std::optional<std::string> data = ReadWholeFile(it->second);
         if (!data) continue;
-        if (std::optional<PoolRound> r = ParseRound(pool, *data)) out.rounds.push_back({n, std::move(*r)});
+        std::optional<PoolRound> r = ParseRound(pool, *data);
+        if (!r) continue;
+        out.rounds.push_back({n, std::move(*r)});
+        if (more && !more(out.rounds.back())) break;
     }
     return out;
 }
@@ -145,6 +149,15 @@ ClubHistory HistoryOf(const HistoryRounds& rounds, std::string_view club) {
         if (h.matches >= kHistoryCap || static_cast<int>(h.lines.size()) >= DataSheet::kRows - 1) break;
     }
     return h;
+}
+
+ClubHistory ReadClubHistory(const DataRoot& root, Pool pool, HistoryStart start, std::string_view club) {
+    int listed = 0;
+    const HistoryRounds rounds = ReadHistoryRounds(root, pool, start, [&](const NumberedRound& nr) {
+        if (LineOf(nr, club)) ++listed;
+        return listed < kHistoryCap;
+    });
+    return HistoryOf(rounds, club);
 }
 
 void DrawHistory(const ClubHistory& h, Pool pool, DataSheet& sheet, const ClubColorTable& colors,

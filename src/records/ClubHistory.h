@@ -8,6 +8,7 @@
 // The round files are parsed once into `HistoryRounds`; any number of
 // club histories are then taken from that without reading again.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,10 @@ struct HistoryRounds {
     Pool pool = Pool::Toto;
     std::vector<NumberedRound> rounds;
 };
-HistoryRounds ReadHistoryRounds(const DataRoot& root, Pool pool, HistoryStart start);
+// `more`, when given, sees each round as it is added and ends the reading
+// by returning false.
+HistoryRounds ReadHistoryRounds(const DataRoot& root, Pool pool, HistoryStart start,
+                                const std::function<bool(const NumberedRound&)>& more = {});
 
 enum PickKind { kSingle = 0, kDouble = 1, kTriple = 2 };
 
@@ -75,6 +79,10 @@ struct ClubHistory {
 constexpr int kHistoryCap = 100;
 
 ClubHistory HistoryOf(const HistoryRounds& rounds, std::string_view club);
+// One club's history read from the pool's folder: the reading stops once
+// the history is full, so a club forecast every round costs a hundred
+// files, not all of them.
+ClubHistory ReadClubHistory(const DataRoot& root, Pool pool, HistoryStart start, std::string_view club);
 
 // The history on the sheet (cleared beforehand by the caller): the
 // header in the pool's colour, one row per listed line, club colouring

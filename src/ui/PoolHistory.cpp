@@ -90,9 +90,8 @@ ListBox& PoolHistory::BestList(Pool pool) {
     }
 }
 
-records::HistoryRounds PoolHistory::ReadRounds(Pool pool) {
-    return records::ReadHistoryRounds(w_.root, pool,
-                                      {w_.roundFiles->TotoRoundFound(), w_.state.TotoRoundOldest});
+records::HistoryStart PoolHistory::Start() const {
+    return {w_.roundFiles->TotoRoundFound(), w_.state.TotoRoundOldest};
 }
 
 void PoolHistory::ClubListChange(Pool pool) {
@@ -133,7 +132,7 @@ void PoolHistory::ClubHistoryView(Pool pool) {
     // A missing pool folder shows nothing.
     if (!w_.root.FolderExists(records::InfoOf(pool).folder)) return;
     const std::string club = list.Text();
-    const records::ClubHistory h = records::HistoryOf(ReadRounds(pool), club);
+    const records::ClubHistory h = records::ReadClubHistory(w_.root, pool, Start(), club);
     records::DrawHistory(h, pool, w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
     const stats::SummaryGrid g = records::HistorySummary(h, pool, club);
     for (int r = 0; r < stats::kSummaryRows && r < s.SG_2.RowCount(); ++r)
@@ -148,7 +147,7 @@ void PoolHistory::AllClubsView(Pool pool) {
     // The club items up to the first empty one (the rates stop at 100).
     std::vector<std::string> clubs;
     for (int i = kFirstClubItem; i < list.Count() && !list.Items()[i].empty(); ++i) clubs.push_back(list.Items()[i]);
-    const std::vector<records::ClubRate> rates = records::ClubRates(ReadRounds(pool), clubs);
+    const std::vector<records::ClubRate> rates = records::ClubRates(records::ReadHistoryRounds(w_.root, pool, Start()), clubs);
     const std::vector<std::string> best =
         records::DrawAllClubs(rates, pool, w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
     list.SetIndex(1);

@@ -38,7 +38,8 @@ class PoolHistory {
 
     ComboBox& ClubList(records::Pool pool) const;
     ListBox& BestList(records::Pool pool);
-    records::HistoryRounds ReadRounds(records::Pool pool);
+    // Where the history scans start: the highest toto round found.
+    records::HistoryStart Start() const;
 
     Window& w_;
 };
