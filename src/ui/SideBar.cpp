@@ -101,10 +101,6 @@ SideBar::SideBar(Window& w)
         poolBtns[i]->SetGeometry({212, 201 + 30 * i, 22, 22});
         pools[i]->SetItems({Sj("的中率"), Sj("全チーム")});
         pools[i]->SetIndex(0);
-        // A club's record in the saved rounds comes with the hit
-        // statistics; until then the lists and their pickers are off.
-        pools[i]->SetEnabled(false);
-        poolBtns[i]->SetEnabled(false);
         const char* caption = kPoolCaptions[i];
         ComboBox* list = pools[i];
         Button* btn = poolBtns[i];

@@ -21,6 +21,7 @@
 #include "ui/MiniSheet.h"
 #include "ui/Modes.h"
 #include "ui/PickLists.h"
+#include "ui/PoolHistory.h"
 #include "ui/RoundFiles.h"
 #include "ui/Popups.h"
 #include "ui/RegistryScreens.h"
@@ -58,6 +59,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     copyPanel = std::make_unique<CopyPanel>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
     hitStats = std::make_unique<HitStatsScreen>(*this);
+    poolHistory = std::make_unique<PoolHistory>(*this);
     incomeScreen = std::make_unique<IncomeScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
@@ -243,6 +245,9 @@ void Window::Timer1Timer() {
     error.Run([&] { SheetCommand(0, 0); });
     ShowBusy("ステータス計算中");
     error.Run([&] { SheetCommand(99, 0); });
+    // The five best clubs of each pool, from their total files (the table
+    // that writes a missing one uses the sheet, which is cleared after).
+    error.Run([&] { poolHistory->LoadTotals(); });
     error.Run([&] { SheetCommand(1, 0); });
     error.Run([&] { forecastRunner->BuildSeasonalTable(); });
     HideBusy();

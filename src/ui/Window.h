@@ -40,6 +40,7 @@ class ForecastHead;
 class CopyPanel;
 class RoundFiles;
 class HitStatsScreen;
+class PoolHistory;
 class IncomeScreen;
 
 class Window {
@@ -118,6 +119,8 @@ public:
     std::unique_ptr<RoundFiles> roundFiles;
     // A saved round, a hundred rounds' summary and the rate chart.
     std::unique_ptr<HitStatsScreen> hitStats;
+    // The club lists of the pool side bar and the five best of each pool.
+    std::unique_ptr<PoolHistory> poolHistory;
     // The income book: its entry panel, year list and view.
     std::unique_ptr<IncomeScreen> incomeScreen;
 
