@@ -38,26 +38,10 @@ const char* TotalsName(Pool pool) {
     }
 }
 
-// The round files of a folder by number, from one look at the folder
-// rather than a probe per number. Names are matched as the round lists
-// match them: prefix and 第 without regard to ASCII case, digits without a
-// leading zero, 回.txt.
+// The round files of a folder by number.
 std::unordered_map<int, fs::path> RoundFilesByNumber(const fs::path& folder, Pool pool) {
     std::unordered_map<int, fs::path> files;
-    const std::string prefix = AsciiLower(ToUtf8(InfoOf(pool).prefix) + "第");
-    const std::string suffix = "回.txt";
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = AsciiLower(it->path().filename().string());
-        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (digits.size() > 9 || digits[0] == '0' ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        files.emplace(StrToInt(digits), it->path());
-    }
+    for (auto& [n, path] : ListRoundFiles(folder, pool)) files.emplace(n, std::move(path));
     return files;
 }
 

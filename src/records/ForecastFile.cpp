@@ -153,13 +153,11 @@ std::string RoundName(Pool pool, int round) {
     return std::string(InfoOf(pool).prefix) + Sj("第") + IntToStr(round) + Sj("回");
 }
 
-std::vector<int> RoundNumbers(const DataRoot& root, Pool pool, int newest, int lowest, size_t limit) {
-    const fs::path folder = root.Resolve(InfoOf(pool).folder);
-    // The names that are round files, by number ("第" and "回" as UTF-8 on
-    // disk, the prefix in any letter case).
+std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool) {
+    // "第" and "回" as UTF-8 on disk, the prefix in any letter case.
     const std::string prefix = AsciiLower(std::string(InfoOf(pool).prefix) + "第");
     const std::string suffix = "回.txt";
-    std::vector<int> rounds;
+    std::vector<std::pair<int, fs::path>> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = AsciiLower(it->path().filename().string());
@@ -171,9 +169,15 @@ std::vector<int> RoundNumbers(const DataRoot& root, Pool pool, int newest, int l
         if (digits.size() > 9 || (digits[0] == '0' && digits.size() > 1) ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        const int n = StrToInt(digits);
-        if (n >= lowest && n <= newest) rounds.push_back(n);
+        files.emplace_back(StrToInt(digits), it->path());
     }
+    return files;
+}
+
+std::vector<int> RoundNumbers(const DataRoot& root, Pool pool, int newest, int lowest, size_t limit) {
+    std::vector<int> rounds;
+    for (const auto& [n, path] : ListRoundFiles(root.Resolve(InfoOf(pool).folder), pool))
+        if (n >= lowest && n <= newest) rounds.push_back(n);
     std::sort(rounds.begin(), rounds.end(), std::greater<int>());
     rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
     if (rounds.size() > limit) rounds.resize(limit);

@@ -86,6 +86,10 @@ struct RoundScan {
     int lowest = 0, highest = 0;
 };
 RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest);
+// Every round file in a pool's `folder` with its number: the names the
+// save writes (prefix and 第 without regard to ASCII case, digits without
+// a leading zero, 回.txt), from one look at the folder.
+std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool);
 // The round numbers of the pool's round files between `lowest` and
 // `newest`, newest first, at most `limit` of them: one look at the folder
 // instead of a probe per number.
