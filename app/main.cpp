@@ -6,12 +6,15 @@
 
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
+#include "gui/Translations.h"
 #include "store/DataRoot.h"
 #include "ui/Window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kicksight");
+    // はい/いいえ and Japanese file dialogs.
+    ks::gui::InstallJapaneseTranslations(app);
     // A Japanese face for every text of the window.
     QFont font("Noto Sans CJK JP", 9);
     font.setStyleHint(QFont::SansSerif);

@@ -11,12 +11,14 @@
 #include "../app/ScriptDriver.h"
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
+#include "gui/Translations.h"
 #include "ui/Window.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     QApplication::setFont(QFont("Noto Sans CJK JP", 9));
+    ks::gui::InstallJapaneseTranslations(app);
     std::string root, out, script, today;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
