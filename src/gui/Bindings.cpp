@@ -295,6 +295,15 @@ public:
         }
         QPalette p = box->palette();
         p.setColor(QPalette::WindowText, C(control.FontColor()));
+        if (control.Overlay()) {
+            // A pick-list over the screens: filled, framed and raised, so the
+            // sheet below never shows through.
+            p.setColor(QPalette::Window, C(control.Color()));
+            box->setAutoFillBackground(true);
+            if (box->styleSheet().isEmpty())
+                box->setStyleSheet(QStringLiteral("QGroupBox { border: 2px outset #808080; margin-top: 0px; "
+                                                  "padding-top: 14px; }"));
+        }
         box->setPalette(p);
     }
 

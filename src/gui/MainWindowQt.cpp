@@ -1,5 +1,6 @@
 #include "gui/MainWindowQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include "gui/QtText.h"
 #include "gui/SheetGrid.h"
 #include "ui/Frame.h"
+#include "ui/Popups.h"
 #include "ui/SheetScreen.h"
 
 namespace ks::gui {
@@ -171,6 +173,22 @@ void MainWindowQt::showEvent(QShowEvent* e) {
     }
 }
 
+void MainWindowQt::ClosePopupsOutside(QWidget* pressed) {
+    if (pressed->window() != this) return;
+    ui::Popups& popups = *model_.popups;
+    bool open = false;
+    for (ui::RadioGroup* p : {&popups.rgTeam, &popups.rgTeam2, &popups.rgTeam4, &popups.rgStudium}) {
+        if (!p->Visible()) continue;
+        open = true;
+        auto it = widgets_.find(p->Name());
+        if (it != widgets_.end() && (it->second == pressed || it->second->isAncestorOf(pressed))) return;
+    }
+    // Buttons open, toggle and close the pick-lists themselves.
+    if (!open || qobject_cast<QAbstractButton*>(pressed)) return;
+    popups.HideAll();
+    SyncAll();
+}
+
 bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::Enter) {
         auto it = hover_.find(static_cast<QWidget*>(obj));
@@ -180,6 +198,7 @@ bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
         const auto& form = model_.frame->Form1;
         if (form.OnMouseMove) FireHandler(form.OnMouseMove);
     }
+    if (ev->type() == QEvent::MouseButtonPress && obj->isWidgetType()) ClosePopupsOutside(static_cast<QWidget*>(obj));
     if (ev->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* k = static_cast<QKeyEvent*>(ev);
         const char* key = nullptr;

@@ -36,6 +36,8 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    // A press anywhere but on an open pick-list (or a button) closes it.
+    void ClosePopupsOutside(QWidget* pressed);
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -63,6 +64,22 @@ TEST(Gui, ShowsTheModelAndStartsOnce) {
     for (QAction* a : g.window->menuBar()->actions()) menus << a->text();
     EXPECT_EQ(menus.join("|"), QString::fromUtf8("ファイル|totoデータ編集|画面|データ|モード|設定|ヘルプ"));
     EXPECT_TRUE(g.host.errors.empty());
+}
+
+TEST(Gui, APickListIsOpaqueAndAPressOutsideClosesIt) {
+    Gui g;
+    QPushButton* opener = nullptr;
+    for (QPushButton* b : g.window->findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8("…") && b->isVisible()) opener = b;
+    ASSERT_NE(opener, nullptr);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QGroupBox* popup = nullptr;
+    for (QGroupBox* box : g.window->findChildren<QGroupBox*>())
+        if (box->isVisible() && box->title() == QString::fromUtf8("チーム選択")) popup = box;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->autoFillBackground());
+    QTest::mouseClick(g.window->Canvas(), Qt::LeftButton, {}, QPoint(700, 500));
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST(Gui, ButtonsReachTheirHandlers) {
