@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/QtText.h"
 #include "gui/SheetGrid.h"
@@ -146,10 +149,7 @@ void MainWindowQt::SyncAll() {
         scroll_->viewport()->setAutoFillBackground(true);
         const ui::Rect& r = form.Geometry();
         canvas_->setFixedSize(r.width, r.height - menuBar()->sizeHint().height());
-        if (!shown_) {
-            resize(r.width, r.height);
-            move(r.left, r.top);
-        }
+        if (!shown_) FitToScreen(r.width, r.height);
     }
     for (auto& b : bindings_) b->Sync();
     for (MenuBinding& m : menus_) {
@@ -164,10 +164,33 @@ void MainWindowQt::SyncAll() {
     SyncTimers();
 }
 
+void MainWindowQt::FitToScreen(int width, int height) {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) {
+        resize(width, height);
+        return;
+    }
+    // The designed size, but never more than the screen's free area less the
+    // frame the window manager adds (known once shown, guessed before); the
+    // designed screen scrolls inside a smaller window.
+    const QRect avail = s->availableGeometry();
+    const QRect frame = frameGeometry(), inner = geometry();
+    const int frameW = isVisible() ? frame.width() - inner.width() : 8;
+    const int frameH = isVisible() ? frame.height() - inner.height() : 32;
+    const int w = std::min(width, avail.width() - frameW);
+    const int h = std::min(height, avail.height() - frameH);
+    resize(w, h);
+    move(avail.left() + std::max(0, (avail.width() - w - frameW) / 2),
+         avail.top() + std::max(0, (avail.height() - h - frameH) / 2));
+}
+
 void MainWindowQt::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!shown_) {
         shown_ = true;
+        // The real frame is known now: fit again once it has been drawn.
+        const ui::Rect& r = model_.frame->Form1.Geometry();
+        QTimer::singleShot(0, this, [this, r] { FitToScreen(r.width, r.height); });
         // The deferred start-up runs once the window is on screen.
         SyncTimers();
     }

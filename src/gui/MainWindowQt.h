@@ -36,6 +36,9 @@ public:
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    // The window at the designed size, shrunk to the screen's free area and
+    // centred in it.
+    void FitToScreen(int width, int height);
     // A press anywhere but on an open pick-list (or a button) closes it.
     void ClosePopupsOutside(QWidget* pressed);
     void showEvent(QShowEvent* e) override;
