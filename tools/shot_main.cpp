@@ -12,6 +12,7 @@
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
 #include "gui/Translations.h"
+#include "ui/Frame.h"
 #include "ui/Window.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
     ks::gui::QtHost qtHost;  // draws only; the boxes go to the script host
     ks::gui::MainWindowQt window(qtHost, model);
     window.show();
+    QApplication::processEvents();
+    // The picture shows the whole designed screen, whatever the size of the
+    // offscreen platform's screen.
+    const ks::ui::Rect& form = model.frame->Form1.Geometry();
+    window.resize(form.width, form.height);
     QApplication::processEvents();
     model.Invoke([&] { model.Timer1Timer(); });
     ks::ScriptRunner runner(model, host, std::cout, root);

@@ -18,7 +18,10 @@ constexpr Rgb kPressed{160, 160, 164};
 constexpr Rgb kHoverCaption{255, 68, 170};
 
 const char* const kCaptioned[] = {"gb_J",   "gb_National", "gb_Toto", "lb_001",   "lb_002",
-                                  "lb_003", "lb_004",      "lb_006",  "rg_Status", "rg_Status2"};
+                                  "lb_003", "lb_004",      "lb_006",  "rg_Status", "rg_Status2",
+                                  // Drawn on the window colour as well: the side-bar choice, the
+                                  // cell styles, the colour sample and the five-best titles.
+                                  "rg_TeamSec", "rg_SheetType", "p_Test", "l_Best1", "l_Best2", "l_Best3"};
 
 }  // namespace
 
