@@ -26,6 +26,9 @@ TEST(ColourDialog, SetEightTurnsTheCaptionsWhiteAndIsKept) {
     st.Click("btn_SetOk");
     EXPECT_EQ(ToHex(st.window.sideBar->gb_J.FontColor()), "#FFFFFF");
     EXPECT_EQ(ToHex(st.window.sideBar->rg_Status.FontColor()), "#FFFFFF");
+    // Everything else drawn straight on the window colour follows.
+    for (const char* name : {"rg_TeamSec", "rg_SheetType", "p_Test", "l_Best1"})
+        EXPECT_EQ(ToHex(st.window.controls.Find(name)->FontColor()), "#FFFFFF") << name;
     EXPECT_FALSE(looks.pnl_ColorSetting.Visible());
     EXPECT_TRUE(st.window.frame->rg_Mode.Enabled());
     const std::string file = ReadBytes(st.Root() / "Setting/Setting.dat");
