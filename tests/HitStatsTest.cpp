@@ -93,6 +93,8 @@ TEST(HitStats, MiniAveragesLeaveOutUnknownRates) {
     Session s([](const fs::path& root) {
         Lay(root, Mini(60, "100%", "??%"));
         Lay(root, Mini(61, "40%", "20%"));
+        // Names are found whatever the letter case of their prefix.
+        fs::rename(root / "Data/Data_MiniToto/mini第61回.txt", root / "Data/Data_MiniToto/MINI第61回.txt");
         Lay(root, Mini(40, "0%", "0%"));  // at or below 50: not read from above 50
     });
     s.Run("index cb_Info_05 1\n");

@@ -174,24 +174,29 @@ std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Poo
     return files;
 }
 
-std::vector<int> RoundNumbers(const DataRoot& root, Pool pool, int newest, int lowest, size_t limit) {
-    std::vector<int> rounds;
-    for (const auto& [n, path] : ListRoundFiles(root.Resolve(InfoOf(pool).folder), pool))
-        if (n >= lowest && n <= newest) rounds.push_back(n);
-    std::sort(rounds.begin(), rounds.end(), std::greater<int>());
-    rounds.erase(std::unique(rounds.begin(), rounds.end()), rounds.end());
+std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest, int lowest,
+                                                        size_t limit) {
+    std::vector<std::pair<int, fs::path>> rounds;
+    for (auto& [n, path] : ListRoundFiles(root.Resolve(InfoOf(pool).folder), pool))
+        if (n >= lowest && n <= newest) rounds.emplace_back(n, std::move(path));
+    std::sort(rounds.begin(), rounds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Two spellings of one round (第5回 and 第5回 in another letter case of
+    // the prefix) count once.
+    rounds.erase(std::unique(rounds.begin(), rounds.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 rounds.end());
     if (rounds.size() > limit) rounds.resize(limit);
     return rounds;
 }
 
 RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest) {
     RoundScan scan;
-    const std::vector<int> rounds =
-        RoundNumbers(root, pool, newest, std::max(oldest, 1), static_cast<size_t>(InfoOf(pool).listCap));
-    for (int n : rounds) scan.names.push_back(RoundName(pool, n));
+    const auto rounds =
+        RoundFilesBetween(root, pool, newest, std::max(oldest, 1), static_cast<size_t>(InfoOf(pool).listCap));
+    for (const auto& [n, path] : rounds) scan.names.push_back(RoundName(pool, n));
     if (!rounds.empty()) {
-        scan.highest = rounds.front();
-        scan.lowest = rounds.back();
+        scan.highest = rounds.front().first;
+        scan.lowest = rounds.back().first;
     }
     return scan;
 }

@@ -90,10 +90,10 @@ RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest);
 // save writes (prefix and 第 without regard to ASCII case, digits without
 // a leading zero, 回.txt), from one look at the folder.
 std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool);
-// The round numbers of the pool's round files between `lowest` and
-// `newest`, newest first, at most `limit` of them: one look at the folder
-// instead of a probe per number.
-std::vector<int> RoundNumbers(const DataRoot& root, Pool pool, int newest, int lowest, size_t limit);
+// The pool's round files numbered from `lowest` to `newest`, newest first,
+// at most `limit` of them, each with its path as it stands on disk.
+std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest, int lowest,
+                                                        size_t limit);
 
 // The save dialog of a round file, opened in the pool's `folder` with
 // `proposed` (CP932): a chosen name gets ".txt" unless it ends in "txt"; an

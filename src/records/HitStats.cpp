@@ -135,8 +135,7 @@ void ShowRound(Pool pool, std::string_view data, DataSheet& sheet, const ClubCol
     if (pool == Pool::Goal3) summaryRows = {8};
     const std::vector<int> hitColumns =
         pool == Pool::Goal3 ? std::vector<int>{0, 2, 3, 4, 5, 6, 7} : std::vector<int>{0, 3, 4, 5, 6, 7};
-    const int lastRow = std::min<int>(DataSheet::kRows, firstLine + matchLines + static_cast<int>(summaryRows.size()) + 1);
-    for (int row = firstLine; row < lastRow; ++row) {
+    for (int row = firstLine; row < firstLine + matchLines + 2 && row < DataSheet::kRows; ++row) {
         if (std::find(summaryRows.begin(), summaryRows.end(), row) != summaryRows.end()) continue;
         if (sheet.At(row, 7).text != hit) continue;
         for (int c : hitColumns) sheet.At(row, c).background = kHitLine;
@@ -154,7 +153,7 @@ HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int o
     // but, starting above 50, never 50 or lower.
     int lowest = std::max(oldest, pool == Pool::Mini ? 0 : 1);
     if (pool == Pool::Mini && newest > 50) lowest = std::max(lowest, 51);
-    const std::vector<int> rounds = RoundNumbers(root, pool, newest, lowest, kMostRounds);
+    const auto rounds = RoundFilesBetween(root, pool, newest, lowest, kMostRounds);
 
     switch (pool) {
         case Pool::Toto:
@@ -169,14 +168,13 @@ HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int o
             break;
     }
 
-    const fs::path folder = root.Resolve(InfoOf(pool).folder);
     LeagueCounts total;
     int first = 0, second = 0, third = 0, won = 0;
     int sumA = 0, knownA = 0, sumB = 0, knownB = 0;
     int row = 1;
-    for (int n : rounds) {
+    for (const auto& [n, path] : rounds) {
         if (row >= DataSheet::kRows) break;
-        const std::optional<std::string> data = ReadWholeFile(folder / ToUtf8(RoundName(pool, n) + ".txt"));
+        const std::optional<std::string> data = ReadWholeFile(path);
         if (!data) continue;
         const std::optional<PoolRound> round = ParseRound(pool, *data);
         if (!round) continue;

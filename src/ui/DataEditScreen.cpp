@@ -143,7 +143,7 @@ void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
     lastSaveWrote_ = false;
     if (!save(*this, shown)) return;
     lastSaveWrote_ = true;
-    if (source_ && shown.source == source_) {
+    if (source_) {
         stamp_ = shown.stamp;
         w_.sheetScreen->edt_FileCnt.SetText(shown.byteCount);
     }

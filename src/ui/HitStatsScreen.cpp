@@ -126,9 +126,10 @@ void HitStatsScreen::RoundListChange(Pool pool) {
 void HitStatsScreen::ShowRound(Pool pool) {
     ComboBox& list = RoundList(pool);
     if (list.Index() < 2) return;
-    const fs::path folder = w_.root.Resolve(records::InfoOf(pool).folder);
+    const char* folderPath = records::InfoOf(pool).folder;
     std::string data;
-    if (!LoadTextFile(w_.host, folder / ToUtf8(list.Text() + ".txt"), folder, data)) return;
+    const std::optional<fs::path> file = w_.root.File(folderPath, list.Text(), ".txt");
+    if (!file || !LoadTextFile(w_.host, *file, w_.root.Resolve(folderPath), data)) return;
     records::ShowRound(pool, data, w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
 }
 
