@@ -275,6 +275,8 @@ TEST(AllClubs, StartUpReadsAnExistingTotalFileAndBuildsTheMissingOnes) {
     EXPECT_EQ(ReadBytes(s.File(Pool::Mini, "TotalMini.txt")), Sj("鹿島100%\r\n浦和100%\r\n\r\n\r\n\r\n"));
     EXPECT_EQ(s.Items("ListBox2").front(), "鹿島100%");
     EXPECT_TRUE(fs::exists(s.File(Pool::Goal3, "TotalGoal.txt")));
+    // The lists are left on their first item: the sheet does not keep the table.
+    EXPECT_EQ(s.window.controls.FindAs<ui::ComboBox>("cb_Info_14")->Index(), 0);
 }
 
 TEST(ClubLists, TheFirstItemClearsTheSheetAndAllListsArePressable) {

@@ -166,6 +166,9 @@ void PoolHistory::LoadTotals() {
             }
             w_.SheetCommand(pool == Pool::Goal3 ? kGoal3AllClubsCommand : kAllClubsCommand, PoolArg(pool));
             ClubList(pool).SetEnabled(true);
+            // Start-up clears the sheet afterwards: the list does not claim
+            // to show the table.
+            ClubList(pool).SetIndex(0);
         });
     }
     error.Rethrow();
