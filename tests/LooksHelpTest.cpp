@@ -1,4 +1,7 @@
 // Colours and looks, and the help topics.
+#include <algorithm>
+#include <cmath>
+
 #include "WindowFixture.h"
 #include "ui/Frame.h"
 #include "ui/HelpScreen.h"
@@ -39,6 +42,41 @@ TEST(ColourDialog, SetEightTurnsTheCaptionsWhiteAndIsKept) {
     next.Construct(1366, 768);
     EXPECT_EQ(next.state.ColorSetIndex, 7);
     EXPECT_EQ(ToHex(next.frame->Form1.Color()), "#333340");
+}
+
+double Luminance(Rgb c) {
+    auto lin = [](int v) {
+        double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double Contrast(Rgb a, Rgb b) {
+    double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every caption with nothing between it and the window colour reads on every
+// colour set (at least 3 : 1, the sets chosen white or black by the caption
+// rule), the side-bar headings included.
+TEST(ColourDialog, EveryCaptionOnTheWindowColourReadsOnEverySet) {
+    StartedWindow st;
+    auto& looks = *st.window.looks;
+    for (const char* name : {"lb_001", "lb_002", "lb_003", "lb_004", "lb_005", "lb_006", "rg_TeamSec", "rg_SheetType"})
+        ASSERT_TRUE(looks.DrawnOnWindowColour(*st.window.controls.Find(name))) << name;
+    EXPECT_FALSE(looks.DrawnOnWindowColour(looks.lb_ColorTitle));
+    for (int set = 1; set <= 15; ++set) {
+        looks.ApplyColorSet(set - 1);
+        const Rgb window = st.window.frame->Form1.Color();
+        int checked = 0;
+        for (ui::Control* c : st.window.controls.All()) {
+            if (!looks.DrawnOnWindowColour(*c)) continue;
+            ++checked;
+            EXPECT_GE(Contrast(c->FontColor(), window), 3.0) << "set " << set << ": " << c->Name();
+        }
+        EXPECT_GT(checked, 10);
+    }
 }
 
 TEST(ColourDialog, NoBoxTickedActsAsCancel) {

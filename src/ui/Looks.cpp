@@ -17,11 +17,23 @@ constexpr Rgb kSets[15] = {{51, 136, 102}, {51, 85, 153},  {136, 85, 153}, {204,
 constexpr Rgb kPressed{160, 160, 164};
 constexpr Rgb kHoverCaption{255, 68, 170};
 
-const char* const kCaptioned[] = {"gb_J",   "gb_National", "gb_Toto", "lb_001",   "lb_002",
-                                  "lb_003", "lb_004",      "lb_006",  "rg_Status", "rg_Status2",
-                                  // Drawn on the window colour as well: the side-bar choice, the
-                                  // cell styles, the colour sample and the five-best titles.
-                                  "rg_TeamSec", "rg_SheetType", "p_Test", "l_Best1", "l_Best2", "l_Best3"};
+const char* const kCaptioned[] = {"gb_J",   "gb_National", "gb_Toto", "lb_001",    "lb_002",     "lb_003",
+                                  "lb_004", "lb_006",      "p_Test",  "rg_Status", "rg_Status2"};
+
+// Labels, radio groups, group boxes and check boxes have no background of
+// their own: they show whatever they sit on.
+bool Transparent(const Control& c) {
+    switch (c.GetKind()) {
+        case Kind::Label:
+        case Kind::Check:
+            return true;
+        case Kind::Radio:
+        case Kind::Group:
+            return !c.Overlay();
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -77,8 +89,22 @@ Looks::Looks(Window& w)
 void Looks::ApplyCaptionRule(int index) {
     int set = index + 1;
     bool dark = set == 2 || set == 8 || set == 11 || set == 13;
+    const Rgb caption = dark ? colors::kWhite : colors::kBlack;
     for (const char* n : kCaptioned)
-        if (Control* c = w_.controls.Find(n)) c->SetFontColor(dark ? colors::kWhite : colors::kBlack);
+        if (Control* c = w_.controls.Find(n)) c->SetFontColor(caption);
+    // Every other caption drawn straight on the window colour follows, unless
+    // it has a colour of its own.
+    for (Control* c : w_.controls.All())
+        if (DrawnOnWindowColour(*c) && (c->FontColor() == colors::kBlack || c->FontColor() == colors::kWhite))
+            c->SetFontColor(caption);
+}
+
+bool Looks::DrawnOnWindowColour(const Control& c) const {
+    if (!Transparent(c)) return false;
+    for (const Control* p = w_.controls.Find(c.Parent()); p && p != &w_.frame->Form1;
+         p = w_.controls.Find(p->Parent()))
+        if (!Transparent(*p)) return false;
+    return true;
 }
 
 void Looks::ApplyColorSet(int index) {

@@ -30,6 +30,8 @@ public:
     // the colour that reads on it.
     void ApplyColorSet(int index);
     void ApplyCaptionRule(int index);
+    // A caption with no background between it and the window.
+    bool DrawnOnWindowColour(const Control& c) const;
     // Mode 1 ticks the box of set index + 1; mode 0 unticks every other box.
     void CheckColorBox(int mode, int index);
 

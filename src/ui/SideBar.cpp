@@ -25,6 +25,12 @@ SideBar::SideBar(Window& w)
       btnJ1_b("btnJ1_b", Sj("▼")),
       btnJ2_b("btnJ2_b", Sj("▼")),
       btnJ3_b("btnJ3_b", Sj("▼")),
+      lb_001("lb_001", Sj("J1 クラブ・年度・対戦相手")),
+      lb_002("lb_002", Sj("J2 クラブ・年度・対戦相手")),
+      lb_003("lb_003", Sj("J3 クラブ・年度・対戦相手")),
+      lb_004("lb_004", Sj("順位表・記録・ランキング")),
+      lb_005("lb_005", Sj("処理状況")),
+      lb_006("lb_006", Sj("チーム別の的中率")),
       rg_Status("rg_Status", Sj("表示")),
       btnTT("btnTT", Sj("▼")),
       btnMT("btnMT", Sj("▼")),
@@ -48,13 +54,17 @@ SideBar::SideBar(Window& w)
         ComboBox* year;
         ComboBox* opponent;
         Button* oppBtn;
-    } rows[] = {{&cb_TeamJ1, &btnJ1, &cb_TeamJ1R, &cb_TeamJ1_2, &btnJ1_b},
-                {&cb_TeamJ2, &btnJ2, &cb_TeamJ2R, &cb_TeamJ2_2, &btnJ2_b},
-                {&cb_TeamJ3, &btnJ3_1, &cb_TeamJ3R, &cb_TeamJ3_2, &btnJ3_b}};
-    int top = 22;
+        Label* heading;
+    } rows[] = {{&cb_TeamJ1, &btnJ1, &cb_TeamJ1R, &cb_TeamJ1_2, &btnJ1_b, &lb_001},
+                {&cb_TeamJ2, &btnJ2, &cb_TeamJ2R, &cb_TeamJ2_2, &btnJ2_b, &lb_002},
+                {&cb_TeamJ3, &btnJ3_1, &cb_TeamJ3R, &cb_TeamJ3_2, &btnJ3_b, &lb_003}};
+    int top = 20;
     for (Row& r : rows) {
-        for (Control* c : std::initializer_list<Control*>{r.club, r.clubBtn, r.year, r.opponent, r.oppBtn})
+        for (Control* c :
+             std::initializer_list<Control*>{r.heading, r.club, r.clubBtn, r.year, r.opponent, r.oppBtn})
             c->SetParent("gb_J");
+        r.heading->SetGeometry({8, top, 232, 18});
+        top += 18;
         r.club->SetGeometry({8, top, 120, 24});
         r.clubBtn->SetGeometry({130, top + 1, 22, 22});
         r.year->SetGeometry({158, top, 82, 24});
@@ -62,7 +72,7 @@ SideBar::SideBar(Window& w)
         r.oppBtn->SetGeometry({130, top + 29, 22, 22});
         r.year->AddItem(Sj("年度"));
         r.year->SetIndex(0);
-        top += 64;
+        top += 58;
     }
     btnJ1.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ1, btnJ1, gb_J); };
     btnJ2.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ2, btnJ2, gb_J); };
@@ -70,7 +80,9 @@ SideBar::SideBar(Window& w)
     btnJ1_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ1_2, btnJ1_b, gb_J); };
     btnJ2_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ2_2, btnJ2_b, gb_J); };
     btnJ3_b.OnClick = [this] { w_.popups->OpenSideTeamPopup(cb_TeamJ3_2, btnJ3_b, gb_J); };
-    top += 4;
+    lb_004.SetParent("gb_J");
+    lb_004.SetGeometry({8, top, 232, 18});
+    top += 18;
     for (ComboBox* c : {&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02, &cb_Info_12, &cb_Info_09}) {
         c->SetParent("gb_J");
         c->SetGeometry({8, top, 232, 24});
@@ -98,6 +110,7 @@ SideBar::SideBar(Window& w)
         pools[i]->SetParent("gb_Toto");
         poolBtns[i]->SetParent("gb_Toto");
         pools[i]->SetGeometry({8, 200 + 30 * i, 200, 24});
+
         poolBtns[i]->SetGeometry({212, 201 + 30 * i, 22, 22});
         pools[i]->SetItems({Sj("的中率"), Sj("全チーム")});
         pools[i]->SetIndex(0);
@@ -113,6 +126,11 @@ SideBar::SideBar(Window& w)
         };
     }
 
+    lb_005.SetParent("gb_Toto");
+    lb_005.SetGeometry({8, 145, 108, 18});
+    lb_006.SetParent("gb_Toto");
+    lb_006.SetGeometry({8, 180, 232, 18});
+
     int ntop = 22;
     for (ComboBox* c : {&cb_TeamW1, &cb_TeamW3, &cb_Info_08, &cb_Info_11}) {
         c->SetParent("gb_National");
@@ -124,11 +142,11 @@ SideBar::SideBar(Window& w)
     for (Control* c : std::initializer_list<Control*>{&rg_TeamSec, &gb_J, &gb_Toto, &gb_National})
         r.Add(*c);
     for (Row& row : rows)
-        for (Control* c : std::initializer_list<Control*>{row.club, row.clubBtn, row.year, row.opponent, row.oppBtn})
+        for (Control* c : std::initializer_list<Control*>{row.heading, row.club, row.clubBtn, row.year, row.opponent, row.oppBtn})
             r.Add(*c);
-    for (Control* c : std::initializer_list<Control*>{&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
+    for (Control* c : std::initializer_list<Control*>{&lb_004, &cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
                                                        &cb_Info_12, &cb_Info_09, &rg_Status, &cb_TeamAll,
-                                                       &cb_Info_04, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT,
+                                                       &cb_Info_04, &lb_005, &lb_006, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT,
                                                        &cb_Info_15, &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08,
                                                        &cb_Info_11})
         r.Add(*c);

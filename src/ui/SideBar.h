@@ -22,6 +22,10 @@ public:
     ComboBox cb_TeamJ1R{"cb_TeamJ1R"}, cb_TeamJ2R{"cb_TeamJ2R"}, cb_TeamJ3R{"cb_TeamJ3R"};
     ComboBox cb_TeamJ1_2{"cb_TeamJ1_2"}, cb_TeamJ2_2{"cb_TeamJ2_2"}, cb_TeamJ3_2{"cb_TeamJ3_2"};
     Button btnJ1, btnJ2, btnJ3_1, btnJ1_b, btnJ2_b, btnJ3_b;
+    // Headings of the J-League box: the three club sets and the tables below.
+    Label lb_001, lb_002, lb_003, lb_004;
+    // Headings of the pool box: the busy text and the clubs' hit rates.
+    Label lb_005, lb_006;
     // The standings of past seasons, per league.
     ComboBox cb_ResultJ1{"cb_ResultJ1"}, cb_ResultJ2{"cb_ResultJ2"}, cb_ResultJ3{"cb_ResultJ3"};
     ComboBox cb_Info_02{"cb_Info_02"}, cb_Info_12{"cb_Info_12"}, cb_Info_09{"cb_Info_09"};
