@@ -334,7 +334,11 @@ private:
 
 class GroupBinding : public Binding {
 public:
-    GroupBinding(ui::Control& c, QWidget* parent) : Binding(c, new QGroupBox(parent)) {}
+    GroupBinding(ui::Control& c, QWidget* parent) : Binding(c, new QGroupBox(parent)) {
+        // Inside a panel a group box paints the panel's colour over the
+        // panel's own caption, so the caption never shows through its rows.
+        if (!c.Parent().empty() && c.Parent() != "Form1") widget->setAutoFillBackground(true);
+    }
     void Apply() override {
         auto* g = static_cast<QGroupBox*>(widget);
         g->setTitle(Q(control.Caption()));
