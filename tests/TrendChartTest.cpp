@@ -1,5 +1,6 @@
 // The trend chart of the listed club: which matches enter each chart, the
 // 49-value cap, oldest on the left, and which chart is shown.
+#include "ui/ChartScale.h"
 #include "ClubViewsFixture.h"
 #include "ui/Modes.h"
 
@@ -109,6 +110,49 @@ TEST(TrendChart, FollowsTheArchivedSeasonChosen) {
     v.Select(v.bar().cb_TeamJ1R, "2009");
     EXPECT_EQ(PointsOf(v.s().Chart1), (Points{{"0", 0}, {"1", 15}, {"2", 8}}));
     EXPECT_TRUE(v.s().Chart1.Visible());
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// The axes tick on whole numbers, and the running numbers of a short series
+// spread over the whole width of a fitted axis.
+TEST(TrendChartAxes, WholeNumberTicks) {
+    using ui::AxisScale;
+    using ui::ChartAxis;
+    const ChartAxis temperature{false, -20, 50, false, {}};
+    const ChartAxis rank{false, 0, 25, true, {}};
+    const ChartAxis people{false, 0, 100000, false, {}};
+    const ChartAxis running{false, 0, 50, false, {}, true};
+    const ChartAxis automatic{};
+    struct Case {
+        const char* what;
+        const ChartAxis& look;
+        bool any;
+        double lo, hi;
+        int maxTicks;
+        AxisScale want;
+    } cases[] = {
+        {"temperature", temperature, true, 3, 31, 8, {-20, 50, 10, -20}},
+        {"rank, inverted", rank, true, 1, 18, 8, {0, 25, 5, 0}},
+        {"attendance", people, true, 5000, 30000, 8, {0, 100000, 20000, 0}},
+        {"five points and the leading 0", running, true, 0, 5, 10, {0, 5, 1, 0}},
+        {"a full series", running, true, 0, 49, 10, {0, 49, 5, 0}},
+        {"only the leading point", running, true, 0, 0, 10, {0, 1, 1, 0}},
+        {"no points keep the fixed range", running, false, 0, 0, 10, {0, 50, 5, 0}},
+        {"rank numbers 1 to 10", automatic, true, 1, 10, 10, {1, 10, 1, 1}},
+        {"automatic, rounded out to ticks", automatic, true, 3, 47, 8, {0, 50, 10, 0}},
+        {"automatic, one value", automatic, true, 7, 7, 8, {6, 8, 1, 6}},
+        {"automatic, nothing", automatic, false, 0, 0, 8, {0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const AxisScale got = ui::ScaleAxis(c.look, c.any, c.lo, c.hi, c.maxTicks);
+        EXPECT_EQ(got, c.want) << c.what << ": " << got.minimum << ".." << got.maximum << " step " << got.step
+                               << " from " << got.anchor;
+    }
 }
 
 }  // namespace

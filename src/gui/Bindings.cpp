@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "gui/QtText.h"
+#include "ui/ChartScale.h"
 
 namespace ks::gui {
 namespace {
@@ -422,23 +423,19 @@ private:
     ui::StringGrid& g_;
 };
 
-// An axis as the model describes it: fixed, or fitted to the values
-// `lo`..`hi`; labels and title in the chart's label colour.
-void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& look, const QColor& label, double lo, double hi) {
-    if (!look.automatic) {
-        axis->setRange(look.minimum, look.maximum);
-    } else {
-        if (lo > hi) {  // no points
-            lo = 0;
-            hi = 1;
-        }
-        if (lo == hi) {
-            lo -= 1;
-            hi += 1;
-        }
-        axis->setRange(lo, hi);
-        axis->applyNiceNumbers();
-    }
+// An axis as the model describes it, on whole-number ticks; labels and
+// title in the chart's label colour.
+void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& look, const QColor& label, bool any, double lo, double hi,
+               int maxTicks) {
+    const ui::AxisScale s = ui::ScaleAxis(look, any, lo, hi, maxTicks);
+    axis->setRange(s.minimum, s.maximum);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(s.anchor);
+    axis->setTickInterval(s.step);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    QFont f = axis->labelsFont();
+    f.setPointSize(8);
+    axis->setLabelsFont(f);
     axis->setReverse(look.inverted);
     axis->setTitleText(Q(look.title));
     axis->setLabelsBrush(label);
@@ -502,8 +499,11 @@ public:
             line->attachAxis(x);
             line->attachAxis(y);
         }
-        SetUpAxis(x, c_.bottomAxis, label, minX, maxX);
-        SetUpAxis(y, c_.leftAxis, label, minY, maxY);
+        const bool any = minX <= maxX;
+        // Room for a label every 20 pixels up the plot, every 40 across it.
+        const int plotHeight = control.Geometry().height - 70, plotWidth = control.Geometry().width - 60;
+        SetUpAxis(x, c_.bottomAxis, label, any, minX, maxX, std::clamp(plotWidth / 40, 2, 10));
+        SetUpAxis(y, c_.leftAxis, label, any, minY, maxY, std::clamp(plotHeight / 20, 2, 8));
         QChart* old = view->chart();
         view->setChart(chart);
         delete old;

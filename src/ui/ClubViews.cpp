@@ -81,9 +81,11 @@ void ClubViews::SetupCharts() {
         const char* title;
         ChartAxis left, bottom;
     } axes[] = {
-        {&s.Chart1, "気温", {false, -20, 50, false, {}}, {false, 0, 50, false, {}}},
+        // The running numbers of the points along the bottom: 0 to 50 at
+        // most, the points spread over the whole width.
+        {&s.Chart1, "気温", {false, -20, 50, false, {}}, {false, 0, 50, false, {}, true}},
         {&s.Chart3, "順位", {false, 0, 25, true, {}}, {}},
-        {&s.Chart4, "人数", {false, 0, 100000, false, {}}, {false, 0, 50, false, {}}},
+        {&s.Chart4, "人数", {false, 0, 100000, false, {}}, {false, 0, 50, false, {}, true}},
         {&s.Chart5, "FIFAランク", {false, 0, 100, true, {}}, {}},
     };
     for (Axes& a : axes) {

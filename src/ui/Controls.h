@@ -239,12 +239,15 @@ struct ChartSeries {
     std::vector<ChartPoint> points;
 };
 // An axis: automatic, or fixed from `minimum` to `maximum`; an inverted
-// axis runs its values the other way (a rank of 1 at the top).
+// axis runs its values the other way (a rank of 1 at the top). A fitted
+// fixed axis runs from its first point to its last within the fixed range,
+// so a short series spans the chart.
 struct ChartAxis {
     bool automatic = true;
     double minimum = 0, maximum = 0;
     bool inverted = false;
     std::string title;  // CP932
+    bool fitted = false;
 };
 class Chart : public Control {
 public:
