@@ -260,7 +260,7 @@ void Interpreter::Run(const std::string& line) {
                 host_.ShowMessage(Sj(msg::kNotEncodable));
                 return;
             }
-            e->SetText(*cp);
+            e->SetText(e->Pasted(*cp));
             w_.Invoke(e->OnChange);
             return;
         }

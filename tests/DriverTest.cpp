@@ -50,6 +50,8 @@ TEST(Driver, DumpsControlsOfEveryKind) {
                      "dump cb_DataDay\n"
                      "text edt_DataTemp 1a8\n"
                      "dump edt_DataTemp\n"
+                     "text edt_Temp1 －２５ｘ\n"
+                     "dump edt_Temp1\n"
                      "index rg_SheetType 1\n"
                      "dump rg_SheetType\n"
                      "dump Timer1\n",
@@ -60,6 +62,8 @@ TEST(Driver, DumpsControlsOfEveryKind) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("edt_DataTemp: text=18 "), std::string::npos);
+    // Full-width digits typed into a digits-only box are 0-9.
+    EXPECT_NE(r.out.find("edt_Temp1: text=25 "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("rg_SheetType: [デフォルト|試合結果|スタジアム設定|大会名称|代表試合結果|インポート用設定] "
                          "index=1 text=試合結果 caption=セルスタイル"),
               std::string::npos);

@@ -62,7 +62,7 @@ TEST(ForecastSheet, AutomaticAndUserBonusRunsOnTheTotoSheet) {
 
 TEST(ForecastSheet, ClimateBonusAtTheHomeClubsTemperature) {
     test::ForecastTree tree;
-    const std::string cold = tree.File("cold.txt", {"-3"});
+    const std::string cold = tree.File("cold.txt", {"-３"});  // a full-width digit pastes as 3
     // In April C大阪 and 仙台 have season value 2, 山形 1. Each pair of
     // lines pins the bonus: d = 10 is a home win, d = 9 a draw.
     std::string script = SetLine("Toto", 1, "C大阪", "M2", "---", "30") +

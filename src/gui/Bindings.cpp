@@ -147,9 +147,9 @@ public:
     }
 };
 
-// A digits-only box takes only digits from the keyboard; a paste is not
-// held to it (a negative temperature can be pasted, as on the original
-// platform).
+// A digits-only box takes only digits from the keyboard, full-width ones
+// included; a paste is not held to it (a negative temperature can be
+// pasted, as on the original platform).
 class DigitKeys : public QObject {
 public:
     DigitKeys(QObject* parent, const ui::EditBox& e) : QObject(parent), e_(e) {}
@@ -162,7 +162,7 @@ protected:
         const QString text = k->text();
         if (text.isEmpty() || !text.at(0).isPrint()) return false;
         for (QChar c : text)
-            if (c < '0' || c > '9') return true;
+            if ((c < '0' || c > '9') && (c < QChar(0xFF10) || c > QChar(0xFF19))) return true;
         return false;
     }
 
@@ -182,7 +182,15 @@ public:
                 ed->setText(Q(e_.Text()));
                 return;
             }
-            e_.SetText(*cp);
+            // Full-width digits, typed through the input method or pasted,
+            // become 0-9 in a digits-only box.
+            const std::string normal = e_.Pasted(*cp);
+            if (normal != *cp) {
+                const int cursor = ed->cursorPosition();
+                ed->setText(Q(normal));
+                ed->setCursorPosition(cursor);
+            }
+            e_.SetText(normal);
             fire(e_.OnChange);
         });
     }

@@ -1,6 +1,9 @@
 #include "gui/MainWindowQt.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGraphicsView>
+#include <QRadioButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -196,6 +199,97 @@ void MainWindowQt::showEvent(QShowEvent* e) {
     }
 }
 
+namespace {
+
+// Widgets Tab stops at: shown, enabled, taking focus from Tab; scroll boxes
+// and charts are containers, not stops; of a radio group only the chosen
+// item (the arrows move within the group).
+bool TabStop(QWidget* w) {
+    if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) return false;
+    if (qobject_cast<QScrollArea*>(w) || qobject_cast<QGraphicsView*>(w)) return false;
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        if (QButtonGroup* g = radio->group()) {
+            QAbstractButton* chosen = g->checkedButton();
+            if (!chosen && !g->buttons().isEmpty()) chosen = g->buttons().first();
+            return chosen == radio;
+        }
+    }
+    return true;
+}
+
+// Sorts `items` into lines (centres less than `tolerance` apart) from top to
+// bottom, each line from left to right.
+template <typename T>
+void ReadingOrder(std::vector<T>& items, int tolerance) {
+    std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) { return a.rect.center().y() < b.rect.center().y(); });
+    for (size_t first = 0; first < items.size();) {
+        size_t end = first + 1;
+        while (end < items.size() && items[end].rect.center().y() - items[first].rect.center().y() < tolerance) ++end;
+        std::stable_sort(items.begin() + first, items.begin() + end,
+                         [](const T& a, const T& b) { return a.rect.left() < b.rect.left(); });
+        first = end;
+    }
+}
+
+}  // namespace
+
+std::vector<QWidget*> MainWindowQt::TabChain() const {
+    // The blocks of the screen are the widgets placed straight on it.
+    struct Placed {
+        QWidget* w;
+        QRect rect;
+    };
+    std::map<QWidget*, std::vector<Placed>> byBlock;
+    for (QWidget* w : canvas_->findChildren<QWidget*>()) {
+        if (!TabStop(w)) continue;
+        // A stop inside a stop (a cell's editor) is part of it.
+        bool inner = false;
+        QWidget* block = w;
+        while (block->parentWidget() && block->parentWidget() != canvas_) {
+            block = block->parentWidget();
+            inner = inner || TabStop(block);
+        }
+        if (inner || block->parentWidget() != canvas_) continue;
+        byBlock[block].push_back({w, QRect(w->mapTo(block, QPoint(0, 0)), w->size())});
+    }
+    std::vector<Placed> blocks;
+    for (auto& [block, stops] : byBlock) {
+        ReadingOrder(stops, 10);
+        blocks.push_back({block, block->geometry()});
+    }
+    // Columns: blocks whose left edges lie within 64 pixels of the first
+    // block of the column; then each column from top to bottom.
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Placed& a, const Placed& b) { return a.rect.left() < b.rect.left(); });
+    std::vector<QWidget*> chain;
+    for (size_t first = 0; first < blocks.size();) {
+        size_t end = first + 1;
+        while (end < blocks.size() && blocks[end].rect.left() - blocks[first].rect.left() < 64) ++end;
+        std::stable_sort(blocks.begin() + first, blocks.begin() + end,
+                         [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
+        for (size_t i = first; i < end; ++i)
+            for (const Placed& p : byBlock[blocks[i].w]) chain.push_back(p.w);
+        first = end;
+    }
+    return chain;
+}
+
+bool MainWindowQt::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> chain = TabChain();
+    if (chain.empty()) return QMainWindow::focusNextPrevChild(next);
+    QWidget* focus = QApplication::focusWidget();
+    // A stop's inner widget (a cell's editor, a combo's line) counts as the
+    // stop.
+    auto at = std::find_if(chain.begin(), chain.end(), [focus](QWidget* w) { return w == focus || (focus && w->isAncestorOf(focus)); });
+    const int n = static_cast<int>(chain.size());
+    int i = at == chain.end() ? (next ? n - 1 : 0) : static_cast<int>(at - chain.begin());
+    i = (i + (next ? 1 : n - 1)) % n;
+    chain[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // Scroll every box it sits in so that it shows.
+    for (QWidget* p = chain[i]->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(chain[i]);
+    return true;
+}
+
 void MainWindowQt::ClosePopupsOutside(QWidget* pressed) {
     if (pressed->window() != this) return;
     ui::Popups& popups = *model_.popups;
@@ -235,9 +329,12 @@ bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
             case Qt::Key_F6: key = "F6"; break;
             default: break;
         }
-        // A cell being typed into keeps its own Escape.
+        // A cell being typed into keeps its own Escape; on the sheet itself
+        // F2 opens the current cell.
         bool inCell = (head_ && head_->EditingCell() >= 0) || (body_ && body_->EditingCell() >= 0);
-        if (key && !(inCell && k->key() == Qt::Key_Escape) && obj->isWidgetType() &&
+        bool onSheet = obj == head_ || obj == body_;
+        if (key && !(inCell && k->key() == Qt::Key_Escape) && !(onSheet && k->key() == Qt::Key_F2) &&
+            obj->isWidgetType() &&
             static_cast<QWidget*>(obj)->window() == this) {
             std::string name = key;
             FireHandler([this, name] { model_.FormKeyDown(name); });

@@ -32,6 +32,10 @@ public:
     void FireHandler(const std::function<void()>& handler);
 
     QWidget* Canvas() const { return canvas_; }
+    // The controls Tab visits, in the order a reader's eye takes: the
+    // columns of the screen from left to right, each from top to bottom,
+    // and inside each block line by line.
+    std::vector<QWidget*> TabChain() const;
     SheetGrid* SheetBody() const { return body_; }
 
 protected:
@@ -42,6 +46,7 @@ protected:
     // A press anywhere but on an open pick-list (or a button) closes it.
     void ClosePopupsOutside(QWidget* pressed);
     void showEvent(QShowEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildWidgets();

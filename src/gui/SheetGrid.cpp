@@ -1,5 +1,7 @@
 #include "gui/SheetGrid.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,8 +16,14 @@ QColor C(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 
 SheetGrid::SheetGrid(DataSheet& sheet, int firstRow, int lastRow, QWidget* parent)
-    : QAbstractScrollArea(parent), sheet_(sheet), firstRow_(firstRow), lastRow_(lastRow) {
+    : QAbstractScrollArea(parent),
+      sheet_(sheet),
+      firstRow_(firstRow),
+      lastRow_(lastRow),
+      current_(firstRow * DataSheet::kColumns) {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(firstRow == lastRow ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setSingleStep(sheet.CellHeight() - 1);
@@ -103,6 +111,12 @@ void SheetGrid::paintEvent(QPaintEvent*) {
             p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, Q(c.text));
         }
     }
+    // The current cell, while the keyboard is on the sheet.
+    if (hasFocus() && editing_ < 0) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(CellRect(current_).adjusted(1, 1, -1, -1));
+    }
 }
 
 void SheetGrid::mousePressEvent(QMouseEvent* e) {
@@ -112,7 +126,7 @@ void SheetGrid::mousePressEvent(QMouseEvent* e) {
 
 void SheetGrid::OpenEditor(int k) {
     if (editing_ >= 0) CommitEditor();
-    editing_ = k;
+    editing_ = current_ = k;
     original_ = Q(sheet_[k].text);
     editor_->setText(original_);
     editor_->setModified(false);
@@ -125,18 +139,21 @@ void SheetGrid::OpenEditor(int k) {
     QFont f = font();
     f.setBold(c.bold);
     editor_->setFont(f);
+    ScrollTo(k);
     editor_->setGeometry(CellRect(k).adjusted(1, 1, -1, -1));
-    // Keep the cell in view when it is opened from the keyboard.
-    if (firstRow_ != lastRow_) {
-        QRect r = CellRect(k);
-        if (r.top() < 0)
-            verticalScrollBar()->setValue(verticalScrollBar()->value() + r.top());
-        else if (r.bottom() > viewport()->height())
-            verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - viewport()->height() + 1);
-    }
     editor_->show();
     editor_->setFocus();
     editor_->end(false);
+}
+
+// Keeps the cell in view when it is reached from the keyboard.
+void SheetGrid::ScrollTo(int k) {
+    if (firstRow_ == lastRow_) return;
+    QRect r = CellRect(k);
+    if (r.top() < 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.top());
+    else if (r.bottom() > viewport()->height())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - viewport()->height() + 1);
 }
 
 void SheetGrid::CommitEditor() {
@@ -160,13 +177,15 @@ void SheetGrid::CommitEditor() {
 }
 
 void SheetGrid::CancelEditor() {
+    const bool hadFocus = editor_->hasFocus();
     editing_ = -1;
     editor_->hide();
+    // The keyboard stays on the sheet, at the cell just left.
+    if (hadFocus) setFocus();
+    viewport()->update();
 }
 
-void SheetGrid::MoveEditor(int dRow, int dCol) {
-    int k = editing_;
-    if (k < 0) return;
+int SheetGrid::Step(int k, int dRow, int dCol) const {
     int row = k / DataSheet::kColumns + dRow, col = k % DataSheet::kColumns + dCol;
     if (col < 0) {
         col = DataSheet::kColumns - 1;
@@ -175,9 +194,79 @@ void SheetGrid::MoveEditor(int dRow, int dCol) {
         col = 0;
         ++row;
     }
+    if (row < firstRow_ || row > lastRow_) return -1;
+    return row * DataSheet::kColumns + col;
+}
+
+void SheetGrid::MoveEditor(int dRow, int dCol) {
+    int k = editing_;
+    if (k < 0) return;
+    const bool hadFocus = editor_->hasFocus();
     CommitEditor();
-    if (row < firstRow_ || row > lastRow_) return;
-    OpenEditor(row * DataSheet::kColumns + col);
+    int next = Step(k, dRow, dCol);
+    if (next >= 0) {
+        OpenEditor(next);
+    } else if (hadFocus) {
+        setFocus();
+        viewport()->update();
+    }
+}
+
+void SheetGrid::keyPressEvent(QKeyEvent* e) {
+    int next = -1;
+    switch (e->key()) {
+        case Qt::Key_Up: next = Step(current_, -1, 0); break;
+        case Qt::Key_Down: next = Step(current_, 1, 0); break;
+        case Qt::Key_Left: next = Step(current_, 0, -1); break;
+        case Qt::Key_Right: next = Step(current_, 0, 1); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            OpenEditor(current_);
+            return;
+        default: {
+            // Typing starts the cell afresh with what was typed.
+            const QString text = e->text();
+            const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (!command && !text.isEmpty() && text.at(0).isPrint()) {
+                OpenEditor(current_);
+                if (!editor_->isReadOnly()) {
+                    editor_->setText(text);
+                    editor_->setModified(true);
+                }
+                return;
+            }
+            QAbstractScrollArea::keyPressEvent(e);
+            return;
+        }
+    }
+    if (next >= 0) {
+        current_ = next;
+        ScrollTo(current_);
+        viewport()->update();
+    }
+}
+
+// Japanese typed through the input method opens the current cell too.
+void SheetGrid::inputMethodEvent(QInputMethodEvent* e) {
+    if (e->commitString().isEmpty() && e->preeditString().isEmpty()) {
+        QAbstractScrollArea::inputMethodEvent(e);
+        return;
+    }
+    OpenEditor(current_);
+    if (!editor_->isReadOnly()) editor_->clear();
+    QCoreApplication::sendEvent(editor_, e);
+}
+
+void SheetGrid::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    ScrollTo(current_);
+    viewport()->update();
+}
+
+void SheetGrid::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    viewport()->update();
 }
 
 bool SheetGrid::eventFilter(QObject* obj, QEvent* ev) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws rows of the data sheet and lets the user type into its cells, as
 // if every cell were its own edit box: a click opens the cell for typing
-// (read-only cells open for selecting and copying only).
+// (read-only cells open for selecting and copying only). From the keyboard
+// the arrows move the current cell, and Enter, F2 or typing opens it.
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <functional>
@@ -29,6 +30,7 @@ public:
     void CommitEditor();
     void CancelEditor();
     int EditingCell() const { return editing_; }
+    int CurrentCell() const { return current_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -36,17 +38,26 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void inputMethodEvent(QInputMethodEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     int RowY(int row) const;
     void UpdateScrollRange();
     void MoveEditor(int dRow, int dCol);
+    // The cell `dRow` rows and `dCol` columns from `k`, wrapping at the row
+    // ends; -1 beyond the first or last row.
+    int Step(int k, int dRow, int dCol) const;
+    void ScrollTo(int k);
 
     DataSheet& sheet_;
     int firstRow_, lastRow_;
     uint64_t seenVersion_ = 0;
     QLineEdit* editor_;
     int editing_ = -1;
+    int current_;
     QString original_;
 };
 

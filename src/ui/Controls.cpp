@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "core/Cp932.h"
+
 #include <stdexcept>
 
 namespace ks::ui {
@@ -10,8 +12,28 @@ Control::Control(std::string name, Kind kind, std::string caption)
 std::string EditBox::Filter(const std::string& typed) const {
     if (!digitsOnly_) return typed;
     std::string out;
-    for (char c : typed)
+    for (char c : Pasted(typed))
         if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
+std::string EditBox::Pasted(const std::string& pasted) const {
+    if (!digitsOnly_) return pasted;
+    std::string out;
+    for (size_t i = 0; i < pasted.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(pasted[i]);
+        if (!IsLeadByte(lead) || i + 1 == pasted.size()) {
+            out += pasted[i];
+            continue;
+        }
+        // ０ … ９ are 0x824F … 0x8258.
+        const auto trail = static_cast<unsigned char>(pasted[i + 1]);
+        if (lead == 0x82 && trail >= 0x4F && trail <= 0x58)
+            out += static_cast<char>('0' + (trail - 0x4F));
+        else
+            out.append(pasted, i, 2);
+        ++i;
+    }
     return out;
 }
 

@@ -107,9 +107,13 @@ public:
     void SetDigitsOnly(bool d) { Set(digitsOnly_, d); }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool r) { Set(readOnly_, r); }
-    // What typing `typed` into the box leaves: a digits-only box drops
-    // every other character.
+    // What typing `typed` into the box leaves: a digits-only box takes
+    // full-width digits as 0-9 and drops every other character.
     std::string Filter(const std::string& typed) const;
+    // What pasting `pasted` leaves: a digits-only box takes full-width
+    // digits as 0-9 and keeps the rest (a negative temperature can be
+    // pasted).
+    std::string Pasted(const std::string& pasted) const;
 
 private:
     std::string text_;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -148,6 +149,19 @@ TEST(Gui, ForecastSheetsScrollAndTemperaturesTakeDigitsFromTheKeyboard) {
     QApplication::clipboard()->setText("-3");
     temp->paste();
     EXPECT_EQ(g.model.controls.FindAs<ui::EditBox>("edt_Temp1")->Text(), "-3");
+    // Full-width digits, typed or pasted, are 0-9; the rest of a paste stays.
+    temp->clear();
+    for (QChar c : QString::fromUtf8("１２ａ")) {
+        // Keys beyond ASCII, as an input method delivers them.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(temp, &press);
+    }
+    EXPECT_EQ(temp->text(), "12");
+    EXPECT_EQ(g.model.controls.FindAs<ui::EditBox>("edt_Temp1")->Text(), "12");
+    temp->clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("-５℃"));
+    temp->paste();
+    EXPECT_EQ(ToUtf8(g.model.controls.FindAs<ui::EditBox>("edt_Temp1")->Text()), "-5℃");
 }
 
 TEST(Gui, EveryScreenDrawsFromTheMenu) {
@@ -172,3 +186,85 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace ks {
+namespace {
+
+int PlaceIn(const std::vector<QWidget*>& chain, const char* name) {
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (chain[i]->objectName() == name) return static_cast<int>(i);
+    return -1;
+}
+
+// Tab reads the screen as a person does: the screen in front first, line by
+// line, and the side bar after it.
+TEST(GuiKeyboard, TabFollowsTheScreenOrder) {
+    Gui g;
+    std::vector<QWidget*> chain = g.window->TabChain();
+    const int line1 = PlaceIn(chain, "cb_TotoHome1"), line2 = PlaceIn(chain, "cb_TotoHome2");
+    ASSERT_GE(line1, 0);
+    EXPECT_LT(line1, 12);
+    EXPECT_LT(line1, line2);
+    EXPECT_LT(line2, PlaceIn(chain, "cb_TeamJ1"));
+    // Pressing Tab walks the same chain.
+    chain[line1]->setFocus();
+    QTest::keyClick(chain[line1], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chain[line1 + 1]);
+    QTest::keyClick(chain[line1 + 1], Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), chain[line1]);
+
+    g.window->FireHandler(g.model.controls.Find("m4_2")->OnClick);
+    chain = g.window->TabChain();
+    const int year = PlaceIn(chain, "edt_DataYear"), home = PlaceIn(chain, "cb_DataHome"),
+              away = PlaceIn(chain, "cb_DataAway"), write = PlaceIn(chain, "btn_DataSave");
+    ASSERT_GE(year, 0);
+    EXPECT_LT(year, home);
+    EXPECT_LT(home - year, 8);
+    EXPECT_LT(home, away);
+    EXPECT_LT(away, write);
+    EXPECT_LT(write, PlaceIn(chain, "cb_TeamJ1"));
+}
+
+// The data sheet from the keyboard: arrows move the current cell, Enter or F2
+// opens it, typing replaces its text, Escape leaves it unchanged.
+TEST(GuiKeyboard, SheetCellsOpenFromTheKeyboard) {
+    Gui g;
+    g.model.SheetCommand(10, 0);  // an editable sheet
+    g.window->SyncAll();
+    gui::SheetGrid* body = g.window->SheetBody();
+    QLineEdit* editor = body->findChild<QLineEdit*>();
+    body->setFocus();
+    const int first = body->CurrentCell();
+    QTest::keyClick(body, Qt::Key_Right);
+    EXPECT_EQ(body->CurrentCell(), first + 1);
+    QTest::keyClick(body, Qt::Key_Left);
+    EXPECT_EQ(body->CurrentCell(), first);
+
+    QTest::keyClick(body, Qt::Key_F2);
+    EXPECT_EQ(body->EditingCell(), first);
+    QTest::keyClicks(editor, "ab");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(body->EditingCell(), -1);
+    EXPECT_EQ(g.model.sheet[first].text, "");
+    EXPECT_TRUE(body->hasFocus());
+    // The form's keys still work around the sheet: F2 on the sheet did not
+    // switch to the entry screen.
+    EXPECT_EQ(g.model.frame->rg_Mode.Index(), 0);
+
+    QTest::keyClick(body, 'x');
+    EXPECT_EQ(body->EditingCell(), first);
+    EXPECT_TRUE(editor->hasFocus());
+    QTest::keyClicks(editor, "1");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g.model.sheet[first].text, "x1");
+    EXPECT_EQ(body->EditingCell(), first + ks::DataSheet::kColumns);  // Enter goes on down
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyClick(body, Qt::Key_Up);
+    QTest::keyClick(body, Qt::Key_Return);
+    EXPECT_EQ(body->EditingCell(), first);
+    EXPECT_EQ(editor->text(), "x1");
+}
+
+}  // namespace
+}  // namespace ks
