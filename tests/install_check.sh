@@ -57,9 +57,14 @@ if ! out=$(desktop-file-validate "$prefix/$desktop" 2>&1) || grep -qE '(error|wa
   fail "desktop-file-validate:"
   echo "$out" >&2
 fi
-# --strict fails on warnings and infos; pedantic remarks pass.
+# --strict fails on warnings and infos; pedantic remarks pass. The tree
+# check also finds the desktop file the metainfo launches.
 if ! out=$(appstreamcli validate --no-net --strict "$prefix/$metainfo" 2>&1); then
   fail "appstreamcli validate:"
+  echo "$out" >&2
+fi
+if ! out=$(appstreamcli validate-tree --no-net --strict "$prefix" 2>&1); then
+  fail "appstreamcli validate-tree:"
   echo "$out" >&2
 fi
 
