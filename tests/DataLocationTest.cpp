@@ -21,6 +21,7 @@ TEST(DataLocation, ChoosesBesideTheProgramOrTheUsersFolder) {
         const char* root;
         bool portable;
     };
+    // clang-format off
     const Case cases[] = {
         {"a build folder", {"/work/build", false, true}, "/usr/local/bin", "", "/home/u", "/work/build", true},
         {"an unpacked copy holding data", {"/opt/ks", true, false}, "/usr/bin", "", "/home/u", "/opt/ks", true},
@@ -44,6 +45,7 @@ TEST(DataLocation, ChoosesBesideTheProgramOrTheUsersFolder) {
         {"nowhere", {"/usr/bin", false, false}, "/usr/bin", "", "", "", false},
         {"HOME relative", {"/usr/bin", false, false}, "/usr/bin", "", "home/u", "", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         DataLocation got = ChooseDataRoot(c.program, c.binDir, c.xdg, c.home);
         EXPECT_EQ(got.root, fs::path(c.root)) << c.what;
@@ -64,8 +66,9 @@ TEST(FirstStart, TheUsersNewFolderGetsTheDemoOnYes) {
     const fs::path root = t.Path() / "share/kicksight";
     ASSERT_TRUE(PrepareDataFolder({root, false}, host));
     ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_EQ(host.questions[0], "Kicksight: データフォルダ「" + root.string() +
-                                     "」を作成しました。\nデモデータベース（サンプルのクラブと試合）を入れますか？");
+    EXPECT_EQ(host.questions[0],
+              "Kicksight: データフォルダ「" + root.string() +
+                  "」を作成しました。\nデモデータベース（サンプルのクラブと試合）を入れますか？");
     EXPECT_TRUE(fs::is_directory(root / "Data/Data_Team"));
     EXPECT_TRUE(fs::is_regular_file(root / "Setting/Setting2.dat"));
     EXPECT_TRUE(host.errors.empty());
@@ -83,10 +86,11 @@ TEST(FirstStart, NoLeavesTheFolderEmptyAndAnEmptyFolderIsAskedAboutAgain) {
     ASSERT_TRUE(PrepareDataFolder({root, false}, host));
     EXPECT_TRUE(fs::is_directory(root));
     EXPECT_TRUE(fs::is_empty(root));
-    // Data and Setting moved away, the folder kept: no "created" this time.
+    // Started again on the empty folder (or one whose Data was moved away).
     ASSERT_TRUE(PrepareDataFolder({root, false}, host));
     ASSERT_EQ(host.questions.size(), 2u);
-    EXPECT_NE(host.questions[1].find("」にはまだデータがありません。"), std::string::npos) << host.questions[1];
+    EXPECT_NE(host.questions[1].find("」にはまだデータがありません。"), std::string::npos)
+        << host.questions[1];
     EXPECT_TRUE(host.errors.empty());
 }
 
@@ -108,6 +112,8 @@ TEST(FirstStart, NowhereToSaveStopsTheProgram) {
     const Case cases[] = {
         {t.Path() / "file/kicksight", "」を作成できません。"},
         {t.Path() / "file", "」を作成できません。"},
+        // A name CP932 cannot spell is still shown.
+        {t.Path() / "file/café", "/file/caf?」を作成できません。"},
         {fs::path(), "データを保存するフォルダが決められません。"},
     };
     for (const Case& c : cases) {

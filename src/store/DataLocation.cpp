@@ -24,7 +24,8 @@ std::string HomeFromPasswd() {
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
         return {};
     return found->pw_dir;
 }
@@ -33,7 +34,8 @@ std::string HomeFromPasswd() {
 
 DataLocation ChooseDataRoot(const ProgramFolder& program, const fs::path& installedBinDir,
                             std::string_view xdgDataHome, std::string_view home) {
-    const bool installed = !installedBinDir.empty() && Normal(program.path) == Normal(installedBinDir);
+    const bool installed =
+        !installedBinDir.empty() && Normal(program.path) == Normal(installedBinDir);
     if (program.holdsData || (program.writable && !installed)) return {program.path, true};
 
     fs::path dataHome(xdgDataHome);
@@ -54,7 +56,8 @@ DataLocation LocateDataRoot(const fs::path& installedBinDir) {
     // The executable's folder comes with its links resolved; so must the
     // installed one (/bin and /usr/bin, a linked prefix).
     std::error_code ec;
-    fs::path binDir = installedBinDir.empty() ? fs::path() : fs::weakly_canonical(installedBinDir, ec);
+    fs::path binDir =
+        installedBinDir.empty() ? fs::path() : fs::weakly_canonical(installedBinDir, ec);
     if (ec) binDir = installedBinDir;
 
     const char* xdg = std::getenv("XDG_DATA_HOME");
