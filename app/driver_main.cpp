@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ScriptDriver.h"
-#include "store/DataRoot.h"
+#include "store/DataLocation.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
     ks::DriverOptions options;
-    options.root = ks::ExecutableFolder();
+    // Without --root, the data the program itself would use.
+    options.root = ks::LocateDataRoot(KICKSIGHT_INSTALL_BINDIR).root;
     options.today = ks::SystemToday();
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
