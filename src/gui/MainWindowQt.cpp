@@ -89,6 +89,9 @@ void MainWindowQt::BuildWidgets() {
             continue;
         }
         if (c->Geometry().width <= 0 || c->GetKind() == ui::Kind::MenuItem) continue;  // not placed on screen
+        // (The hidden width markers of the design do not count.)
+        if (c->Parent().empty() && c != &model_.frame->pnl_Width1 && c != &model_.frame->pnl_Width2)
+            contentRight_ = std::max(contentRight_, c->Geometry().left + c->Geometry().width);
         pending.push_back(c);
     }
     // Parents before children, whatever order the screens registered them
@@ -151,7 +154,11 @@ void MainWindowQt::SyncAll() {
         SetColors(scroll_->viewport(), form.Color(), colors::kBlack);
         scroll_->viewport()->setAutoFillBackground(true);
         const ui::Rect& r = form.Geometry();
-        canvas_->setFixedSize(r.width, r.height - menuBar()->sizeHint().height());
+        // The rank panel widens the window's design, but lies over the side
+        // bar: the screen is only as wide as what is placed on it, so it
+        // never scrolls sideways for nothing.
+        const int width = std::min(r.width, std::max(contentRight_, model_.frame->pnl_Width1.Geometry().width));
+        canvas_->setFixedSize(width, r.height - menuBar()->sizeHint().height());
         if (!shown_) FitToScreen(r.width, r.height);
     }
     for (auto& b : bindings_) b->Sync();

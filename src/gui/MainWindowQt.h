@@ -70,6 +70,7 @@ private:
     std::vector<MenuBinding> menus_;
     std::map<ui::Timer*, QTimer*> timers_;
     uint64_t formSeen_ = 0;
+    int contentRight_ = 0;  // the right edge of the controls placed on the screen
     bool shown_ = false;
 };
 

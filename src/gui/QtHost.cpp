@@ -13,20 +13,32 @@ namespace {
 const char* const kTitle = "Kicksight";
 }
 
+std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, BoxKind kind, const std::string& text,
+                                     const std::string& caption) {
+    const QMessageBox::Icon icon = kind == BoxKind::Question ? QMessageBox::Question
+                                   : kind == BoxKind::Error  ? QMessageBox::Critical
+                                                             : QMessageBox::Information;
+    const QMessageBox::StandardButtons buttons =
+        kind == BoxKind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    auto box = std::make_unique<QMessageBox>(icon, caption.empty() ? QString(kTitle) : Q(caption), Q(text),
+                                             buttons, parent);
+    if (kind == BoxKind::Question) box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
 void QtHost::ShowMessage(const std::string& text) {
     if (sync_) sync_();
-    QMessageBox::information(window_, kTitle, Q(text));
+    MakeBox(window_, BoxKind::Message, text)->exec();
 }
 
 void QtHost::ShowError(const std::string& text) {
     if (sync_) sync_();
-    QMessageBox::critical(window_, kTitle, Q(text));
+    MakeBox(window_, BoxKind::Error, text)->exec();
 }
 
 bool QtHost::AskYesNo(const std::string& caption, const std::string& text) {
     if (sync_) sync_();
-    return QMessageBox::question(window_, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return MakeBox(window_, BoxKind::Question, text, caption)->exec() == QMessageBox::Yes;
 }
 
 std::optional<std::filesystem::path> QtHost::SaveDialog(const std::filesystem::path& folder,

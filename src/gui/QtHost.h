@@ -1,12 +1,20 @@
 #pragma once
 // The host of the real program: Qt message boxes and file dialogs, and a
 // repaint that draws the window at once during long work.
+#include <QMessageBox>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "core/Host.h"
 
 namespace ks::gui {
+
+// The program's boxes: a message, an error or a yes/no question (CP932
+// texts), captioned "Kicksight" unless a caption is given.
+enum class BoxKind { Message, Error, Question };
+std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, BoxKind kind, const std::string& text,
+                                     const std::string& caption = {});
 
 class QtHost : public Host {
 public:

@@ -20,6 +20,7 @@
 #include "gui/QtHost.h"
 #include "gui/SheetGrid.h"
 #include "ui/Frame.h"
+#include "ui/Modes.h"
 #include "ui/SheetScreen.h"
 #include "ui/Window.h"
 
@@ -264,6 +265,24 @@ TEST(GuiKeyboard, SheetCellsOpenFromTheKeyboard) {
     QTest::keyClick(body, Qt::Key_Return);
     EXPECT_EQ(body->EditingCell(), first);
     EXPECT_EQ(editor->text(), "x1");
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// The rank panel (F1) lies over the side bar: the screen does not get wider
+// and the window does not scroll sideways.
+TEST(GuiFit, TheRankPanelKeepsTheScreenWidth) {
+    Gui g;
+    const int width = g.window->Canvas()->width();
+    g.window->FireHandler([&] { g.model.FormKeyDown("F1"); });
+    EXPECT_TRUE(g.model.modes->pnl_Rank.Visible());
+    EXPECT_GT(g.model.frame->Form1.Geometry().width, width);
+    EXPECT_EQ(g.window->Canvas()->width(), width);
+    EXPECT_LE(width, g.model.frame->pnl_Width1.Geometry().width);
 }
 
 }  // namespace
