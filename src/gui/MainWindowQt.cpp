@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "gui/QtText.h"
 #include "gui/SheetGrid.h"
@@ -181,17 +182,38 @@ void MainWindowQt::FitToScreen(int width, int height) {
         return;
     }
     // The designed size, but never more than the screen's free area less the
-    // frame the window manager adds (known once shown, guessed before); the
-    // designed screen scrolls inside a smaller window.
+    // frame the window manager adds; the designed screen scrolls inside a
+    // smaller window. The frame is known only once the window manager has
+    // put it around the window: until then a usual title bar is assumed,
+    // and the window is fitted again when the real frame arrives.
     const QRect avail = s->availableGeometry();
     const QRect frame = frameGeometry(), inner = geometry();
-    const int frameW = isVisible() ? frame.width() - inner.width() : 8;
-    const int frameH = isVisible() ? frame.height() - inner.height() : 32;
-    const int w = std::min(width, avail.width() - frameW);
-    const int h = std::min(height, avail.height() - frameH);
+    int frameW = frame.width() - inner.width(), frameH = frame.height() - inner.height();
+    frameGuessed_ = !isVisible() || (frameW == 0 && frameH == 0);
+    if (frameGuessed_) {
+        frameW = 8;
+        frameH = 32;
+    }
+    // A fractional scale rounds the frame's pixels: keep one more in hand.
+    const double ratio = devicePixelRatioF();
+    const int slack = ratio == std::floor(ratio) ? 0 : 1;
+    const int w = std::min(width, avail.width() - frameW - slack);
+    const int h = std::min(height, avail.height() - frameH - slack);
     resize(w, h);
     move(avail.left() + std::max(0, (avail.width() - w - frameW) / 2),
          avail.top() + std::max(0, (avail.height() - h - frameH) / 2));
+}
+
+bool MainWindowQt::event(QEvent* e) {
+    const bool handled = QMainWindow::event(e);
+    // The window manager's frame has arrived: fit once more with it.
+    if (frameGuessed_ && shown_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        frameGeometry() != geometry()) {
+        const ui::Rect& r = model_.frame->Form1.Geometry();
+        FitToScreen(r.width, r.height);
+        frameGuessed_ = false;  // once: the user may move and size it freely
+    }
+    return handled;
 }
 
 void MainWindowQt::showEvent(QShowEvent* e) {

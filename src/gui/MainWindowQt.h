@@ -46,6 +46,7 @@ protected:
     // A press anywhere but on an open pick-list (or a button) closes it.
     void ClosePopupsOutside(QWidget* pressed);
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -72,6 +73,7 @@ private:
     uint64_t formSeen_ = 0;
     int contentRight_ = 0;  // the right edge of the controls placed on the screen
     bool shown_ = false;
+    bool frameGuessed_ = true;  // fitted before the window manager's frame was known
 };
 
 }  // namespace ks::gui
