@@ -132,6 +132,14 @@ TEST(Popups, TheSameButtonOpensAndClosesAnotherMovesIt) {
     st.window.Invoke(p.OnClick);
     EXPECT_FALSE(p.Visible());
     EXPECT_EQ(st.window.sideBar->cb_TeamJ2_2.Index(), 2);
+    // ESC closes an open pick-list and only that; the next ESC opens the
+    // data editor as always.
+    st.Click("btnJ1");
+    st.window.Invoke([&] { st.window.FormKeyDown("ESC"); });
+    EXPECT_FALSE(p.Visible());
+    EXPECT_EQ(st.window.frame->rg_Mode.Index(), 0);
+    st.window.Invoke([&] { st.window.FormKeyDown("ESC"); });
+    EXPECT_EQ(st.window.frame->rg_Mode.Index(), 3);
 }
 
 TEST(Popups, ChoosingTheHomeClubPreselectsItsStadium) {

@@ -398,6 +398,11 @@ void Modes::SwitchMode() {
 
 void Modes::FormKeyDown(const std::string& key) {
     if (key == "ESC") {
+        // With a pick-list open, ESC closes it and does nothing else.
+        if (w_.popups->AnyOpen()) {
+            w_.popups->HideAll();
+            return;
+        }
         if (In(w_.frame->rg_Mode.Index(), {7, 8, 9, 10})) return;
         MenuMode(3);
     } else if (key == "F1") {

@@ -32,6 +32,12 @@ Popups::Popups(Window& w)
     }
 }
 
+bool Popups::AnyOpen() const {
+    for (const RadioGroup* p : all_)
+        if (p->Visible()) return true;
+    return false;
+}
+
 void Popups::HideAll() {
     for (RadioGroup* p : all_) {
         p->SetVisible(false);

@@ -27,6 +27,8 @@ public:
                           bool fireChange = false);
     void OpenPoolPopup(ComboBox& list, int left, int top, const char* utf8Caption);
     void HideAll();
+    // True while one of the pick-lists is open.
+    bool AnyOpen() const;
 
 private:
     void Open(RadioGroup& popup, ComboBox& list, Rect where, bool fireChange);
