@@ -42,6 +42,7 @@ class RoundFiles;
 class HitStatsScreen;
 class PoolHistory;
 class IncomeScreen;
+class ResultImportScreen;
 
 class Window {
 public:
@@ -123,6 +124,8 @@ public:
     std::unique_ptr<PoolHistory> poolHistory;
     // The income book: its entry panel, year list and view.
     std::unique_ptr<IncomeScreen> incomeScreen;
+    // The result import from pasted results pages.
+    std::unique_ptr<ResultImportScreen> resultImport;
 
 private:
     void ApplySettings(const SettingsValues& v);
