@@ -390,6 +390,8 @@ public:
             ed->setPlainText(text);
             applying_ = false;
         }
+        // Its own colours, not the panel's it sits on.
+        SetColors(ed, control.Color(), control.FontColor());
     }
 
 private:

@@ -51,7 +51,7 @@ ResultImportScreen::ResultImportScreen(Window& w)
     rg_WEB.SetColumns(2);
     rg_WEB.SetIndex(0);
     for (const char* item : {"Chrome", "IE", "Fire Fox"}) rg_Browser2.AddItem(item);
-    rg_Browser2.SetColumns(3);
+    rg_Browser2.SetColumns(2);
     rg_Browser2.SetIndex(0);
     for (const char* item : {"J1", "J2", "J3"}) rg_CopyMode.AddItem(item);
     rg_CopyMode.SetColumns(3);
@@ -60,10 +60,10 @@ ResultImportScreen::ResultImportScreen(Window& w)
         Control& c;
         Rect r;
     } placed[] = {
-        {Memo8, {8, 8, 408, 58}},          {rg_WEB, {8, 70, 220, 66}},
-        {rg_Browser2, {232, 70, 184, 66}}, {rg_CopyMode, {8, 140, 220, 44}},
-        {btn_Copy2, {232, 150, 84, 28}},   {btn_MemoClear2, {322, 150, 94, 28}},
-        {m_Data2, {8, 190, 408, 164}},     {lb_CopyEnd, {8, 358, 200, 18}},
+        {Memo8, {8, 8, 408, 66}},          {rg_WEB, {8, 78, 226, 62}},
+        {rg_Browser2, {238, 78, 178, 62}}, {rg_CopyMode, {8, 144, 226, 44}},
+        {btn_Copy2, {238, 154, 84, 28}},   {btn_MemoClear2, {328, 154, 88, 28}},
+        {m_Data2, {8, 194, 408, 160}},     {lb_CopyEnd, {8, 358, 200, 18}},
         {m_CopyEnd, {8, 376, 408, 60}},
     };
     for (const auto& p : placed) {

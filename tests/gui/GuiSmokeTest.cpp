@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
@@ -283,6 +284,36 @@ TEST(GuiFit, TheRankPanelKeepsTheScreenWidth) {
     EXPECT_GT(g.model.frame->Form1.Geometry().width, width);
     EXPECT_EQ(g.window->Canvas()->width(), width);
     EXPECT_LE(width, g.model.frame->pnl_Width1.Geometry().width);
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// A results page pasted from the clipboard keeps its Japanese, and the run
+// logs what it wrote; a long paste is taken whole.
+TEST(GuiImport, APastedPageIsImported) {
+    Gui g;
+    test::WriteLines(g.dir.Path() / "Data/Data_Search/J_League.txt", {"鹿島,鹿島アントラーズ", "浦和,浦和レッズ"});
+    test::WriteLines(g.dir.Path() / "Data/Data_Search/J_Studium.txt", {"カシマ,県立カシマサッカースタジアム"});
+    g.window->FireHandler(g.model.controls.Find("m4_2")->OnClick);
+    g.window->FireHandler(g.model.controls.Find("btn_Import")->OnClick);
+    g.model.controls.FindAs<ui::ItemList>("rg_WEB")->SetIndex(3);  // J's GOAL, Chrome
+    g.window->SyncAll();
+    QString page = QString::fromUtf8("3月3日\t鹿島アントラーズ\t2-0\t浦和レッズ\t県立カシマサッカースタジアム\n-\n");
+    for (int i = 0; i < 5000; ++i) page += QString::fromUtf8("広告・ニュース %1\n").arg(i);
+    QApplication::clipboard()->setText(page);
+    auto* memo = g.window->findChild<QPlainTextEdit*>("m_Data2");
+    ASSERT_NE(memo, nullptr);
+    memo->paste();
+    EXPECT_EQ(g.model.controls.FindAs<ui::Memo>("m_Data2")->Lines().size(), 5002u);
+    QTest::mouseClick(g.window->findChild<QPushButton*>("btn_Copy2"), Qt::LeftButton);
+    auto* log = g.window->findChild<QPlainTextEdit*>("m_CopyEnd");
+    EXPECT_EQ(log->toPlainText(), QString::fromUtf8("鹿島書込済\n\n1試合書込"));
+    EXPECT_NE(ToUtf8(test::ReadBytes(g.dir.Path() / "Data/Data_Team/Games/鹿島.txt")).find(",03,03,浦和,2,0,○,J1,カシマ,"),
+              std::string::npos);
 }
 
 }  // namespace
