@@ -3,6 +3,8 @@
 // typing the matches into the entry screen does.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "DriverSession.h"
 #include "core/Cp932.h"
 #include "import/ResultImport.h"
@@ -200,6 +202,39 @@ TEST(ResultImport, LongLinesAreCutBetweenCharacters) {
     EXPECT_EQ(step.home, Sj("鹿島アントラーズ"));
     EXPECT_EQ(step.stadium.size(), 199 - (Sj("5月1日\t鹿島アントラーズ\t3-1\t浦和レッズ\t").size()));
     EXPECT_EQ(index, 2u);
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// Any bytes at all: every reader moves on, and whatever it takes is a piece
+// of a pasted line (nothing read past a line's end or the paste's).
+TEST(ResultImportReaders, AnyBytesAreReadSafely) {
+    std::mt19937 rng(2026);
+    const std::string alphabet = std::string("0123456789:?-\t \x81\x82\x88\x96\x9F\xE0\xFC") + Sj("第年月日（）");
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> lines(rng() % 30);
+        for (std::string& l : lines) {
+            l.resize(rng() % 260);
+            for (char& c : l) c = alphabet[rng() % alphabet.size()];
+        }
+        std::string all;
+        for (const std::string& l : lines) all += l + "\n";
+        for (int site = 0; site < 4; ++site)
+            for (int browser = 0; browser < 3; ++browser) {
+                size_t index = rng() % (lines.size() + 2);
+                const size_t before = index;
+                const import::ImportStep s = import::ReadImportStep(
+                    static_cast<import::Site>(site), static_cast<import::Browser>(browser), lines, index, false);
+                ASSERT_GT(index, before);
+                ASSERT_LE(index, before + 23);  // a date line, then a match 20 lines long
+                for (const std::string* t : {&s.home, &s.away, &s.homeGoals, &s.awayGoals, &s.stadium, &s.month, &s.day})
+                    ASSERT_LE(t->size(), import::kResultLineBytes);
+            }
+    }
 }
 
 }  // namespace
