@@ -239,3 +239,31 @@ TEST(ResultImportReaders, AnyBytesAreReadSafely) {
 
 }  // namespace
 }  // namespace ks
+
+namespace ks {
+namespace {
+
+// The import button opens and closes its panel, locking the display
+// toggles meanwhile; leaving the screen closes it as well.
+TEST(ResultImportPanel, OpensClosesAndIsClosedByAnotherScreen) {
+    Session s(Lay);
+    s.Run("click m4_2\nclick btn_Import\n");
+    EXPECT_EQ(ToUtf8(s.C("btn_Import").Caption()), "終了");
+    EXPECT_TRUE(s.C("pnl_Import").Visible());
+    EXPECT_FALSE(s.C("btn_DataSheet").Enabled());
+    s.Run("click btn_Import\n");
+    EXPECT_EQ(ToUtf8(s.C("btn_Import").Caption()), "インポート");
+    EXPECT_FALSE(s.C("pnl_Import").Visible());
+    EXPECT_TRUE(s.C("btn_TotoSheet").Enabled());
+    s.Run("click btn_Import\nclick m4_8\n");
+    EXPECT_FALSE(s.C("pnl_Import").Visible());
+    EXPECT_EQ(ToUtf8(s.C("btn_Import").Caption()), "インポート");
+    EXPECT_TRUE(s.C("btn_DataSheet").Enabled());
+    // The site and browser are kept in the settings.
+    s.Run("click m4_2\nclick btn_Import\nindex rg_WEB 2\nindex rg_Browser2 1\n");
+    const std::string settings = ToUtf8(test::ReadBytes(s.dir.Path() / "Setting/Setting.dat"));
+    EXPECT_NE(settings.find("0x1600:1\r\n0x1700:2\r\n"), std::string::npos) << settings;
+}
+
+}  // namespace
+}  // namespace ks
