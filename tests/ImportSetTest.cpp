@@ -31,11 +31,13 @@ std::string Lines(std::initializer_list<const char*> utf8) {
 void LayTables(const fs::path& root) {
     WriteBytes(root / kTeams, Lines({"鹿島,鹿島アントラーズ,ｶｼﾏ", "浦和,浦和レッズ,,浦和Ｒ",
                                      "川崎F,川崎フロンターレ"}));
-    WriteBytes(root / kStadiums,
-               Lines({"カシマ,県立カシマサッカースタジアム,カシマスタジアム", "埼玉,埼玉スタジアム2002"}));
+    WriteBytes(root / kStadiums, Lines({"カシマ,県立カシマサッカースタジアム,カシマスタジアム",
+                                        "埼玉,埼玉スタジアム2002"}));
 }
 
-std::string CellText(Session& s, int row, int col) { return ToUtf8(s.window.sheet.At(row, col).text); }
+std::string CellText(Session& s, int row, int col) {
+    return ToUtf8(s.window.sheet.At(row, col).text);
+}
 
 // Every file below Data_Search with its bytes.
 std::map<std::string, std::string> SearchFiles(Session& s) {
@@ -66,7 +68,8 @@ TEST(ImportNames, TheMenuShowsEitherTableReadyToEdit) {
     // Layout 51: six name columns of 84 pixels.
     EXPECT_EQ(s.window.sheet.At(40, 1).left, 83);
     EXPECT_EQ(s.window.sheet.At(40, 5).width, 84);
-    const char* const header[] = {"名称1", "名称2", "名称3", "名称4", "名称5", "名称6", "", "", "", "行番"};
+    const char* const header[] = {"名称1", "名称2", "名称3", "名称4", "名称5",
+                                  "名称6", "",      "",      "",      "行番"};
     for (int col = 0; col < 10; ++col) EXPECT_EQ(CellText(s, 0, col), header[col]) << col;
     EXPECT_EQ(CellText(s, 1, 2), "ｶｼﾏ");
     // An empty name keeps its place.
@@ -134,9 +137,10 @@ TEST(ImportNames, AMissingTableLeavesNothingToSave) {
         EXPECT_EQ(CellText(s, 0, 9), "") << c.name;
         EXPECT_TRUE(s.C("pnl_ImportSet").Visible()) << c.name;
         EXPECT_FALSE(s.C("btn_Save5").Enabled()) << c.name;
-        EXPECT_EQ(s.Run("cell 10 鹿島\ncommand 61 0\ncommand 61 1\n"),
-                  "message: データシートにはインポート用の表が表示されていません。保存を中止しました。\n"
-                  "message: データシートにはインポート用の表が表示されていません。保存を中止しました。\n")
+        EXPECT_EQ(
+            s.Run("cell 10 鹿島\ncommand 61 0\ncommand 61 1\n"),
+            "message: データシートにはインポート用の表が表示されていません。保存を中止しました。\n"
+            "message: データシートにはインポート用の表が表示されていません。保存を中止しました。\n")
             << c.name;
         EXPECT_EQ(SearchFiles(s), before) << c.name;
     }
@@ -153,7 +157,8 @@ TEST(ImportNames, SavesTheRowsByTheWritingRule) {
         "cell 30\ncell 40 G大阪\ncell 41 ガンバ大阪\n"
         "click btn_Save5\n");
     EXPECT_EQ(out, kSaved);
-    const std::string saved = Lines({"鹿島,鹿島アントラーズ", "浦和,浦和レッズ,Ｒ,浦和Ｒ,レッズ,REDS"});
+    const std::string saved =
+        Lines({"鹿島,鹿島アントラーズ", "浦和,浦和レッズ,Ｒ,浦和Ｒ,レッズ,REDS"});
     EXPECT_EQ(ReadBytes(s.dir.Path() / kTeams), saved);
     // The save is now what the sheet shows: saving again needs no new view.
     EXPECT_EQ(s.Run("click btn_Save5\n"), kSaved);
@@ -223,7 +228,8 @@ TEST(ImportNames, RefusesASaveThatWouldWriteAnythingButTheTableShown) {
          "message: カンマ（,）または改行を含むセルがあります（3行目）。保存を中止しました。\n"},
         {"the file changed since it was shown",
          [](Session& s) {
-             WriteBytes(s.dir.Path() / kTeams, ReadBytes(s.dir.Path() / kTeams) + Lines({"広島,サンフレッチェ広島"}));
+             WriteBytes(s.dir.Path() / kTeams,
+                        ReadBytes(s.dir.Path() / kTeams) + Lines({"広島,サンフレッチェ広島"}));
          },
          "click btn_Save5\n",
          "message: 「J_League.txt」は表示した後で変更されています。ファイルをもう一度表示してから"
@@ -245,13 +251,15 @@ TEST(ImportNames, RefusesASaveThatWouldWriteAnythingButTheTableShown) {
 
 TEST(ImportNames, AFileWithANulIsNeverWrittenBack) {
     Session s([](const fs::path& root) {
-        WriteBytes(root / kTeams, Lines({"鹿島,鹿島アントラーズ"}) + std::string("\0", 1) + Lines({"浦和,浦和レッズ"}));
+        WriteBytes(root / kTeams, Lines({"鹿島,鹿島アントラーズ"}) + std::string("\0", 1) +
+                                      Lines({"浦和,浦和レッズ"}));
     });
     const std::string before = ReadBytes(s.dir.Path() / kTeams);
     s.Run("click N4\n");
     EXPECT_EQ(CellText(s, 1, 1), "鹿島アントラーズ");
     EXPECT_EQ(CellText(s, 2, 0), "");
-    EXPECT_EQ(s.Run("click btn_Save5\n"), "message: " + ToUtf8(StopsEarlyMessage(Sj("J_League.txt"))) + "\n");
+    EXPECT_EQ(s.Run("click btn_Save5\n"),
+              "message: " + ToUtf8(StopsEarlyMessage(Sj("J_League.txt"))) + "\n");
     EXPECT_EQ(ReadBytes(s.dir.Path() / kTeams), before);
 }
 
@@ -284,7 +292,8 @@ TEST(ImportNames, TheDemoTablesNameRegisteredClubsAndStadiums) {
     };
     std::vector<std::string> clubs;
     for (const char* list : {"J1", "J2", "J3", "JFL"})
-        for (const std::string& c : lines((std::string("Data/Data_Category/") + list + ".txt").c_str()))
+        for (const std::string& c :
+             lines((std::string("Data/Data_Category/") + list + ".txt").c_str()))
             clubs.push_back(c);
     const std::vector<std::string> stadiums = lines("Data/Data_Studium/Studium.txt");
     struct Case {
@@ -293,7 +302,8 @@ TEST(ImportNames, TheDemoTablesNameRegisteredClubsAndStadiums) {
         const std::vector<std::string>& registered;
     } cases[] = {{kTeams, import::kTeamTable, clubs}, {kStadiums, import::kStadiumTable, stadiums}};
     for (const Case& c : cases) {
-        const import::NameTable table = import::ParseNameTable(ReadBytes(s.dir.Path() / c.file), c.shape);
+        const import::NameTable table =
+            import::ParseNameTable(ReadBytes(s.dir.Path() / c.file), c.shape);
         EXPECT_GE(table.rows.size(), 10u) << c.file;
         for (const import::NameRow& row : table.rows) {
             int found = 0;

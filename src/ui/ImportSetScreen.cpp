@@ -127,13 +127,12 @@ void ImportSetScreen::TableView(int table) {
     // before must not be saved as names.
     w_.sheet.ClearCells();
     if (table == kTeams)
-        SetHeader(w_, {"名称1", "名称2", "名称3", "名称4", "名称5", "名称6", nullptr, nullptr, nullptr,
-                       "行番"});
+        SetHeader(w_, {"名称1", "名称2", "名称3", "名称4", "名称5", "名称6", nullptr, nullptr,
+                       nullptr, "行番"});
     else
-        SetHeader(w_, {"名称1", "名称2", "名称3", "名称4", nullptr, nullptr, nullptr, nullptr, nullptr,
-                       "行番"});
-    const import::NameTable names =
-        import::ParseNameTable(data, {info.shape.rows, kShownNames});
+        SetHeader(w_, {"名称1", "名称2", "名称3", "名称4", nullptr, nullptr, nullptr, nullptr,
+                       nullptr, "行番"});
+    const import::NameTable names = import::ParseNameTable(data, {info.shape.rows, kShownNames});
     for (int i = 0; i < info.shape.rows; ++i) {
         const int row = i + 1;
         for (int col = 0; col < kShownNames; ++col)
@@ -157,9 +156,10 @@ void ImportSetScreen::TableSave(int table) {
     // Club names saved over the stadium table (or the other way round)
     // would be lost to the import.
     if (shown_->table != table) {
-        w_.host.ShowMessage(Sj("シートに表示しているのは") + Sj(kTables[shown_->table].kind) +
-                            Sj("の表です。保存するファイルの種類（チーム名／スタジアム名）を合わせて"
-                               "ください。保存を中止しました。"));
+        w_.host.ShowMessage(
+            Sj("シートに表示しているのは") + Sj(kTables[shown_->table].kind) +
+            Sj("の表です。保存するファイルの種類（チーム名／スタジアム名）を合わせて"
+               "ください。保存を中止しました。"));
         return;
     }
 
@@ -192,9 +192,10 @@ void ImportSetScreen::TableSave(int table) {
         std::optional<std::string> data;
         if (fs::is_regular_file(shown_->file, ec)) data = ReadWholeFile(shown_->file);
         if (!data || StampOf(*data) != shown_->stamp) {
-            w_.host.ShowMessage(Sj("「") + name +
-                                Sj("」は表示した後で変更されています。ファイルをもう一度表示してから"
-                                   "編集してください。保存を中止しました。"));
+            w_.host.ShowMessage(
+                Sj("「") + name +
+                Sj("」は表示した後で変更されています。ファイルをもう一度表示してから"
+                   "編集してください。保存を中止しました。"));
             return;
         }
         current = std::move(*data);
