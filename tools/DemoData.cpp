@@ -109,6 +109,26 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
          // The club ratings of the toto forecast.
          Write(root / "Data/Data_Team/Rank/Rank.txt",
                {"鹿島,3", "浦和,2", "川崎F,2", "G大阪,3", "C大阪,1", "広島,1", "仙台,-1", "京都,-1"}, error);
+    // The import name tables: how web sites spell the clubs and stadiums.
+    // One name of each row is the registered one.
+    ok = ok &&
+         Write(root / "Data/Data_Search/J_League.txt",
+               {"鹿島,鹿島アントラーズ,鹿島Ａ,ｶｼﾏ", "浦和,浦和レッズ,浦和Ｒ,浦和レッドダイヤモンズ",
+                "川崎F,川崎フロンターレ,川崎Ｆ,川崎", "G大阪,ガンバ大阪,Ｇ大阪,ガンバ",
+                "C大阪,セレッソ大阪,Ｃ大阪,セレッソ", "広島,サンフレッチェ広島,サンフレッチェ",
+                "札幌,コンサドーレ札幌,札幌Ｃ", "仙台,ベガルタ仙台,ベガルタ",
+                "千葉,ジェフユナイテッド千葉,ジェフ千葉", "京都,京都サンガF.C.,京都サンガ",
+                "岐阜,ＦＣ岐阜,FC岐阜", "富山,カターレ富山", "熊本,ロアッソ熊本"},
+               error) &&
+         Write(root / "Data/Data_Search/J_Studium.txt",
+               {"カシマ,県立カシマサッカースタジアム,カシマスタジアム",
+                "埼玉,埼玉スタジアム2002,埼玉スタジアム,埼スタ", "駒場,浦和駒場スタジアム,駒場スタジアム",
+                "等々力,等々力陸上競技場,等々力競技場", "万博,万博記念競技場,万博陸上競技場",
+                "長居,長居スタジアム,大阪長居スタジアム", "金鳥スタ,キンチョウスタジアム,長居球技場",
+                "ビッグアーチ,広島ビッグアーチ,広島広域公園陸上競技場", "札幌ド,札幌ドーム",
+                "ユアスタ,ユアテックスタジアム仙台,ユアテック", "フクアリ,フクダ電子アリーナ",
+                "西京極,西京極総合運動公園陸上競技場,西京極陸上競技場", "国立,国立競技場,国立霞ヶ丘競技場"},
+               error);
     if (!ok) return false;
 
     // Seven seasons of J1 and J2 standings, the newest being the season

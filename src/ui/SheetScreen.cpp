@@ -12,6 +12,7 @@ namespace ks::ui {
 namespace {
 
 constexpr int kStyleLayouts[] = {47, 46, 48, 49, 50};  // rg_SheetType item -> layout command
+constexpr int kImportStyle = 5, kImportLayout = 51;
 const char* const kFullData = "Data全表示";
 const char* const kFullToto = "toto全表示";
 const char* const kFullOff = "全表示解除";
@@ -123,10 +124,18 @@ void SheetScreen::rg_SheetTypeClick() {
 }
 
 void SheetScreen::UseCellStyle(int item) {
-    if (item < 0 || item >= static_cast<int>(std::size(kStyleLayouts))) return;
+    // The import-name style is laid out only by its own screens, through
+    // here.
+    int layout;
+    if (item == kImportStyle)
+        layout = kImportLayout;
+    else if (item >= 0 && item < static_cast<int>(std::size(kStyleLayouts)))
+        layout = kStyleLayouts[item];
+    else
+        return;
     // The columns as last laid out count, not the choice shown: a screen
     // may have laid out its own columns without changing the choice.
-    if (appliedLayout_ != kStyleLayouts[item]) w_.SheetCommand(kStyleLayouts[item], 0);
+    if (appliedLayout_ != layout) w_.SheetCommand(layout, 0);
     rg_SheetType.SetIndex(item);
 }
 

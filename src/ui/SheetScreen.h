@@ -39,7 +39,8 @@ public:
 
     void rg_SheetTypeClick();
     // Chooses cell style `item` and applies its layout, unless its columns
-    // are the ones laid out last.
+    // are the ones laid out last. (Item 5, the import names, is applied
+    // only this way, never by the choice itself.)
     void UseCellStyle(int item);
     void btn_DataSheetClick();
     void btn_TotoSheetClick();

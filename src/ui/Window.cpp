@@ -16,6 +16,7 @@
 #include "ui/HitStatsScreen.h"
 #include "ui/GoalSheet.h"
 #include "ui/HelpScreen.h"
+#include "ui/ImportSetScreen.h"
 #include "ui/IncomeScreen.h"
 #include "ui/Looks.h"
 #include "ui/MiniSheet.h"
@@ -50,6 +51,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     help = std::make_unique<HelpScreen>(*this);
     registryScreens = std::make_unique<RegistryScreens>(*this);
     stadiumScreens = std::make_unique<StadiumScreens>(*this);
+    importSet = std::make_unique<ImportSetScreen>(*this);
     statusPanel = std::make_unique<StatusPanel>(*this);
     standingsScreen = std::make_unique<StandingsScreen>(*this);
     clubViews = std::make_unique<ClubViews>(*this);
@@ -142,7 +144,10 @@ void Window::FormKeyDown(const std::string& key) { modes->FormKeyDown(key); }
 void Window::SheetCommand(int cmd, int arg) {
     // Whatever fills the sheet ends its mirror of the file shown before;
     // the views that show one whole file arm the save again themselves.
-    if (!DataEditScreen::KeepsShownFile(cmd)) dataEdit->DisarmSave();
+    if (!DataEditScreen::KeepsShownFile(cmd)) {
+        dataEdit->DisarmSave();
+        importSet->ForgetTable();
+    }
     commands.Run(cmd, arg);
 }
 

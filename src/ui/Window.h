@@ -28,6 +28,7 @@ class Looks;
 class HelpScreen;
 class RegistryScreens;
 class StadiumScreens;
+class ImportSetScreen;
 class StatusPanel;
 class StandingsScreen;
 class DataEditScreen;
@@ -96,6 +97,8 @@ public:
     std::unique_ptr<HelpScreen> help;
     std::unique_ptr<RegistryScreens> registryScreens;
     std::unique_ptr<StadiumScreens> stadiumScreens;
+    // The import name tables: the site spellings of clubs and stadiums.
+    std::unique_ptr<ImportSetScreen> importSet;
     std::unique_ptr<StatusPanel> statusPanel;
     std::unique_ptr<StandingsScreen> standingsScreen;
 
