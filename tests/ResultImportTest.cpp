@@ -175,9 +175,7 @@ TEST(ResultImport, EmptyPasteAndMissingTables) {
     Session s(Lay);
     EXPECT_NE(Import(s, 0, 0, {}).find("m_CopyEnd: [|0試合書込]"), std::string::npos);
 
-    Session bare([](const fs::path& root) {
-        test::WriteLines(root / "Data/Data_Search/J_Studium.txt", {"カシマ"});
-    });
+    Session bare([](const fs::path& root) { fs::remove(root / "Data/Data_Search/J_League.txt"); });
     const std::string log = Import(bare, 0, 0, Page(0, 0, {kKashima}));
     EXPECT_NE(bare.out.str().find("message: ファイルが存在しません。\nmessage: J_League.txt ファイルがありません。"),
               std::string::npos)
