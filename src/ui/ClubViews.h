@@ -64,6 +64,10 @@ class ClubViews {
     // has not been built.
     std::vector<EditBox*> RowScoreBoxes(int row) const;
 
+    // What the statistics need of the window: the tree, the host, the club
+    // tables and the club colours.
+    stats::ViewContext Context() const;
+
   private:
     struct LeagueControls {
         ComboBox& club;
@@ -91,7 +95,6 @@ class ClubViews {
     void RowHeadToHead(int row);
     void FetchRowResult(int row);
 
-    stats::ViewContext Context() const;
     // The data-edit boxes name the file a view loaded; a view of one whole
     // file (`wholeFile`) also arms the data-edit save for it.
     void ShowFile(const stats::MatchFileView& view, bool wholeFile);

@@ -31,6 +31,8 @@ SideBar::SideBar(Window& w)
       lb_004("lb_004", Sj("順位表・記録・ランキング")),
       lb_005("lb_005", Sj("処理状況")),
       lb_006("lb_006", Sj("チーム別の的中率")),
+      btnJ3("btnJ3", Sj("▼")),
+      btnJ4("btnJ4", Sj("▼")),
       rg_Status("rg_Status", Sj("表示")),
       btnTT("btnTT", Sj("▼")),
       btnMT("btnMT", Sj("▼")),
@@ -83,11 +85,25 @@ SideBar::SideBar(Window& w)
     lb_004.SetParent("gb_J");
     lb_004.SetGeometry({8, top, 232, 18});
     top += 18;
-    for (ComboBox* c : {&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02, &cb_Info_12, &cb_Info_09}) {
+    for (ComboBox* c :
+         {&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02, &cb_Info_12, &cb_Info_07, &cb_Info_09}) {
         c->SetParent("gb_J");
         c->SetGeometry({8, top, 232, 24});
         top += 28;
     }
+    // The all-time record and the record against every club have pickers.
+    for (auto [list, button] : {std::pair{&cb_Info_02, &btnJ3}, std::pair{&cb_Info_12, &btnJ4}}) {
+        list->SetWidth(204);
+        button->SetParent("gb_J");
+        button->SetGeometry({214, list->Geometry().top + 1, 22, 22});
+        button->OnClick = [this, list = list, button = button] { w_.popups->OpenSideTeamPopup(*list, *button, gb_J); };
+    }
+    const char* const kRankings[] = {"Ｊ League ランキング", "J1勝率ランク",   "J2勝率ランク",
+                                     "J3勝率ランク",         "J1得点率ランク", "J2得点率ランク",
+                                     "J3得点率ランク",       "J1防御率ランク", "J2防御率ランク",
+                                     "J3防御率ランク"};
+    for (const char* item : kRankings) cb_Info_07.AddItem(Sj(item));
+    cb_Info_07.SetIndex(0);
     for (const char* item : {"ステータス", "グラフ"}) rg_Status.AddItem(Sj(item));
     rg_Status.SetIndex(0);
     rg_Status.SetColumns(2);
@@ -145,7 +161,7 @@ SideBar::SideBar(Window& w)
         for (Control* c : std::initializer_list<Control*>{row.heading, row.club, row.clubBtn, row.year, row.opponent, row.oppBtn})
             r.Add(*c);
     for (Control* c : std::initializer_list<Control*>{&lb_004, &cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
-                                                       &cb_Info_12, &cb_Info_09, &rg_Status, &cb_TeamAll,
+                                                       &btnJ3, &cb_Info_12, &btnJ4, &cb_Info_07, &cb_Info_09, &rg_Status, &cb_TeamAll,
                                                        &cb_Info_04, &lb_005, &lb_006, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT,
                                                        &cb_Info_15, &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08,
                                                        &cb_Info_11})

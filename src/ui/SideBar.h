@@ -29,6 +29,10 @@ public:
     // The standings of past seasons, per league.
     ComboBox cb_ResultJ1{"cb_ResultJ1"}, cb_ResultJ2{"cb_ResultJ2"}, cb_ResultJ3{"cb_ResultJ3"};
     ComboBox cb_Info_02{"cb_Info_02"}, cb_Info_12{"cb_Info_12"}, cb_Info_09{"cb_Info_09"};
+    // The pickers of the all-time record and of the record against all.
+    Button btnJ3, btnJ4;
+    // The league rankings by win, scoring and defence rate.
+    ComboBox cb_Info_07{"cb_Info_07"};
     // The status bars or the trend chart of the chosen club.
     RadioGroup rg_Status;
     ComboBox cb_TeamAll{"cb_TeamAll"};

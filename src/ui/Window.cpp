@@ -26,6 +26,7 @@
 #include "ui/RoundFiles.h"
 #include "ui/Popups.h"
 #include "ui/RegistryScreens.h"
+#include "ui/RankingScreen.h"
 #include "ui/ResultImportScreen.h"
 #include "ui/MatchEntryScreen.h"
 #include "ui/SheetScreen.h"
@@ -65,6 +66,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     poolHistory = std::make_unique<PoolHistory>(*this);
     incomeScreen = std::make_unique<IncomeScreen>(*this);
     resultImport = std::make_unique<ResultImportScreen>(*this);
+    rankings = std::make_unique<RankingScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",

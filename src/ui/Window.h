@@ -44,6 +44,7 @@ class HitStatsScreen;
 class PoolHistory;
 class IncomeScreen;
 class ResultImportScreen;
+class RankingScreen;
 
 class Window {
 public:
@@ -129,6 +130,8 @@ public:
     std::unique_ptr<IncomeScreen> incomeScreen;
     // The result import from pasted results pages.
     std::unique_ptr<ResultImportScreen> resultImport;
+    // The all-time record, the rate rankings and the record against all.
+    std::unique_ptr<RankingScreen> rankings;
 
 private:
     void ApplySettings(const SettingsValues& v);
