@@ -44,6 +44,7 @@ class HitStatsScreen;
 class PoolHistory;
 class IncomeScreen;
 class ResultImportScreen;
+class ClubPagesScreen;
 
 class Window {
 public:
@@ -129,6 +130,8 @@ public:
     std::unique_ptr<IncomeScreen> incomeScreen;
     // The result import from pasted results pages.
     std::unique_ptr<ResultImportScreen> resultImport;
+    // The hometown pages of the club information mode.
+    std::unique_ptr<ClubPagesScreen> clubPages;
 
 private:
     void ApplySettings(const SettingsValues& v);
