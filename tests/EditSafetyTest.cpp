@@ -56,6 +56,7 @@ TEST(DataEditSave, IsArmedOnlyWhileTheSheetShowsOneWholeFile) {
         {"latest ten of a row", "index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_TotoData1\n"},
         {"head-to-head of a row", "index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_TotoData1_2\n"},
         {"head-to-head", "select cb_TeamJ1_2 浦和\n"},
+        {"hometown page", "click m4_1\nindex cb_Info_01 2\n"},
     };
     for (const Case& c : cases) {
         Session s;

@@ -5,6 +5,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/FirstError.h"
+#include "ui/ClubPagesScreen.h"
 #include "ui/ClubViews.h"
 #include "ui/CopyPanel.h"
 #include "ui/DataEditScreen.h"
@@ -67,6 +68,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     incomeScreen = std::make_unique<IncomeScreen>(*this);
     resultImport = std::make_unique<ResultImportScreen>(*this);
     rankings = std::make_unique<RankingScreen>(*this);
+    clubPages = std::make_unique<ClubPagesScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",

@@ -45,6 +45,7 @@ class PoolHistory;
 class IncomeScreen;
 class ResultImportScreen;
 class RankingScreen;
+class ClubPagesScreen;
 
 class Window {
 public:
@@ -132,6 +133,8 @@ public:
     std::unique_ptr<ResultImportScreen> resultImport;
     // The all-time record, the rate rankings and the record against all.
     std::unique_ptr<RankingScreen> rankings;
+    // The hometown pages of the club information mode.
+    std::unique_ptr<ClubPagesScreen> clubPages;
 
 private:
     void ApplySettings(const SettingsValues& v);
