@@ -44,6 +44,7 @@ class HitStatsScreen;
 class PoolHistory;
 class IncomeScreen;
 class ResultImportScreen;
+class RankPanel;
 
 class Window {
 public:
@@ -129,6 +130,8 @@ public:
     std::unique_ptr<IncomeScreen> incomeScreen;
     // The result import from pasted results pages.
     std::unique_ptr<ResultImportScreen> resultImport;
+    // The league records on the rank side panel.
+    std::unique_ptr<RankPanel> rankPanel;
 
 private:
     void ApplySettings(const SettingsValues& v);
