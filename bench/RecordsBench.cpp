@@ -14,6 +14,7 @@
 #include "DemoData.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "stats/LeagueRecords.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
 #include "ui/RankPanel.h"
@@ -109,6 +110,22 @@ void BM_RecomputeJ1Records(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(t.read.size());
 }
 BENCHMARK(BM_RecomputeJ1Records)->Unit(benchmark::kMillisecond);
+
+// The run computation alone, without the window, the record files and the
+// J1 view that "再計算" refreshes.
+void BM_StreakTablesJ1(benchmark::State& state) {
+    RecordsTree& t = Tree();
+    ks::bench::BenchHost host(kToday);
+    const ks::DataRoot root(t.dir);
+    std::vector<std::string> clubs;
+    for (int c = 0; c < kStreakClubs; ++c) clubs.push_back(ks::Sj("クラブ") + ks::IntToStr(c + 1));
+    for (auto _ : state) {
+        ks::stats::StreakTables tables =
+            ks::stats::ComputeStreaks(root, host, 0, clubs, ks::ClubNameTable{}, kNewest);
+        benchmark::DoNotOptimize(tables.wins[0].length);
+    }
+}
+BENCHMARK(BM_StreakTablesJ1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFilesTheRecordsRead(benchmark::State& state) {
     RecordsTree& t = Tree();
