@@ -27,13 +27,14 @@ using test::WriteLines;
 
 const char* const kUnregistered = "未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,";
 
-// Two J1 clubs, a J2 club whose J1 seasons are filed under its former name,
-// a J3 club without a current-season file.
+// Two J1 clubs, a J2 club with J1 seasons under its current and its former
+// name, a J3 club without a current-season file.
 //
 // 鹿島 wins its last three J1 matches of 2009 and its first five of 2010:
 // one run of eight, with a cup defeat inside it and another just before
-// the league defeat that ends it. G大阪 has two runs of two wins; 札幌's
-// oldest matches (2008, as コンサドーレ) are two wins.
+// the league defeat that ends it. G大阪 has two runs of two wins. 札幌 ends
+// 2009 with two wins, stopped by the defeat on the first line of its 2008
+// file (as コンサドーレ), whose oldest matches are two wins again.
 void LayClubs(const fs::path& root) {
     WriteLines(root / "Data/Data_Category/J1.txt", {"鹿島", "G大阪"});
     WriteLines(root / "Data/Data_Category/J2.txt", {"札幌"});
@@ -59,6 +60,8 @@ void LayClubs(const fs::path& root) {
                 MatchLine("2009,11,28", "浦和", 2, 0), MatchLine("2009,11,21", "浦和", 4, 2),
                 MatchLine("2009,11,14", "浦和", 0, 2, "天皇杯"),
                 MatchLine("2009,11,07", "浦和", 0, 1), MatchLine("2009,10,31", "浦和", 0, 0)});
+    WriteLines(old / "札幌2009.txt", {test::kMatchHeader, MatchLine("2009,11,30", "鹿島", 1, 0),
+                                      MatchLine("2009,11,23", "鹿島", 1, 0)});
     WriteLines(old / "コンサドーレ2008.txt",
                {test::kMatchHeader, MatchLine("2008,11,29", "鹿島", 0, 1),
                 MatchLine("2008,11,22", "鹿島", 2, 0), MatchLine("2008,11,15", "鹿島", 1, 0)});
@@ -100,24 +103,39 @@ struct Records : ::testing::Test {
 
 TEST_F(Records, RunsSpanSeasonsSkipOtherCompetitionsAndKeepEqualRunsInListOrderNewestFirst) {
     Recompute();
-    EXPECT_EQ(
-        Head(panel().lb_LeagueRank1, 5),
-        (std::vector<std::string>{
-            "1位 鹿島  8連勝 ", "2009.11.21/2010.05.01", "  ", "2位 G大阪  2連勝 ",
-            "2010.04.25/2010.05.02", "  ", "3位 G大阪  2連勝 ", "2010.04.04/2010.04.11", "  ",
-            "4位 札幌  2連勝 ", "2008.11.15/2008.11.22", "  ", "5位   0連勝 ", "../..", "  "}));
-    EXPECT_EQ(
-        Head(panel().lb_LeagueRank2, 5),
-        (std::vector<std::string>{
-            "1位 鹿島  8戦無敗 ", "2009.11.21/2010.05.01", "  ", "2位 G大阪  5戦無敗 ",
-            "2010.04.04/2010.05.02", "  ", "3位 札幌  2戦無敗 ", "2008.11.15/2008.11.22", "  ",
-            "4位 鹿島  1戦無敗 ", "2009.10.31/2009.10.31", "  ", "5位   0戦無敗 ", "../..", "  "}));
-    EXPECT_EQ(Head(panel().lb_LeagueRank3, 6),
+    EXPECT_EQ(Head(panel().lb_LeagueRank1, 6),
               (std::vector<std::string>{
-                  "1位 鹿島  3戦 ", "2009.11.28/2010.03.27", "  ", "2位 G大阪  3戦 ",
-                  "2010.04.04/2010.04.18", "  ", "3位 鹿島  2戦 ", "2010.04.24/2010.05.01", "  ",
-                  "4位 札幌  2戦 ", "2008.11.15/2008.11.22", "  ", "5位 鹿島  1戦 ",
-                  "2009.10.31/2009.10.31", "  ", "6位   0戦 ", "../..", "  "}));
+                  "1位 鹿島  8連勝 ", "2009.11.21/2010.05.01", "  ", "2位 G大阪  2連勝 ",
+                  "2010.04.25/2010.05.02", "  ", "3位 G大阪  2連勝 ", "2010.04.04/2010.04.11", "  ",
+                  "4位 札幌  2連勝 ", "2009.11.23/2009.11.30", "  ", "5位 札幌  2連勝 ",
+                  "2008.11.15/2008.11.22", "  ", "6位   0連勝 ", "../..", "  "}));
+    EXPECT_EQ(Head(panel().lb_LeagueRank2, 6),
+              (std::vector<std::string>{
+                  "1位 鹿島  8戦無敗 ", "2009.11.21/2010.05.01", "  ", "2位 G大阪  5戦無敗 ",
+                  "2010.04.04/2010.05.02", "  ", "3位 札幌  2戦無敗 ", "2009.11.23/2009.11.30",
+                  "  ", "4位 札幌  2戦無敗 ", "2008.11.15/2008.11.22", "  ", "5位 鹿島  1戦無敗 ",
+                  "2009.10.31/2009.10.31", "  ", "6位   0戦無敗 ", "../..", "  "}));
+    EXPECT_EQ(Head(panel().lb_LeagueRank3, 7), (std::vector<std::string>{"1位 鹿島  3戦 ",
+                                                                         "2009.11.28/2010.03.27",
+                                                                         "  ",
+                                                                         "2位 G大阪  3戦 ",
+                                                                         "2010.04.04/2010.04.18",
+                                                                         "  ",
+                                                                         "3位 鹿島  2戦 ",
+                                                                         "2010.04.24/2010.05.01",
+                                                                         "  ",
+                                                                         "4位 札幌  2戦 ",
+                                                                         "2009.11.23/2009.11.30",
+                                                                         "  ",
+                                                                         "5位 札幌  2戦 ",
+                                                                         "2008.11.15/2008.11.22",
+                                                                         "  ",
+                                                                         "6位 鹿島  1戦 ",
+                                                                         "2009.10.31/2009.10.31",
+                                                                         "  ",
+                                                                         "7位   0戦 ",
+                                                                         "../..",
+                                                                         "  "}));
     // The one club without a current-season file is reported once.
     EXPECT_EQ(st.host.messages, std::vector<std::string>{"ファイルが存在しません。"});
     EXPECT_FALSE(st.window.frame->p_Save.Visible());
@@ -129,9 +147,10 @@ TEST_F(Records, TheRecordFilesAreShiftJisWithCrLfAndTenEntries) {
     for (const char* line :
          {"1位 鹿島  8連勝 ", "2009.11.21/2010.05.01", "  ", "2位 G大阪  2連勝 ",
           "2010.04.25/2010.05.02", "  ", "3位 G大阪  2連勝 ", "2010.04.04/2010.04.11", "  ",
-          "4位 札幌  2連勝 ", "2008.11.15/2008.11.22", "  "})
+          "4位 札幌  2連勝 ", "2009.11.23/2009.11.30", "  ", "5位 札幌  2連勝 ",
+          "2008.11.15/2008.11.22", "  "})
         wins += Sj(line) + "\r\n";
-    for (int i = 5; i <= 10; ++i) wins += IntToStr(i) + Sj("位   0連勝 \r\n../..\r\n  \r\n");
+    for (int i = 6; i <= 10; ++i) wins += IntToStr(i) + Sj("位   0連勝 \r\n../..\r\n  \r\n");
     EXPECT_EQ(test::ReadBytes(RecordFile(st.Root(), "J1", "リーグ連勝記録.txt")), wins);
 
     std::string points =
