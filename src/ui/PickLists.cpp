@@ -51,6 +51,11 @@ void PickLists::LoadLeagueList(int league, ComboBox& list) {
     if (league == 2) w_.state.ClubCountJ3 = count;
 }
 
+void PickLists::ReloadLeagueList(int league, ComboBox& list) {
+    read_[Slot(league)] = false;
+    LoadLeagueList(league, list);
+}
+
 void PickLists::AppendLeagueList(int league, ComboBox& list) {
     for (const std::string& n : League(league)) list.AddItem(n);
 }

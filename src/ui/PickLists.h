@@ -19,6 +19,8 @@ public:
     void LoadLeagueList(int league, ComboBox& list);
     // Appends the clubs of league 0, 1, 2 or 10 (JFL).
     void AppendLeagueList(int league, ComboBox& list);
+    // As LoadLeagueList, with the registry file read again.
+    void ReloadLeagueList(int league, ComboBox& list);
     // "選択" and the national teams of a region (0 all).
     void LoadCountryList(ComboBox& list, int region);
     static void CopyList(const ComboBox& source, ComboBox& target);

@@ -24,6 +24,7 @@
 #include "ui/Modes.h"
 #include "ui/PickLists.h"
 #include "ui/PoolHistory.h"
+#include "ui/RankPanel.h"
 #include "ui/RoundFiles.h"
 #include "ui/Popups.h"
 #include "ui/RegistryScreens.h"
@@ -69,6 +70,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     resultImport = std::make_unique<ResultImportScreen>(*this);
     rankings = std::make_unique<RankingScreen>(*this);
     clubPages = std::make_unique<ClubPagesScreen>(*this);
+    rankPanel = std::make_unique<RankPanel>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",

@@ -46,6 +46,7 @@ class IncomeScreen;
 class ResultImportScreen;
 class RankingScreen;
 class ClubPagesScreen;
+class RankPanel;
 
 class Window {
 public:
@@ -135,6 +136,8 @@ public:
     std::unique_ptr<RankingScreen> rankings;
     // The hometown pages of the club information mode.
     std::unique_ptr<ClubPagesScreen> clubPages;
+    // The league records on the rank side panel.
+    std::unique_ptr<RankPanel> rankPanel;
 
 private:
     void ApplySettings(const SettingsValues& v);
