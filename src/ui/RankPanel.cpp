@@ -1,7 +1,5 @@
 #include "ui/RankPanel.h"
 
-#include "ui/RankingScreen.h"
-
 #include <algorithm>
 
 #include "core/Cp932.h"
@@ -10,6 +8,7 @@
 #include "ui/Frame.h"
 #include "ui/Modes.h"
 #include "ui/PickLists.h"
+#include "ui/RankingScreen.h"
 #include "ui/RepaintPacer.h"
 #include "ui/SideBar.h"
 #include "ui/Window.h"
