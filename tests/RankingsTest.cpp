@@ -6,6 +6,7 @@
 #include "DriverSession.h"
 #include "core/Cp932.h"
 #include "stats/Rankings.h"
+#include "ui/RankingScreen.h"
 #include "ui/SideBar.h"
 
 namespace ks {
@@ -132,6 +133,24 @@ TEST(Rankings, AClubAgainstEveryClub) {
             EXPECT_EQ(Row(s, r).substr(Row(s, r).find("|札幌|")), "|札幌|1|1|0|0|3|0|100%||");
         }
     EXPECT_TRUE(sapporo) << sheet;
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// The dispatcher's selectors 12 and 13 compute the league records of the
+// record panel's league.
+TEST(Rankings, TheDispatcherRunsTheLeagueRecords) {
+    Session s;
+    const fs::path folder = s.dir.Path() / "Data/Data_Rank/J1";
+    s.window.Invoke([&] { s.window.rankings->RankingCommand(12); });
+    EXPECT_TRUE(fs::exists(folder / "リーグ最多勝ち点記録.txt"));
+    EXPECT_FALSE(fs::exists(folder / "リーグ連勝記録.txt"));
+    s.window.Invoke([&] { s.window.rankings->RankingCommand(13); });
+    EXPECT_TRUE(fs::exists(folder / "リーグ連勝記録.txt"));
 }
 
 }  // namespace
