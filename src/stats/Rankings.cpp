@@ -99,6 +99,22 @@ void Percent(DataSheet& sheet, int row, int col, const Tally& t, bool colour) {
     if (colour) RateColor(cell, t.Percent());
 }
 
+// Each archived season of the club filed under `names`, newest first, from
+// the current year down to the oldest ranked season; the years read are
+// added to `years`.
+template <typename Visit>
+void ForEachSeason(const ArchiveFolder& archives, const std::vector<std::string>& names, int currentYear,
+                   YearSpan& years, Visit&& visit) {
+    for (int year = currentYear; year >= kOldestRankedSeason; --year) {
+        const std::optional<fs::path> file = archives.Find(names, year);
+        if (!file) continue;
+        std::optional<std::string> data = ReadWholeFile(*file);
+        if (!data) continue;
+        years.Add(year);
+        visit(SheetImage(std::move(*data)));
+    }
+}
+
 void Grey(DataSheet& sheet, int row, int fromCol, int toCol) {
     for (int c = fromCol; c <= toCol; ++c) sheet.At(row, c).background = colors::kDataCell;
 }
@@ -120,13 +136,7 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
     std::array<int, 3> mostScored{}, mostConceded{};
     std::array<std::array<std::string, DataSheet::kColumns>, 3> topScored{}, topConceded{};
     YearSpan years;
-    for (int year = ctx.currentYear; year >= kOldestRankedSeason; --year) {
-        const std::optional<fs::path> file = archives.Find(names, year);
-        if (!file) continue;
-        std::optional<std::string> data = ReadWholeFile(*file);
-        if (!data) continue;
-        years.Add(year);
-        const SheetImage season(std::move(*data));
+    ForEachSeason(archives, names, ctx.currentYear, years, [&](const SheetImage& season) {
         for (int r = 1; r < DataSheet::kRows; ++r) {
             const std::string_view competition = season.At(r, 7);
             if (competition.empty()) break;
@@ -148,7 +158,7 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
             for (size_t i = 0; i < tournaments.size(); ++i)
                 if (tournaments[i] == competition) byTournament[i].Add(mark, gf, ga);
         }
-    }
+    });
 
     // The header in the club's colours.
     Cell& title = sheet.At(0, 0);
@@ -228,20 +238,14 @@ std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind, co
     for (const std::string& club : clubs) {
         const std::vector<std::string> names = ArchiveNamesOf(ctx.names, club);
         Tally t;
-        for (int year = ctx.currentYear; year >= kOldestRankedSeason; --year) {
-            const std::optional<fs::path> file = archives.Find(names, year);
-            if (!file) continue;
-            std::optional<std::string> data = ReadWholeFile(*file);
-            if (!data) continue;
-            years.Add(year);
-            const SheetImage season(std::move(*data));
+        ForEachSeason(archives, names, ctx.currentYear, years, [&](const SheetImage& season) {
             for (int r = 1; r < DataSheet::kRows; ++r) {
                 const std::string_view competition = season.At(r, 7);
                 if (competition.empty()) break;
                 if (competition == league) t.Add(season.At(r, 6), season.At(r, 4), season.At(r, 5));
             }
             if (progress) progress();
-        }
+        });
         if (t.Matches() == 0) continue;
         const long long count = kind == RateKind::Win ? t.wins : kind == RateKind::Scoring ? t.scored : t.conceded;
         entries.push_back({club, t, 1000LL * count / t.Matches()});

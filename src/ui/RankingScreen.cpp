@@ -86,35 +86,23 @@ void RankingScreen::Run(const std::function<void()>& view) {
     view();
 }
 
-void RankingScreen::cb_Info_02Change() {
-    SideBar& sb = *w_.sideBar;
+void RankingScreen::ClubView(ComboBox& list, int selector, const char* captionAfterClub) {
     Run([&] {
         w_.SheetCommand(1, 0);
-        if (sb.cb_Info_02.Index() <= 0) {
+        if (list.Index() <= 0) {
             w_.frame->p_Mode1.SetCaption(Sj("参考データ"));
             return;
         }
-        const std::string club = sb.cb_Info_02.Text();
-        RankingCommand(0);
-        w_.frame->p_Mode1.SetCaption(club + Sj(" の通算成績"));
+        const std::string club = list.Text();
+        RankingCommand(selector);
+        w_.frame->p_Mode1.SetCaption(club + Sj(captionAfterClub));
         w_.sheetScreen->UseCellStyle(0);
     });
 }
 
-void RankingScreen::cb_Info_12Change() {
-    SideBar& sb = *w_.sideBar;
-    Run([&] {
-        w_.SheetCommand(1, 0);
-        if (sb.cb_Info_12.Index() <= 0) {
-            w_.frame->p_Mode1.SetCaption(Sj("参考データ"));
-            return;
-        }
-        const std::string club = sb.cb_Info_12.Text();
-        RankingCommand(11);
-        w_.frame->p_Mode1.SetCaption(club + Sj("と各クラブとの対戦成績"));
-        w_.sheetScreen->UseCellStyle(0);
-    });
-}
+void RankingScreen::cb_Info_02Change() { ClubView(w_.sideBar->cb_Info_02, 0, " の通算成績"); }
+
+void RankingScreen::cb_Info_12Change() { ClubView(w_.sideBar->cb_Info_12, 11, "と各クラブとの対戦成績"); }
 
 void RankingScreen::cb_Info_07Change() {
     const int item = w_.sideBar->cb_Info_07.Index();

@@ -9,6 +9,7 @@
 
 namespace ks::ui {
 
+class ComboBox;
 class Window;
 
 class RankingScreen {
@@ -33,6 +34,9 @@ private:
     void Blink();
     // "処理中", the view, the default layout; the status box emptied after.
     void Run(const std::function<void()>& view);
+    // The view of the club chosen in `list`, captioned with its name and
+    // `captionAfterClub`; item 0 clears the sheet.
+    void ClubView(ComboBox& list, int selector, const char* captionAfterClub);
 
     Window& w_;
     bool blinkOn_ = false;
