@@ -143,6 +143,19 @@ namespace {
 
 // The dispatcher's selectors 12 and 13 compute the league records of the
 // record panel's league.
+// A goal cell that is not a whole number stops the ranking with the
+// conversion error; the status box is emptied all the same.
+TEST(Rankings, ABadGoalCellStopsWithTheConversionError) {
+    Session s([](const fs::path& root) { Season(root, "鹿島", 2009, {{"05,01", "浦和", 1, 0, "J1", "カシマ"}}); });
+    const fs::path file = s.dir.Path() / "Data/Data_Team/Games/Old/鹿島2009.txt";
+    std::string bytes = test::ReadBytes(file);
+    bytes.replace(bytes.find(",1,0,"), 5, ",x,0,");
+    test::WriteBytes(file, bytes);
+    const std::string out = s.Run("select cb_Info_07 J1勝率ランク\n");
+    EXPECT_NE(out.find("error: 'x' is not a valid integer value."), std::string::npos) << out;
+    EXPECT_EQ(s.Text("edt_Info01"), "");
+}
+
 TEST(Rankings, TheDispatcherRunsTheLeagueRecords) {
     Session s;
     const fs::path folder = s.dir.Path() / "Data/Data_Rank/J1";
