@@ -100,6 +100,16 @@ TEST(ClubYearSwitch, AutumnSpringMovesJulyToJuneAndStoresTheFormat) {
     EXPECT_TRUE(Has(ReadBytes(t.dir.Path() / "Setting/Setting.dat"), "0x2000:1\r\n"));
 }
 
+TEST(ClubYearSwitch, TheStoredFormatIsChosenAtStartWithoutRewritingTheSettings) {
+    const std::string settings = File({"0x1000:0", "0x2000:1", "F9"});
+    Tree t({kHeader}, {kHeader}, [&](const fs::path& r) { WriteBytes(r / "Setting/Setting.dat", settings); });
+    EXPECT_EQ(t.window.controls.FindAs<ui::ItemList>("rg_LeagueStyle")->Index(), 1);
+    EXPECT_EQ(t.window.controls.FindAs<ui::ItemList>("rg_LeagueStyle2")->Index(), 1);
+    EXPECT_EQ(ReadBytes(t.dir.Path() / "Setting/Setting.dat"), settings);
+    t.Run("key F4\nindex rg_LeagueStyle 0\n");
+    EXPECT_EQ(ReadBytes(t.dir.Path() / "Setting/Setting.dat"), File({"0x1000:0", "0x2000:0", "F9"}));
+}
+
 TEST(ClubYearSwitch, MergePutsTheMovedLinesAboveTheArchivesOlderLines) {
     const auto archive = [](const fs::path& r) {
         WriteLines(r / "Data/Data_Team/Games/old/鹿島2010.txt", {"旧ヘッダ", M("2010-02-20", "清水"), "", M("2010-02-13", "清水")});
@@ -219,6 +229,95 @@ TEST(ClubDataMove, MovesOneCalendarYearOfTheChosenClub) {
     EXPECT_TRUE(Has(out, "question: 警告: 旧年度のファイル ")) << out;
     EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-03-05")}));
     EXPECT_EQ(ReadBytes(t.Old("鹿島2009")), File({kHeader, M("2009-11-28"), M("2009-03-07")}));
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// Two national teams (日本, 韓国) with these files and nothing else.
+struct WorldTree : test::Session {
+    WorldTree(const std::vector<std::string>& japan, const std::vector<std::string>& korea,
+              const std::function<void(const fs::path&)>& more = {})
+        : test::Session(
+              [&](const fs::path& r) {
+                  WriteLines(r / "Data/Data_Category/World.txt", {"日本", "韓国"});
+                  WriteLines(r / "Data/Data_World/日本.txt", japan);
+                  WriteLines(r / "Data/Data_World/韓国.txt", korea);
+                  if (more) more(r);
+              },
+              {2010, 4, 17}, false) {}
+    fs::path Current(const std::string& name) const { return dir.Path() / "Data/Data_World" / (name + ".txt"); }
+    fs::path Old(const std::string& name) const { return dir.Path() / "Data/Data_World/Old" / (name + ".txt"); }
+};
+
+std::string N(const char* date, const char* opponent = "韓国") { return M(date, opponent); }
+
+const std::vector<std::string> kJapan = {kHeader, N("2011-01-10"), N("2010-06-14", "カメルーン"), N("2009-10-10")};
+
+TEST(NationalYearSwitch, TheBulkRunMovesTheYearOfEveryCountryThatHasIt) {
+    // 韓国 has no match of 2010: nothing is written for it, even with an
+    // archive of the year, and nothing is asked.
+    WorldTree t(kJapan, {kHeader, N("2011-01-10", "日本"), N("2009-10-10", "日本")}, [](const fs::path& r) {
+        WriteLines(r / "Data/Data_World/Old/韓国2010.txt", {kHeader, N("2010-05-24", "日本")});
+    });
+    const std::string koreaArchive = ReadBytes(t.Old("韓国2010"));
+    const std::string korea = ReadBytes(t.Current("韓国"));
+    const std::string out = t.Run("key F6\ntext edt_NewYear2 2010\nclick btn_Run2\n");
+    EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
+    EXPECT_FALSE(Has(out, "question:")) << out;
+    EXPECT_EQ(ReadBytes(t.Old("日本2010")), File({kHeader, N("2010-06-14", "カメルーン")}));
+    EXPECT_EQ(ReadBytes(t.Current("日本")), File({kHeader, N("2011-01-10"), N("2009-10-10")}));
+    EXPECT_EQ(ReadBytes(t.Old("韓国2010")), koreaArchive);
+    EXPECT_EQ(ReadBytes(t.Current("韓国")), korea);
+}
+
+TEST(NationalYearSwitch, AnExistingArchiveIsExtendedReplacedOrLeftAsAnswered) {
+    const std::vector<std::string> oldArchive = {kHeader, N("2010-05-24")};
+    struct Case {
+        const char* answers;
+        std::vector<std::string> archive;  // empty: untouched
+        bool switched;
+    } cases[] = {
+        {"answer yes\nanswer yes\n", {kHeader, N("2010-06-14", "カメルーン"), N("2010-05-24")}, true},
+        {"answer no\nanswer yes\n", {kHeader, N("2010-06-14", "カメルーン")}, true},
+        {"answer no\nanswer no\n", {}, false},
+    };
+    for (const Case& c : cases) {
+        WorldTree t(kJapan, {kHeader},
+                    [&](const fs::path& r) { WriteLines(r / "Data/Data_World/Old/日本2010.txt", oldArchive); });
+        const std::string out = t.Run(std::string("key F6\ntext edt_NewYear2 2010\n") + c.answers + "click btn_Run2\n");
+        const std::string path = t.Old("日本2010").string();
+        EXPECT_TRUE(Has(out, "question: 警告: " + path + "ファイルが存在します。既存ファイルにデータを追加しますか？"))
+            << c.answers << out;
+        EXPECT_EQ(ReadBytes(t.Old("日本2010")), File(c.archive.empty() ? oldArchive : c.archive)) << c.answers;
+        EXPECT_EQ(ReadBytes(t.Current("日本")),
+                  File(c.switched ? std::vector<std::string>{kHeader, N("2011-01-10"), N("2009-10-10")} : kJapan))
+            << c.answers;
+        EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
+    }
+}
+
+TEST(NationalYearSwitch, OneCountry) {
+    WorldTree t(kJapan, {kHeader, N("2009-10-10", "日本")});
+    std::string out = t.Run("key F6\ntext edt_NewYear2 2010\nclick btn_Run3\n");
+    EXPECT_TRUE(Has(out, "message: 国を選択してください。")) << out;
+    EXPECT_FALSE(fs::exists(t.dir.Path() / "Data/Data_World/Old"));
+    // Without an archive and with matches of the year: the archive is made.
+    out = t.Run("select cb_TeamW2 日本\nclick btn_Run3\n");
+    EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
+    EXPECT_EQ(ReadBytes(t.Old("日本2010")), File({kHeader, N("2010-06-14", "カメルーン")}));
+    // No match of the year and no archive: nothing is written.
+    out = t.Run("select cb_TeamW2 韓国\nclick btn_Run3\n");
+    EXPECT_FALSE(fs::exists(t.Old("韓国2010")));
+    EXPECT_EQ(ReadBytes(t.Current("韓国")), File({kHeader, N("2009-10-10", "日本")}));
+    // A missing file stops the run.
+    fs::remove(t.Current("韓国"));
+    out = t.Run("click btn_Run3\n");
+    EXPECT_TRUE(Has(out, t.Current("韓国").string() + " ファイルが存在しません。処理を中断します。")) << out;
+    EXPECT_FALSE(Has(out, "処理が完了しました。")) << out;
 }
 
 }  // namespace

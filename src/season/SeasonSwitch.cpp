@@ -9,6 +9,7 @@
 #include "store/DataRoot.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
+#include "stats/ViewContext.h"
 
 namespace ks::season {
 
@@ -19,6 +20,8 @@ constexpr const char* kMissingStops = " ファイルが存在しません。処�
 constexpr const char* kOldArchive = "旧年度のファイル ";
 constexpr const char* kAddToArchive = " ファイルが存在します。既存ファイルにデータを追加しますか？";
 constexpr const char* kCompleted = "処理が完了しました。";
+constexpr const char* kExtendArchive = "ファイルが存在します。既存ファイルにデータを追加しますか？";
+constexpr const char* kReplaceArchive = "ファイルが存在します。上書き（既存データは削除）しますか？";
 constexpr const char* kNotRead = " ファイルを読み込めませんでした。";
 constexpr const char* kAlsoInArchive =
     "移動した試合は旧年度のファイルにも書き込まれています。今のファイルは元のままです。";
@@ -61,31 +64,63 @@ PairOutcome WriteBoth(Host& host, const fs::path& current, const std::string& re
     return PairOutcome::Switched;
 }
 
-// The games folder checked and its "Old" folder made; false (and the
-// message) when the games folder is missing.
-bool PrepareGamesFolder(Host& host, const DataRoot& root) {
-    if (!root.FolderExists(kGamesFolder)) {
+// False (and the message) when the match folder is missing.
+bool CheckMatchFolder(Host& host, const DataRoot& root, const char* folder) {
+    if (!root.FolderExists(folder)) {
         host.ShowMessage(Sj(kNoMatchFolder));
         return false;
     }
     return true;
 }
 
-void MakeArchiveFolder(const DataRoot& root) {
+void MakeArchiveFolder(const DataRoot& root, const char* folder) {
     std::error_code ec;
-    fs::create_directories(root.Resolve(kGamesArchiveFolder), ec);
+    fs::create_directories(root.Resolve(folder), ec);
+}
+
+// A team's current file and its archive of `year`; false (and the message)
+// when the name cannot be a file name.
+bool PairOf(Host& host, const DataRoot& root, const char* folder, const char* archiveFolder, const std::string& name,
+            int year, fs::path& current, fs::path& archive) {
+    const std::optional<fs::path> c = root.File(folder, name, ".txt");
+    const std::optional<fs::path> a = root.File(archiveFolder, name + IntToStr(year), ".txt");
+    if (!c || !a) {
+        host.ShowMessage(UnsafeNameMessage(name));
+        return false;
+    }
+    current = *c;
+    archive = *a;
+    return true;
 }
 
 // One club's pair; Stopped when the club's name cannot be a file name.
 PairOutcome SwitchClub(Host& host, const DataRoot& root, const std::string& club, SeasonRule rule, int year,
                        int archiveYear, WriteWhen when) {
-    const std::optional<fs::path> current = root.File(kGamesFolder, club, ".txt");
-    const std::optional<fs::path> archive = root.File(kGamesArchiveFolder, club + IntToStr(archiveYear), ".txt");
-    if (!current || !archive) {
-        host.ShowMessage(UnsafeNameMessage(club));
+    fs::path current, archive;
+    if (!PairOf(host, root, kGamesFolder, kGamesArchiveFolder, club, archiveYear, current, archive))
         return PairOutcome::Stopped;
+    return SwitchPair(host, current, archive, rule, year, when);
+}
+
+// The current file, which must exist, read whole.
+bool ReadCurrent(Host& host, const fs::path& current, std::string& data) {
+    std::error_code ec;
+    if (!fs::is_regular_file(current, ec)) {
+        host.ShowMessage(ShownPath(current) + Sj(kMissingStops));
+        return false;
     }
-    return SwitchPair(host, *current, *archive, rule, year, when);
+    return ReadForRewrite(host, current, data);
+}
+
+// The split file's season put above an existing archive's lines, when the
+// file holds matches and the person agrees.
+PairOutcome Merge(Host& host, const fs::path& current, const SplitFile& split, const fs::path& archive) {
+    std::string old;
+    if (!ReadForRewrite(host, archive, old)) return PairOutcome::Stopped;
+    if (!split.HasMatches()) return PairOutcome::Unchanged;
+    if (!host.AskYesNo(Sj(msg::kWarningCaption), Sj(kOldArchive) + ShownPath(archive) + Sj(kAddToArchive)))
+        return PairOutcome::Unchanged;
+    return WriteBoth(host, current, RemainingText(split), archive, MergedArchiveText(split, old));
 }
 
 }  // namespace
@@ -97,23 +132,11 @@ std::string ShownPath(const fs::path& p) {
 
 PairOutcome SwitchPair(Host& host, const fs::path& current, const fs::path& archive, SeasonRule rule, int year,
                        WriteWhen when) {
-    std::error_code ec;
-    if (!fs::is_regular_file(current, ec)) {
-        host.ShowMessage(ShownPath(current) + Sj(kMissingStops));
-        return PairOutcome::Stopped;
-    }
     std::string data;
-    if (!ReadForRewrite(host, current, data)) return PairOutcome::Stopped;
+    if (!ReadCurrent(host, current, data)) return PairOutcome::Stopped;
     const SplitFile split = Split(data, rule, year);
-
-    if (fs::exists(archive, ec)) {
-        std::string old;
-        if (!ReadForRewrite(host, archive, old)) return PairOutcome::Stopped;
-        if (!split.HasMatches()) return PairOutcome::Unchanged;
-        if (!host.AskYesNo(Sj(msg::kWarningCaption), Sj(kOldArchive) + ShownPath(archive) + Sj(kAddToArchive)))
-            return PairOutcome::Unchanged;
-        return WriteBoth(host, current, RemainingText(split), archive, MergedArchiveText(split, old));
-    }
+    std::error_code ec;
+    if (fs::exists(archive, ec)) return Merge(host, current, split, archive);
 
     const bool write = when == WriteWhen::Always || (when == WriteWhen::AnyMatch && split.HasMatches()) ||
                        (when == WriteWhen::SeasonFound && !split.moved.empty());
@@ -123,10 +146,10 @@ PairOutcome SwitchPair(Host& host, const fs::path& current, const fs::path& arch
 
 bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText, bool autumnSpring,
                     const std::vector<std::string>& clubs) {
-    if (!PrepareGamesFolder(host, root)) return false;
+    if (!CheckMatchFolder(host, root, kGamesFolder)) return false;
     // The year is read before anything is made, so a bad one changes nothing.
     const int newYear = StrToInt(newYearText);
-    MakeArchiveFolder(root);
+    MakeArchiveFolder(root, kGamesArchiveFolder);
     const SeasonRule rule = autumnSpring ? SeasonRule::AutumnSpring : SeasonRule::CalendarYear;
     const int year = autumnSpring ? newYear : newYear - 1;
     for (const std::string& club : clubs)
@@ -137,10 +160,60 @@ bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearTe
 }
 
 bool ClubDataMove(Host& host, const DataRoot& root, std::string_view yearText, const std::string& club) {
-    if (!PrepareGamesFolder(host, root)) return false;
+    if (!CheckMatchFolder(host, root, kGamesFolder)) return false;
     const int year = StrToInt(yearText);
-    MakeArchiveFolder(root);
+    MakeArchiveFolder(root, kGamesArchiveFolder);
     if (SwitchClub(host, root, club, SeasonRule::CalendarYear, year, year, WriteWhen::Always) ==
+        PairOutcome::Stopped)
+        return false;
+    host.ShowMessage(Sj(kCompleted));
+    return true;
+}
+
+bool NationalYearSwitchAll(Host& host, const DataRoot& root, std::string_view yearText,
+                           const std::vector<std::string>& countries) {
+    using stats::kWorldArchiveFolder;
+    using stats::kWorldFolder;
+    if (!CheckMatchFolder(host, root, kWorldFolder)) return false;
+    const int year = StrToInt(yearText);
+    MakeArchiveFolder(root, kWorldArchiveFolder);
+    for (const std::string& country : countries) {
+        fs::path current, archive;
+        if (!PairOf(host, root, kWorldFolder, kWorldArchiveFolder, country, year, current, archive)) return false;
+        std::string data;
+        if (!ReadCurrent(host, current, data)) return false;
+        const SplitFile split = Split(data, SeasonRule::CalendarYear, year);
+        if (split.moved.empty()) continue;
+        std::error_code ec;
+        PairOutcome outcome;
+        if (!fs::exists(archive, ec)) {
+            outcome = WriteBoth(host, current, RemainingText(split), archive, ArchiveText(split));
+        } else if (host.AskYesNo(Sj(msg::kWarningCaption), ShownPath(archive) + Sj(kExtendArchive))) {
+            outcome = Merge(host, current, split, archive);
+        } else if (host.AskYesNo(Sj(msg::kWarningCaption), ShownPath(archive) + Sj(kReplaceArchive))) {
+            std::string old;
+            // A damaged archive is kept too: replacing it is the person's
+            // choice only for a file the program could read whole.
+            if (!ReadForRewrite(host, archive, old)) return false;
+            outcome = WriteBoth(host, current, RemainingText(split), archive, ArchiveText(split));
+        } else {
+            outcome = PairOutcome::Unchanged;
+        }
+        if (outcome == PairOutcome::Stopped) return false;
+    }
+    host.ShowMessage(Sj(kCompleted));
+    return true;
+}
+
+bool NationalYearSwitchOne(Host& host, const DataRoot& root, std::string_view yearText, const std::string& country) {
+    using stats::kWorldArchiveFolder;
+    using stats::kWorldFolder;
+    if (!CheckMatchFolder(host, root, kWorldFolder)) return false;
+    const int year = StrToInt(yearText);
+    MakeArchiveFolder(root, kWorldArchiveFolder);
+    fs::path current, archive;
+    if (!PairOf(host, root, kWorldFolder, kWorldArchiveFolder, country, year, current, archive)) return false;
+    if (SwitchPair(host, current, archive, SeasonRule::CalendarYear, year, WriteWhen::SeasonFound) ==
         PairOutcome::Stopped)
         return false;
     host.ShowMessage(Sj(kCompleted));

@@ -55,6 +55,17 @@ bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearTe
 // One calendar year of one club moved to "<club><year>.txt".
 bool ClubDataMove(Host& host, const DataRoot& root, std::string_view yearText, const std::string& club);
 
+// The year switch of every national team of `countries` (in list order):
+// the calendar year of the year's text goes to "Data_World\Old\<country>
+// <year>.txt". A country without a match of the year is passed over; an
+// existing archive is extended, or replaced, or left, as the person
+// answers the two questions.
+bool NationalYearSwitchAll(Host& host, const DataRoot& root, std::string_view yearText,
+                           const std::vector<std::string>& countries);
+// The same for one country, an existing archive extended as the club
+// switches do.
+bool NationalYearSwitchOne(Host& host, const DataRoot& root, std::string_view yearText, const std::string& country);
+
 // A path as a message shows it (CP932).
 std::string ShownPath(const fs::path& p);
 

@@ -17,7 +17,7 @@ struct Placed {
     Rect r;
 };
 
-// The clubs of a pick-list: its items after "選択" up to the first empty one.
+// The clubs or countries of a pick-list: its items after "選択" up to the first empty one.
 std::vector<std::string> ClubsOf(const ComboBox& list) {
     std::vector<std::string> clubs;
     const std::vector<std::string>& items = list.Items();
@@ -43,6 +43,14 @@ SeasonScreens::SeasonScreens(Window& w)
       l_Club4("l_Club4", Sj("クラブ")),
       l_Note6a("l_Note6a", Sj("クラブの試合データから、指定された年度の試合をオールドデータとして保存します。")),
       l_Note6b("l_Note6b", Sj("該当年度以外のデータが残ります。")),
+      gb_Data5("gb_Data5", Sj("代表データの年度切替")),
+      btn_Run2("btn_Run2", Sj("一括実行")),
+      btnDN("btnDN", Sj("▼")),
+      btn_Run3("btn_Run3", Sj("指定実行")),
+      l_Year2("l_Year2", Sj("年度")),
+      l_Country2("l_Country2", Sj("代表")),
+      l_Note5a("l_Note5a", Sj("代表データから、指定された年度の試合をオールドデータとして保存します。")),
+      l_Note5b("l_Note5b", Sj("各国のデータを一括で処理します。")),
       w_(w) {
     for (const char* item : {"J1", "J2", "J3"}) cb_Category.AddItem(item);
     cb_Category.SetIndex(0);
@@ -53,13 +61,19 @@ SeasonScreens::SeasonScreens(Window& w)
 
     btn_Run.OnClick = [this] { btn_RunClick(); };
     btn_Run4.OnClick = [this] { btn_Run4Click(); };
+    btn_Run2.OnClick = [this] { btn_Run2Click(); };
+    btn_Run3.OnClick = [this] { btn_Run3Click(); };
+    btnDN.OnClick = [this] { w_.popups->OpenTeamPopup(cb_TeamW2, btnDN); };
+    // Filled from the national team list the first time the mode opens.
+    cb_TeamW2.SetItems({Sj("選択")});
+    cb_TeamW2.SetIndex(0);
     rg_LeagueStyle.OnClick = [this] { rg_LeagueStyleClick(); };
     ComboBox& clubs = w.sideBar->cb_TeamAll;
     btnJ8.OnClick = [this, &clubs] { w_.popups->OpenTeamPopup(clubs, btnJ8); };
 
     // Both screens take the forecast area, which the data modes leave free.
     ControlRegistry& r = w.controls;
-    for (Panel* p : {&sb_Data4, &sb_Data6}) {
+    for (Panel* p : {&sb_Data4, &sb_Data6, &sb_Data5}) {
         p->SetGeometry({4, 4, 640, 322});
         p->SetVisible(false);
         r.Add(*p);
@@ -68,8 +82,11 @@ SeasonScreens::SeasonScreens(Window& w)
     gb_Data4.SetParent(sb_Data4.Name());
     gb_Data6.SetGeometry({0, 0, 640, 322});
     gb_Data6.SetParent(sb_Data6.Name());
+    gb_Data5.SetGeometry({0, 0, 640, 322});
+    gb_Data5.SetParent(sb_Data5.Name());
     r.Add(gb_Data4);
     r.Add(gb_Data6);
+    r.Add(gb_Data5);
 
     const Placed switchPlaced[] = {
         {l_Note4a, {16, 26, 608, 18}},   {l_Note4b, {16, 46, 608, 18}},      {l_NewYear, {16, 86, 60, 20}},
@@ -95,6 +112,19 @@ SeasonScreens::SeasonScreens(Window& w)
     }
     w.dates->edt_NewYear4.SetGeometry({80, 62, 90, 24});
     r.Adopt(w.dates->edt_NewYear4, gb_Data6.Name());
+    const Placed nationalPlaced[] = {
+        {l_Note5a, {16, 26, 608, 18}},  {l_Year2, {16, 66, 60, 20}},   {l_Note5b, {16, 100, 608, 18}},
+        {btn_Run2, {16, 124, 120, 32}}, {l_Country2, {16, 180, 60, 20}}, {cb_TeamW2, {80, 176, 168, 24}},
+        {btnDN, {252, 176, 24, 24}},    {btn_Run3, {16, 214, 120, 32}},
+    };
+    for (const Placed& p : nationalPlaced) {
+        p.c.SetGeometry(p.r);
+        p.c.SetParent(gb_Data5.Name());
+        r.Add(p.c);
+    }
+    w.dates->edt_NewYear2.SetGeometry({80, 62, 90, 24});
+    r.Adopt(w.dates->edt_NewYear2, gb_Data5.Name());
+
     clubs.SetGeometry({80, 98, 168, 24});
     clubs.SetVisible(true);
     r.Adopt(clubs, gb_Data6.Name());
@@ -110,6 +140,18 @@ void SeasonScreens::btn_RunClick() {
 
 void SeasonScreens::btn_Run4Click() {
     season::ClubDataMove(w_.host, w_.root, w_.dates->edt_NewYear4.Text(), w_.sideBar->cb_TeamAll.Text());
+}
+
+void SeasonScreens::btn_Run2Click() {
+    season::NationalYearSwitchAll(w_.host, w_.root, w_.dates->edt_NewYear2.Text(), ClubsOf(cb_TeamW2));
+}
+
+void SeasonScreens::btn_Run3Click() {
+    if (cb_TeamW2.Index() <= 0) {
+        w_.host.ShowMessage(Sj("国を選択してください。"));
+        return;
+    }
+    season::NationalYearSwitchOne(w_.host, w_.root, w_.dates->edt_NewYear2.Text(), cb_TeamW2.Text());
 }
 
 void SeasonScreens::rg_LeagueStyleClick() {

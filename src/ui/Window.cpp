@@ -78,7 +78,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
                           "btn_ResultSave", "btn_ResultMake2", "btn_TeamEditSave", "btn_ClubEditTest",
                           "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave",
-                          "btn_DataSave3", "btn_DataRead2", "btn_Run", "btn_Run4"})
+                          "btn_DataSave3", "btn_DataRead2", "btn_Run", "btn_Run4", "btn_Run2", "btn_Run3"})
         if (Control* c = controls.Find(n); c && !c->OnMouseDown) looks->AttachPressedLook(*c);
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
