@@ -2,6 +2,7 @@
 // its yearly archive under each league format, the merge into an existing
 // archive, and the runs that must stop without changing a file. Run as a
 // person would, through the driver, on small club trees.
+#include <climits>
 #include <functional>
 
 #include "DriverSession.h"
@@ -66,6 +67,8 @@ TEST(SeasonRules, ChooseTheSeasonByYearAndMonth) {
         {"2010-06-30", SeasonRule::AutumnSpring, 2011, false}, {"2010-07-01", SeasonRule::AutumnSpring, 2011, true},
         {"2011-06-30", SeasonRule::AutumnSpring, 2011, true},  {"2011-07-01", SeasonRule::AutumnSpring, 2011, false},
         {"2009-08-01", SeasonRule::AutumnSpring, 2011, false}, {"2011-01-15", SeasonRule::AutumnSpring, 2011, true},
+        // A typed year at the end of the range matches nothing, and does not overflow.
+        {"2010-07-01", SeasonRule::AutumnSpring, INT_MIN, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(season::InSeason(Sj(M(c.date)), c.rule, c.year), c.moved) << c.date << " " << c.year;

@@ -8,7 +8,9 @@ namespace ks::season {
 bool InSeason(std::string_view line, SeasonRule rule, int year) {
     const int y = StrToInt(line.substr(0, 4));
     if (rule == SeasonRule::CalendarYear) return y == year;
-    if (y != year && y != year - 1) return false;
+    // In 64 bits, so that no typed year overflows.
+    const long long previous = static_cast<long long>(year) - 1;
+    if (y != year && y != previous) return false;
     const int month = StrToInt(line.substr(5, 2));
     return y == year ? month <= 6 : month >= 7;
 }

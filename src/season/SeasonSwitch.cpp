@@ -1,5 +1,7 @@
 #include "season/SeasonSwitch.h"
 
+#include <algorithm>
+#include <climits>
 #include <system_error>
 
 #include "core/Convert.h"
@@ -81,7 +83,7 @@ void MakeArchiveFolder(const DataRoot& root, const char* folder) {
 // A team's current file and its archive of `year`; false (and the message)
 // when the name cannot be a file name.
 bool PairOf(Host& host, const DataRoot& root, const char* folder, const char* archiveFolder, const std::string& name,
-            int year, fs::path& current, fs::path& archive) {
+            long long year, fs::path& current, fs::path& archive) {
     const std::optional<fs::path> c = root.File(folder, name, ".txt");
     const std::optional<fs::path> a = root.File(archiveFolder, name + IntToStr(year), ".txt");
     if (!c || !a) {
@@ -95,7 +97,7 @@ bool PairOf(Host& host, const DataRoot& root, const char* folder, const char* ar
 
 // One club's pair; Stopped when the club's name cannot be a file name.
 PairOutcome SwitchClub(Host& host, const DataRoot& root, const std::string& club, SeasonRule rule, int year,
-                       int archiveYear, WriteWhen when) {
+                       long long archiveYear, WriteWhen when) {
     fs::path current, archive;
     if (!PairOf(host, root, kGamesFolder, kGamesArchiveFolder, club, archiveYear, current, archive))
         return PairOutcome::Stopped;
@@ -151,9 +153,12 @@ bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearTe
     const int newYear = StrToInt(newYearText);
     MakeArchiveFolder(root, kGamesArchiveFolder);
     const SeasonRule rule = autumnSpring ? SeasonRule::AutumnSpring : SeasonRule::CalendarYear;
-    const int year = autumnSpring ? newYear : newYear - 1;
+    // The year before, in 64 bits so that no typed year overflows; the
+    // smallest int stands for itself (no match line can hold either).
+    const long long closing = static_cast<long long>(newYear) - 1;
+    const int year = autumnSpring ? newYear : static_cast<int>(std::max<long long>(closing, INT_MIN));
     for (const std::string& club : clubs)
-        if (SwitchClub(host, root, club, rule, year, newYear - 1, WriteWhen::AnyMatch) == PairOutcome::Stopped)
+        if (SwitchClub(host, root, club, rule, year, closing, WriteWhen::AnyMatch) == PairOutcome::Stopped)
             return false;
     host.ShowMessage(Sj(kCompleted));
     return true;
