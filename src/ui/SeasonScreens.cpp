@@ -71,7 +71,7 @@ SeasonScreens::SeasonScreens(Window& w)
     ComboBox& clubs = w.sideBar->cb_TeamAll;
     btnJ8.OnClick = [this, &clubs] { w_.popups->OpenTeamPopup(clubs, btnJ8); };
 
-    // Both screens take the forecast area, which the data modes leave free.
+    // The three screens take the forecast area, which the data modes leave free.
     ControlRegistry& r = w.controls;
     for (Panel* p : {&sb_Data4, &sb_Data6, &sb_Data5}) {
         p->SetGeometry({4, 4, 640, 322});
