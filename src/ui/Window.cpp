@@ -32,6 +32,7 @@
 #include "ui/ResultImportScreen.h"
 #include "ui/MatchEntryScreen.h"
 #include "ui/SheetScreen.h"
+#include "ui/SeasonScreens.h"
 #include "ui/SideBar.h"
 #include "ui/StadiumScreens.h"
 #include "ui/StandingsScreen.h"
@@ -71,12 +72,13 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     rankings = std::make_unique<RankingScreen>(*this);
     clubPages = std::make_unique<ClubPagesScreen>(*this);
     rankPanel = std::make_unique<RankPanel>(*this);
+    seasonScreens = std::make_unique<SeasonScreens>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
                           "btn_ResultSave", "btn_ResultMake2", "btn_TeamEditSave", "btn_ClubEditTest",
                           "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave",
-                          "btn_DataSave3", "btn_DataRead2"})
+                          "btn_DataSave3", "btn_DataRead2", "btn_Run", "btn_Run4", "btn_Run2", "btn_Run3"})
         if (Control* c = controls.Find(n); c && !c->OnMouseDown) looks->AttachPressedLook(*c);
     for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
                           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
@@ -123,6 +125,7 @@ void Window::ApplySettings(const SettingsValues& v) {
     if (v.leagueStyle) {
         select("rg_LeagueStyle", v.leagueStyle);
         select("rg_LeagueStyle2", v.leagueStyle);
+        seasonScreens->NoteStoredLeagueStyle(*v.leagueStyle);
         if (Control* c = controls.Find("rg_LeagueStyle"); c && c->OnClick) c->OnClick();
     }
     modes->RelabelDataColumn();

@@ -47,6 +47,7 @@ class ResultImportScreen;
 class RankingScreen;
 class ClubPagesScreen;
 class RankPanel;
+class SeasonScreens;
 
 class Window {
 public:
@@ -138,6 +139,8 @@ public:
     std::unique_ptr<ClubPagesScreen> clubPages;
     // The league records on the rank side panel.
     std::unique_ptr<RankPanel> rankPanel;
+    // The season maintenance: the year switch and the data move.
+    std::unique_ptr<SeasonScreens> seasonScreens;
 
 private:
     void ApplySettings(const SettingsValues& v);

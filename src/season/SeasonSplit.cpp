@@ -1,0 +1,56 @@
+#include "season/SeasonSplit.h"
+
+#include "core/Convert.h"
+#include "store/TextFile.h"
+
+namespace ks::season {
+
+bool InSeason(std::string_view line, SeasonRule rule, int year) {
+    const int y = StrToInt(line.substr(0, 4));
+    if (rule == SeasonRule::CalendarYear) return y == year;
+    // In 64 bits, so that no typed year overflows.
+    const long long previous = static_cast<long long>(year) - 1;
+    if (y != year && y != previous) return false;
+    const int month = StrToInt(line.substr(5, 2));
+    return y == year ? month <= 6 : month >= 7;
+}
+
+SplitFile Split(std::string_view data, SeasonRule rule, int year) {
+    SplitFile s;
+    LineReader reader(data);
+    std::string_view line;
+    if (!reader.Next(line)) return s;
+    s.header = line;
+    while (reader.Next(line)) {
+        if (line.empty()) continue;
+        (InSeason(line, rule, year) ? s.moved : s.kept).emplace_back(line);
+    }
+    return s;
+}
+
+namespace {
+
+std::string WithHeader(const std::string& header, const std::vector<std::string>& lines) {
+    std::vector<std::string> all;
+    all.reserve(lines.size() + 1);
+    all.push_back(header);
+    all.insert(all.end(), lines.begin(), lines.end());
+    return JoinLines(all);
+}
+
+}  // namespace
+
+std::string ArchiveText(const SplitFile& s) { return WithHeader(s.header, s.moved); }
+std::string RemainingText(const SplitFile& s) { return WithHeader(s.header, s.kept); }
+
+std::string MergedArchiveText(const SplitFile& s, std::string_view oldArchive) {
+    std::string out = ArchiveText(s);
+    LineReader reader(oldArchive);
+    std::string_view line;
+    if (!reader.Next(line)) return out;  // the old header is dropped
+    while (reader.Next(line))
+        if (!line.empty()) out.append(line).append("\r\n");
+    return out;
+}
+
+}  // namespace ks::season
