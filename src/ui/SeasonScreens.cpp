@@ -1,5 +1,7 @@
 #include "ui/SeasonScreens.h"
 
+#include <span>
+
 #include "core/Cp932.h"
 #include "season/SeasonSwitch.h"
 #include "store/Settings.h"
@@ -88,16 +90,20 @@ SeasonScreens::SeasonScreens(Window& w)
     r.Add(gb_Data6);
     r.Add(gb_Data5);
 
+    // Each screen's controls in its group box.
+    auto place = [&r](std::span<const Placed> controls, GroupBox& box) {
+        for (const Placed& p : controls) {
+            p.c.SetGeometry(p.r);
+            p.c.SetParent(box.Name());
+            r.Add(p.c);
+        }
+    };
     const Placed switchPlaced[] = {
         {l_Note4a, {16, 26, 608, 18}},   {l_Note4b, {16, 46, 608, 18}},      {l_NewYear, {16, 86, 60, 20}},
         {l_Category, {16, 122, 60, 20}}, {cb_Category, {80, 118, 90, 24}},   {rg_LeagueStyle, {200, 76, 220, 70}},
         {btn_Run, {16, 164, 120, 32}},   {l_Note4c, {16, 212, 608, 18}},
     };
-    for (const Placed& p : switchPlaced) {
-        p.c.SetGeometry(p.r);
-        p.c.SetParent(gb_Data4.Name());
-        r.Add(p.c);
-    }
+    place(switchPlaced, gb_Data4);
     w.dates->edt_NewYear.SetGeometry({80, 82, 90, 24});
     r.Adopt(w.dates->edt_NewYear, gb_Data4.Name());
 
@@ -105,11 +111,7 @@ SeasonScreens::SeasonScreens(Window& w)
         {l_Note6a, {16, 26, 608, 18}}, {l_Year4, {16, 66, 60, 20}},  {l_Club4, {16, 102, 60, 20}},
         {btnJ8, {252, 98, 24, 24}},    {btn_Run4, {16, 144, 120, 32}}, {l_Note6b, {16, 192, 608, 18}},
     };
-    for (const Placed& p : movePlaced) {
-        p.c.SetGeometry(p.r);
-        p.c.SetParent(gb_Data6.Name());
-        r.Add(p.c);
-    }
+    place(movePlaced, gb_Data6);
     w.dates->edt_NewYear4.SetGeometry({80, 62, 90, 24});
     r.Adopt(w.dates->edt_NewYear4, gb_Data6.Name());
     const Placed nationalPlaced[] = {
@@ -117,11 +119,7 @@ SeasonScreens::SeasonScreens(Window& w)
         {btn_Run2, {16, 124, 120, 32}}, {l_Country2, {16, 180, 60, 20}}, {cb_TeamW2, {80, 176, 168, 24}},
         {btnDN, {252, 176, 24, 24}},    {btn_Run3, {16, 214, 120, 32}},
     };
-    for (const Placed& p : nationalPlaced) {
-        p.c.SetGeometry(p.r);
-        p.c.SetParent(gb_Data5.Name());
-        r.Add(p.c);
-    }
+    place(nationalPlaced, gb_Data5);
     w.dates->edt_NewYear2.SetGeometry({80, 62, 90, 24});
     r.Adopt(w.dates->edt_NewYear2, gb_Data5.Name());
 
