@@ -37,6 +37,14 @@ SideBar::SideBar(Window& w)
       btnTT("btnTT", Sj("▼")),
       btnMT("btnMT", Sj("▼")),
       btnG3("btnG3", Sj("▼")),
+      btnDH("btnDH", Sj("▼")),
+      btnDA("btnDA", Sj("▼")),
+      btnDG("btnDG", Sj("▼")),
+      btnDO("btnDO", Sj("▼")),
+      rg_Status2("rg_Status2", Sj("表示")),
+      lb_007("lb_007", Sj("代表チーム・年度・対戦相手")),
+      lb_008("lb_008", Sj("通算成績・ランキング")),
+      lb_009("lb_009", Sj("処理状況")),
       w_(w) {
     for (const char* item : {"Jリーグ", "代表", "toto"}) rg_TeamSec.AddItem(Sj(item));
     rg_TeamSec.SetIndex(0);
@@ -86,7 +94,7 @@ SideBar::SideBar(Window& w)
     lb_004.SetGeometry({8, top, 232, 18});
     top += 18;
     for (ComboBox* c :
-         {&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02, &cb_Info_12, &cb_Info_07, &cb_Info_09}) {
+         {&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02, &cb_Info_12, &cb_Info_07}) {
         c->SetParent("gb_J");
         c->SetGeometry({8, top, 232, 24});
         top += 28;
@@ -147,12 +155,40 @@ SideBar::SideBar(Window& w)
     lb_006.SetParent("gb_Toto");
     lb_006.SetGeometry({8, 180, 232, 18});
 
-    int ntop = 22;
-    for (ComboBox* c : {&cb_TeamW1, &cb_TeamW3, &cb_Info_08, &cb_Info_11}) {
-        c->SetParent("gb_National");
-        c->SetGeometry({8, ntop, 232, 24});
-        ntop += 30;
+    // The national box: a country with its picker and year, the opponent
+    // with its picker; the rankings; the leader lists under their switch;
+    // the busy box.
+    struct NationalRow {
+        Control* control;
+        Rect place;
+    };
+    const NationalRow nationalRows[] = {
+        {&lb_007, {8, 20, 232, 18}},      {&cb_TeamW1, {8, 38, 120, 24}},  {&btnDH, {130, 39, 22, 22}},
+        {&cb_TeamW1R, {158, 38, 82, 24}}, {&cb_TeamW3, {8, 66, 120, 24}},  {&btnDA, {130, 67, 22, 22}},
+        {&lb_008, {8, 100, 232, 18}},     {&cb_Info_08, {8, 118, 204, 24}}, {&btnDG, {214, 119, 22, 22}},
+        {&cb_Info_09, {8, 146, 232, 24}}, {&cb_Info_10, {8, 174, 232, 24}}, {&cb_Info_11, {8, 202, 204, 24}},
+        {&btnDO, {214, 203, 22, 22}},     {&rg_Status2, {8, 234, 232, 56}}, {&ListBox4, {8, 296, 232, 212}},
+        {&ListBox5, {8, 296, 232, 212}},  {&ListBox6, {8, 296, 232, 212}},  {&lb_009, {8, 521, 108, 18}},
+    };
+    for (const NationalRow& row : nationalRows) {
+        row.control->SetParent("gb_National");
+        row.control->SetGeometry(row.place);
     }
+    cb_TeamW1R.SetItems({Sj("年度")});
+    cb_TeamW1R.SetIndex(0);
+    for (const char* item : {"WorldCup データ", "WC勝ち点ランク", "WC得点率ランク", "WC防御率ランク", "WC大量ゴール試合",
+                             "WC無失点回数ランク"})
+        cb_Info_10.AddItem(Sj(item));
+    cb_Info_10.SetIndex(0);
+    for (const char* item : {"年間", "連勝", "攻撃力", "守備力"}) rg_Status2.AddItem(Sj(item));
+    rg_Status2.SetIndex(0);
+    rg_Status2.SetColumns(2);
+    ListBox4.SetItems({Sj("連勝記録更新中")});
+    ListBox5.SetItems({Sj("1試合平均得点")});
+    ListBox6.SetItems({Sj("1試合平均失点")});
+    for (ListBox* l : {&ListBox4, &ListBox5, &ListBox6}) l->SetVisible(false);
+    // Until a country is chosen there is no year, opponent or record of it.
+    for (Control* c : std::initializer_list<Control*>{&cb_TeamW1R, &cb_TeamW3, &btnDA}) c->SetEnabled(false);
 
     ControlRegistry& r = w.controls;
     for (Control* c : std::initializer_list<Control*>{&rg_TeamSec, &gb_J, &gb_Toto, &gb_National})
@@ -161,14 +197,17 @@ SideBar::SideBar(Window& w)
         for (Control* c : std::initializer_list<Control*>{row.heading, row.club, row.clubBtn, row.year, row.opponent, row.oppBtn})
             r.Add(*c);
     for (Control* c : std::initializer_list<Control*>{&lb_004, &cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
-                                                       &btnJ3, &cb_Info_12, &btnJ4, &cb_Info_07, &cb_Info_09, &rg_Status, &cb_TeamAll,
+                                                       &btnJ3, &cb_Info_12, &btnJ4, &cb_Info_07, &rg_Status, &cb_TeamAll,
                                                        &cb_Info_04, &lb_005, &lb_006, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT,
-                                                       &cb_Info_15, &btnG3, &cb_TeamW1, &cb_TeamW3, &cb_Info_08,
-                                                       &cb_Info_11})
+                                                       &cb_Info_15, &btnG3})
         r.Add(*c);
+    for (const NationalRow& row : nationalRows) r.Add(*row.control);
     EditBox& status = w.sheetScreen->edt_Info03;
     status.SetGeometry({120, 142, 120, 24});
     r.Adopt(status, gb_Toto.Name());
+    EditBox& nationalStatus = w.sheetScreen->edt_Info02;
+    nationalStatus.SetGeometry({120, 518, 120, 24});
+    r.Adopt(nationalStatus, gb_National.Name());
 }
 
 void SideBar::rg_TeamSecClick() {

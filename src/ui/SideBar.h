@@ -41,8 +41,15 @@ public:
     // gb_Toto: a club's history in the saved rounds of each pool.
     ComboBox cb_Info_13{"cb_Info_13"}, cb_Info_14{"cb_Info_14"}, cb_Info_15{"cb_Info_15"};
     Button btnTT, btnMT, btnG3;
-    // gb_National.
-    ComboBox cb_TeamW1{"cb_TeamW1"}, cb_TeamW3{"cb_TeamW3"}, cb_Info_08{"cb_Info_08"}, cb_Info_11{"cb_Info_11"};
+    // gb_National: a country, its archived year and an opponent; the
+    // national rankings; the leader lists and their switch.
+    ComboBox cb_TeamW1{"cb_TeamW1"}, cb_TeamW1R{"cb_TeamW1R"}, cb_TeamW3{"cb_TeamW3"};
+    ComboBox cb_Info_08{"cb_Info_08"}, cb_Info_10{"cb_Info_10"}, cb_Info_11{"cb_Info_11"};
+    Button btnDH, btnDA, btnDG, btnDO;
+    RadioGroup rg_Status2;
+    ListBox ListBox4{"ListBox4"}, ListBox5{"ListBox5"}, ListBox6{"ListBox6"};
+    // Headings of the national box.
+    Label lb_007, lb_008, lb_009;
 
     void rg_TeamSecClick();
 
