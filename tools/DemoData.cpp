@@ -58,6 +58,86 @@ std::string Mark(int gf, int ga) { return gf > ga ? "○" : gf == ga ? "△" : "
 
 }  // namespace
 
+namespace {
+
+// The national teams' files: a round robin of the six teams at the last
+// World Cup before this year, friendlies in the years since, each match in
+// both teams' files; finished years in Old, this year's played matches in
+// the current file.
+bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* error) {
+    const char* const kTeams[] = {"日本", "韓国", "オーストラリア", "ブラジル", "ドイツ", "スペイン"};
+    const char* const kCities[] = {"横浜", "ソウル", "シドニー", "リオデジャネイロ", "ベルリン", "マドリード"};
+    constexpr int n = static_cast<int>(std::size(kTeams));
+    // lines[team][year], oldest first.
+    std::map<std::string, std::map<int, std::vector<std::string>>> lines;
+    unsigned seed = 20060609u;
+    auto play = [&](int a, int b, const Date& d, const char* competition, const char* venue) {
+        const int ga = Goals(seed), gb = Goals(seed);
+        const std::string date = IntToStr(d.year) + "," + Pad2(d.month) + "," + Pad2(d.day) + ",";
+        const std::string tail = std::string(",") + competition + "," + venue + ",無,";
+        lines[kTeams[a]][d.year].push_back(date + kTeams[b] + "," + IntToStr(ga) + "," + IntToStr(gb) + "," +
+                                           Mark(ga, gb) + tail);
+        lines[kTeams[b]][d.year].push_back(date + kTeams[a] + "," + IntToStr(gb) + "," + IntToStr(ga) + "," +
+                                           Mark(gb, ga) + tail);
+    };
+    int worldCup = today.year - 1;
+    while (worldCup % 4 != 2) --worldCup;
+    // The World Cup: every pair once in June, at a neutral venue.
+    int day = 10, match = 0;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b, ++match) {
+            play(a, b, {worldCup, 6, day}, "WorldCup", "ドーハ");
+            if (match % 3 == 2) ++day;
+        }
+    // Friendlies: two rounds a year (March and September), home at the
+    // first team's city, up to today.
+    for (int year = worldCup; year <= today.year; ++year)
+        for (int month : {3, 9}) {
+            const Date d{year, month, 24};
+            if (CompareDate(d, today) >= 0) continue;
+            const int shift = 1 + (year + month) % (n - 1);
+            for (int a = 0; a < n; a += 2) {
+                const int b = (a + shift) % n;
+                if (b == a) continue;
+                play(a, b, d, "Friendly", kCities[a]);
+            }
+        }
+    // The venues of each region and the teams' home venues.
+    const fs::path studium = root / "Data/Data_Studium";
+    const bool venues =
+        Write(studium / "欧州開催地.txt", {"ベルリン", "ミュンヘン", "マドリード", "バルセロナ"}, error) &&
+        Write(studium / "欧州開催地2.txt",
+              {"ドイツ,ベルリン,ミュンヘン,未登録,未登録,未登録,", "スペイン,マドリード,バルセロナ,未登録,未登録,未登録,"},
+              error) &&
+        Write(studium / "中南米オセアニア開催地.txt", {"リオデジャネイロ", "サンパウロ", "シドニー", "メルボルン"}, error) &&
+        Write(studium / "中南米オセアニア開催地2.txt",
+              {"ブラジル,リオデジャネイロ,サンパウロ,未登録,未登録,未登録,",
+               "オーストラリア,シドニー,メルボルン,未登録,未登録,未登録,"},
+              error) &&
+        Write(studium / "アジア開催地.txt", {"横浜", "埼玉", "ソウル", "ドーハ"}, error) &&
+        Write(studium / "アジア開催地2.txt", {"日本,横浜,埼玉,未登録,未登録,未登録,", "韓国,ソウル,未登録,未登録,未登録,未登録,"},
+              error);
+    if (!venues) return false;
+    const fs::path world = root / "Data/Data_World";
+    for (const char* team : kTeams) {
+        for (auto& [year, played] : lines[team]) {
+            // Each line starts with its date: in text order is in date order.
+            std::stable_sort(played.begin(), played.end());
+            if (year == today.year) continue;
+            std::vector<std::string> file{kMatchHeader};
+            file.insert(file.end(), played.rbegin(), played.rend());
+            if (!Write(world / "Old" / (std::string(team) + IntToStr(year) + ".txt"), file, error)) return false;
+        }
+        std::vector<std::string> current{kMatchHeader};
+        const auto& now = lines[team][today.year];
+        current.insert(current.end(), now.rbegin(), now.rend());
+        if (!Write(world / (std::string(team) + ".txt"), current, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
     std::error_code ec;
     if (fs::exists(root / "Data", ec)) {
@@ -90,7 +170,10 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
          Write(category / "中南米オセアニア.txt", {"ブラジル", "オーストラリア"}, error) &&
          Write(category / "アジア.txt", {"日本", "韓国"}, error) && Write(category / "アフリカ.txt", {"ガーナ"}, error) &&
          Write(category / "GameCate.txt", {"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}, error) &&
-         Write(category / "WorldCate.txt", {"W杯", "W杯予選", "アジア杯", "親善試合"}, error);
+         Write(category / "WorldCate.txt",
+               {"Friendly", "KirinCup", "WorldCup", "EURO", "CopaAmerica", "AsianCup", "GulfCup", "GoldCup",
+                "AfricaCup"},
+               error);
     // Every home stadium of the built-in table, then a few more.
     std::vector<std::string> stadiums;
     for (const VenueRow& row : BuiltInVenueTable())
@@ -204,7 +287,7 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
         file.insert(file.end(), played.rbegin(), played.rend());  // newest first
         if (!Write(games / (club + ".txt"), file, error)) return false;
     }
-    return true;
+    return WriteNationalTeams(root, today, error);
 }
 
 }  // namespace ks::demo

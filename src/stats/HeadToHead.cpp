@@ -25,6 +25,8 @@ struct Search {
     std::vector<std::string> clubNames;      // names the club's seasons are filed under
     std::vector<std::string> opponentNames;  // names that count in the archives
     int limit = 0;
+    int oldestYear = kOldestHeadToHeadYear;
+    const char* column3 = "対戦";
     std::string column9;
 };
 
@@ -57,7 +59,7 @@ HeadToHeadView Run(const ViewContext& ctx, const Search& s, DataSheet& sheet) {
     }
     // The archives, newest year first; absent seasons are passed over.
     const ArchiveFolder archives(ctx.root, s.archiveFolder);
-    for (int year = ctx.currentYear; archives.Exists() && year >= kOldestHeadToHeadYear; --year) {
+    for (int year = ctx.currentYear; archives.Exists() && year >= s.oldestYear; --year) {
         if (static_cast<int>(found.size()) >= s.limit) break;
         const std::optional<fs::path> file = archives.Find(s.clubNames, year);
         if (!file) continue;
@@ -66,7 +68,7 @@ HeadToHeadView Run(const ViewContext& ctx, const Search& s, DataSheet& sheet) {
     }
 
     sheet.ClearCells();
-    const char* const kTitles[] = {"年",   "月",   "日",         "対戦",  "得点",
+    const char* const kTitles[] = {"年",   "月",   "日",         s.column3, "得点",
                                    "失点", "勝敗", "カテゴリー", "競技場"};
     for (int c = 0; c < DataSheet::kColumns; ++c) {
         Cell& cell = sheet.At(0, c);
@@ -104,6 +106,22 @@ Search ClubSearch(const ViewContext& ctx, std::string_view club, std::string_vie
 }
 
 }  // namespace
+
+HeadToHeadView NationalHeadToHead(const ViewContext& ctx, std::string_view a, std::string_view b,
+                                  DataSheet& sheet) {
+    Search s;
+    s.club = a;
+    s.opponent = b;
+    s.folder = kWorldFolder;
+    s.archiveFolder = kWorldArchiveFolder;
+    s.clubNames = {std::string(a)};
+    s.opponentNames = {std::string(b)};
+    s.limit = kNationalHeadToHeadLimit;
+    s.oldestYear = kOldestNationalYear;
+    s.column3 = "国";
+    s.column9 = ctx.dataLabel;
+    return Run(ctx, s, sheet);
+}
 
 HeadToHeadView ClubHeadToHead(const ViewContext& ctx, std::string_view club,
                               std::string_view opponent, DataSheet& sheet) {

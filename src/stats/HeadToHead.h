@@ -15,6 +15,9 @@ constexpr int kOldestHeadToHeadYear = 1901;
 // Matches collected by the club view and by the forecast-row view.
 constexpr int kClubHeadToHeadLimit = 5000;
 constexpr int kRowHeadToHeadLimit = 100;
+// The two-country view of the national panel.
+constexpr int kNationalHeadToHeadLimit = 1000;
+constexpr int kOldestNationalYear = 1872;
 // Body rows that show collected matches.
 constexpr int kHeadToHeadShown = 100;
 
@@ -40,5 +43,12 @@ HeadToHeadView ClubHeadToHead(const ViewContext& ctx, std::string_view club,
 // name only.
 HeadToHeadView RowHeadToHead(const ViewContext& ctx, std::string_view home, std::string_view away,
                              bool worldCup, DataSheet& sheet);
+
+// Sheet command 36: every match of country `a` against country `b`, from
+// a's current file and then its archives from the current year down to
+// 1872, newest first (at most 1000; the first 100 shown), titled "国" over
+// the opponent and the context's data title over column 9.
+HeadToHeadView NationalHeadToHead(const ViewContext& ctx, std::string_view a, std::string_view b,
+                                  DataSheet& sheet);
 
 }  // namespace ks::stats

@@ -10,25 +10,6 @@
 namespace ks::stats {
 namespace {
 
-// Reads `name` + ".txt" in `folderPath` onto the sheet; the view's file is
-// named `shownName` in the data-edit boxes.
-MatchFileView LoadOntoSheet(const ViewContext& ctx, std::string_view folderPath,
-                            const std::optional<fs::path>& file, std::string_view nameForMessage,
-                            std::string shownName, DataSheet& sheet) {
-    MatchFileView v;
-    v.file.folder = std::string(folderPath);
-    v.file.name = std::move(shownName);
-    if (!file) {
-        ctx.host.ShowMessage(UnsafeNameMessage(nameForMessage));
-        return v;
-    }
-    if (!LoadTextFile(ctx.host, *file, ctx.root.Resolve(folderPath), v.buffer)) return v;
-    v.loaded = true;
-    v.source = *file;
-    v.file.byteCount = IntToStr(static_cast<long long>(FillSheetFromBuffer(sheet, v.buffer)));
-    return v;
-}
-
 // Header cell 0 takes the team's name and colours; every header cell is
 // bold in those colours.
 void PaintHeader(const ViewContext& ctx, DataSheet& sheet, std::string_view team) {
@@ -57,6 +38,23 @@ void DressMatchList(const ViewContext& ctx, DataSheet& sheet, std::string_view c
 
 }  // namespace
 
+MatchFileView LoadMatchFile(const ViewContext& ctx, std::string_view folderPath,
+                            const std::optional<fs::path>& file, std::string_view nameForMessage,
+                            std::string shownName, DataSheet& sheet) {
+    MatchFileView v;
+    v.file.folder = std::string(folderPath);
+    v.file.name = std::move(shownName);
+    if (!file) {
+        ctx.host.ShowMessage(UnsafeNameMessage(nameForMessage));
+        return v;
+    }
+    if (!LoadTextFile(ctx.host, *file, ctx.root.Resolve(folderPath), v.buffer)) return v;
+    v.loaded = true;
+    v.source = *file;
+    v.file.byteCount = IntToStr(static_cast<long long>(FillSheetFromBuffer(sheet, v.buffer)));
+    return v;
+}
+
 void HomeMatchShading(DataSheet& sheet, const VenueTable& venues, std::string_view club) {
     const VenueRow* entry = nullptr;
     for (const VenueRow& row : venues)
@@ -79,7 +77,7 @@ void HomeMatchShading(DataSheet& sheet, const VenueTable& venues, std::string_vi
 }
 
 MatchFileView SeasonMatchList(const ViewContext& ctx, std::string_view club, DataSheet& sheet) {
-    MatchFileView v = LoadOntoSheet(ctx, kGamesFolder, ctx.root.File(kGamesFolder, club, ".txt"),
+    MatchFileView v = LoadMatchFile(ctx, kGamesFolder, ctx.root.File(kGamesFolder, club, ".txt"),
                                     club, std::string(club) + ".txt", sheet);
     if (v.loaded) DressMatchList(ctx, sheet, club);
     return v;
@@ -109,7 +107,7 @@ ArchivedSeasonView ArchivedSeason(const ViewContext& ctx, std::string_view club,
     }
     ArchivedSeasonView v;
     static_cast<MatchFileView&>(v) =
-        LoadOntoSheet(ctx, kGamesArchiveFolder, file, club, shownName, sheet);
+        LoadMatchFile(ctx, kGamesArchiveFolder, file, club, shownName, sheet);
     if (!v.loaded) return v;
     DressMatchList(ctx, sheet, club);
     v.summary = SeasonSummary(sheet, year);
@@ -121,7 +119,7 @@ RowResultView FetchRowResult(const ViewContext& ctx, std::string_view home, std:
     const char* folder = worldCup ? kWorldFolder : kGamesFolder;
     sheet.ClearCells();
     RowResultView v;
-    static_cast<MatchFileView&>(v) = LoadOntoSheet(ctx, folder, ctx.root.File(folder, home, ".txt"),
+    static_cast<MatchFileView&>(v) = LoadMatchFile(ctx, folder, ctx.root.File(folder, home, ".txt"),
                                                    home, std::string(home) + ".txt", sheet);
     if (!v.loaded) return v;
     HomeMatchShading(sheet, ctx.venues, home);

@@ -34,6 +34,13 @@ struct MatchFileView {
     fs::path source;      // the file read (an archive under a former name too)
 };
 
+// Reads `file` (in `folderPath`) onto the sheet, which the caller has
+// cleared; the data-edit boxes name it `shownName`. No file (a name that
+// cannot be part of a path) shows the message for `nameForMessage`; an
+// unreadable file shows the reader's message.
+MatchFileView LoadMatchFile(const ViewContext& ctx, std::string_view folderPath, const std::optional<fs::path>& file,
+                            std::string_view nameForMessage, std::string shownName, DataSheet& sheet);
+
 // Sheet command 3: "Data\Data_Team\Games\<club>.txt" onto the sheet, which
 // the caller has cleared: opponents in their colours, home matches shaded,
 // the header in the club's colours and bold, titled "日付" over the date and

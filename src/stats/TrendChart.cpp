@@ -40,4 +40,34 @@ TrendChart ClubTrendChart(const DataSheet& sheet, int dataMode) {
     return chart;
 }
 
+TrendChart NationalTrendChart(const DataSheet& sheet, int dataMode) {
+    static const char* const kTitles[] = {"ホームスタジアムの気温推移", "FIFAランキングの推移",
+                                          "ホームスタジアムの観客数推移"};
+    TrendChart chart;
+    chart.form = dataMode >= 0 && dataMode <= 2 ? dataMode : 0;
+    chart.title = Sj(kTitles[chart.form]);
+    const std::string none = Sj("無");
+
+    std::vector<int> values;  // newest first
+    for (int r = 1; r < DataSheet::kRows && static_cast<int>(values.size()) < kTrendValueLimit;
+         ++r) {
+        const Cell& data = sheet.At(r, 9);
+        if (data.text.empty()) break;
+        if (data.text == none) continue;
+        if (chart.form == 0 && data.background != colors::kDataCell) continue;
+        int v = StrToInt(data.text);
+        if (chart.form != 2) v = std::clamp(v, -127, 127);
+        values.push_back(v);
+    }
+    std::reverse(values.begin(), values.end());
+
+    // The ranks sit on the inverted axis as the club ranks do (1 at the
+    // top); the leading point marks rank 25.
+    chart.points.push_back({"0", chart.form == 1 ? 25.0 : 0.0});
+    for (size_t i = 0; i < values.size(); ++i)
+        chart.points.push_back(
+            {IntToStr(static_cast<long long>(i + 1)), static_cast<double>(values[i])});
+    return chart;
+}
+
 }  // namespace ks::stats

@@ -36,4 +36,12 @@ struct TrendChart {
 // ConversionError.
 TrendChart ClubTrendChart(const DataSheet& sheet, int dataMode);
 
+// Sheet command 54: the same for a national team, every competition. Form
+// 0 is the temperature at its home matches (shaded rows), form 1 the FIFA
+// ranking at every match (Chart5: the ranks as they are, on the inverted
+// axis, after a leading point 25 labelled "0"), form 2 the attendance at
+// every match. Temperature and attendance start with a point 0 labelled
+// "0".
+TrendChart NationalTrendChart(const DataSheet& sheet, int dataMode);
+
 }  // namespace ks::stats

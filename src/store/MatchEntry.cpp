@@ -62,8 +62,8 @@ EntryOutcome Insert(Host& host, const DataRoot& root, bool& entryFailed, const s
         entryFailed = true;
         return EntryOutcome::Refused;
     };
-    if (!root.FolderExists(kGamesFolder)) return EntryOutcome::NoFolder;
-    const std::optional<fs::path> file = ClubMatchFile(root, club);
+    if (!root.FolderExists(form.folder)) return EntryOutcome::NoFolder;
+    const std::optional<fs::path> file = root.File(form.folder, club, ".txt");
     if (!file) return refuse(UnsafeNameMessage(club));
     std::error_code ec;
     std::optional<std::string> data;

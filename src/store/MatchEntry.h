@@ -1,7 +1,8 @@
 #pragma once
 // Entering one played match: a line for the home club and the mirrored
 // line for the away club, each inserted below the header of the club's
-// current-season file, newest first.
+// current-season file, newest first. National matches are entered the same
+// way into the countries' files.
 #include <optional>
 #include <string>
 
@@ -24,6 +25,9 @@ struct MatchEntryForm {
     std::string competition;           // cb_DataGameCate
     std::string stadium;               // cb_DataStudiam, or the typed edt_DataStudiam
     std::string data;                  // edt_DataTemp; empty writes "無"
+    // The folder of the teams' files: the clubs', or the national teams'
+    // "Data\Data_World\".
+    const char* folder = kGamesFolder;
 };
 
 enum class EntryOutcome {

@@ -9,6 +9,7 @@
 #include "stats/LatestTen.h"
 #include "stats/TrendChart.h"
 #include "store/MatchFile.h"
+#include "ui/BusyBox.h"
 #include "ui/DataEditScreen.h"
 #include "ui/ForecastLists.h"
 #include "ui/Frame.h"
@@ -21,26 +22,9 @@ namespace ks::ui {
 namespace {
 
 const char* const kNothingShown = "参考データ";
-const char* const kBusy = "処理中";
 constexpr int kRows = 26;
 // The row numbers of each forecast sheet.
 constexpr int kMiniAFirst = 13, kMiniBFirst = 18, kGoal3First = 23;
-
-// Empties the busy box however the handler ends, a conversion error
-// included.
-class BusyBox {
-  public:
-    BusyBox(EditBox& box, Host& host) : box_(box) {
-        box_.SetText(Sj(kBusy));
-        host.Repaint();
-    }
-    ~BusyBox() { box_.SetText(""); }
-    BusyBox(const BusyBox&) = delete;
-    BusyBox& operator=(const BusyBox&) = delete;
-
-  private:
-    EditBox& box_;
-};
 
 }  // namespace
 

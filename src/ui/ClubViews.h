@@ -68,6 +68,11 @@ class ClubViews {
     // tables and the club colours.
     stats::ViewContext Context() const;
 
+    // The data-edit boxes name the file a view loaded; a view of one whole
+    // file (`wholeFile`) also arms the data-edit save for it.
+    void ShowFile(const stats::MatchFileView& view, bool wholeFile);
+    void ShowSummary(const stats::SummaryGrid& grid);
+
   private:
     struct LeagueControls {
         ComboBox& club;
@@ -95,10 +100,6 @@ class ClubViews {
     void RowHeadToHead(int row);
     void FetchRowResult(int row);
 
-    // The data-edit boxes name the file a view loaded; a view of one whole
-    // file (`wholeFile`) also arms the data-edit save for it.
-    void ShowFile(const stats::MatchFileView& view, bool wholeFile);
-    void ShowSummary(const stats::SummaryGrid& grid);
     // Applies layout 46 (style 1, "試合結果") or 47 (style 0, "デフォルト")
     // unless that style is already chosen.
     // Reruns the status/chart switch, where the status panel has one.

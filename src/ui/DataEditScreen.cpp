@@ -132,6 +132,7 @@ bool DataEditScreen::KeepsShownFile(int cmd) {
         case 15: case 16: case 19:               // the sorts
         case 43:                                 // reads the standings sheet
         case 45: case 46: case 47: case 48: case 49: case 50: case 51:  // layouts
+        case 54: case 62: case 63:               // national chart and leader lists
             return true;
         default:
             return false;

@@ -1,11 +1,14 @@
 #include "ui/Modes.h"
 
+#include "ui/NationalEntryScreen.h"
+
 #include "core/Cp932.h"
 #include "store/Venues.h"
 #include "ui/ForecastHead.h"
 #include "ui/ForecastLists.h"
 #include "ui/Frame.h"
 #include "ui/Looks.h"
+#include "ui/NationalEntryScreen.h"
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
 #include "ui/SheetScreen.h"
@@ -362,9 +365,14 @@ void Modes::SwitchMode() {
     PickLists& lists = *w_.pickLists;
     const ComboBox& teams = *w_.forecastLists->cb_TotoHome[0];
     if (mode == 1 && !entryFilled_) {
+        // The clubs, whichever mode the forecast lists are in.
         entryFilled_ = true;
+        const std::vector<std::string> clubs = lists.AllClubItems();
         for (const char* n : {"cb_DataHome", "cb_DataAway"})
-            if (auto* c = w_.controls.FindAs<ComboBox>(n)) PickLists::CopyList(teams, *c);
+            if (auto* c = w_.controls.FindAs<ComboBox>(n)) {
+                c->SetItems(clubs);
+                c->SetIndex(0);
+            }
     }
     if ((mode == 11 || mode == 12) && !miniFilled_) {
         miniFilled_ = true;
@@ -377,18 +385,7 @@ void Modes::SwitchMode() {
         for (int i = 1; i <= 6; ++i)
             if (auto* c = w_.controls.FindAs<ComboBox>("cb_GoalTeam" + std::to_string(i))) PickLists::CopyList(teams, *c);
     }
-    if (mode == 5 && !nationalFilled_) {
-        nationalFilled_ = true;
-        auto* home = w_.controls.FindAs<ComboBox>("cb_DataHome2");
-        auto* away = w_.controls.FindAs<ComboBox>("cb_DataAway2");
-        if (home) {
-            lists.LoadCountryList(*home, 1);
-            if (away) PickLists::CopyList(*home, *away);
-        }
-        for (const char* n : {"cb_HomeArea", "cb_AwayArea"})
-            if (auto* c = w_.controls.FindAs<ComboBox>(n)) c->SetIndex(c->Find(Sj("欧州")));
-        lists.LoadCompetitions();
-    }
+    if (mode == 5) w_.nationalEntry->Prepare();
     if (mode == 15 && !worldFilled_) {
         worldFilled_ = true;
         if (auto* c = w_.controls.FindAs<ComboBox>("cb_TeamW2")) lists.LoadCountryList(*c, 0);

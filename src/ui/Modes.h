@@ -53,7 +53,7 @@ private:
 
     Window& w_;
     // One-time fillings done by the modes that have them.
-    bool entryFilled_ = false, nationalFilled_ = false, miniFilled_ = false, goalFilled_ = false,
+    bool entryFilled_ = false, miniFilled_ = false, goalFilled_ = false,
          worldFilled_ = false;
 };
 

@@ -65,6 +65,7 @@ SheetScreen::SheetScreen(Window& w)
     Chart1.AddSeries("Series1");
     Chart3.AddSeries("C3_Series1");
     Chart4.AddSeries("C4_Series1");
+    Chart5.AddSeries("C5_Series1");
     for (Chart* c : {&Chart1, &Chart3, &Chart4, &Chart5}) c->SetVisible(false);
 
     ControlRegistry& r = w.controls;

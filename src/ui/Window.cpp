@@ -33,6 +33,8 @@
 #include "ui/MatchEntryScreen.h"
 #include "ui/SheetScreen.h"
 #include "ui/SeasonScreens.h"
+#include "ui/NationalViews.h"
+#include "ui/NationalEntryScreen.h"
 #include "ui/SideBar.h"
 #include "ui/StadiumScreens.h"
 #include "ui/StandingsScreen.h"
@@ -73,6 +75,8 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     clubPages = std::make_unique<ClubPagesScreen>(*this);
     rankPanel = std::make_unique<RankPanel>(*this);
     seasonScreens = std::make_unique<SeasonScreens>(*this);
+    nationalViews = std::make_unique<NationalViews>(*this);
+    nationalEntry = std::make_unique<NationalEntryScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
     for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",

@@ -48,6 +48,8 @@ class RankingScreen;
 class ClubPagesScreen;
 class RankPanel;
 class SeasonScreens;
+class NationalViews;
+class NationalEntryScreen;
 
 class Window {
 public:
@@ -141,6 +143,10 @@ public:
     std::unique_ptr<RankPanel> rankPanel;
     // The season maintenance: the year switch and the data move.
     std::unique_ptr<SeasonScreens> seasonScreens;
+    // The national panel's country views and the World Cup mode switch.
+    std::unique_ptr<NationalViews> nationalViews;
+    // The national match entry.
+    std::unique_ptr<NationalEntryScreen> nationalEntry;
 
 private:
     void ApplySettings(const SettingsValues& v);
