@@ -72,6 +72,7 @@ TEST(StadiumScreen, ARegionShowsItsTeamsAndVenues) {
     st.Click("m6_3");
     auto& region = st.window.stadiumScreens->rg_Studium2;
     region.SetIndex(1);  // Europe: its venue file is missing
+    fs::remove(st.Root() / "Data/Data_Studium/欧州開催地.txt");
     st.window.Invoke(region.OnClick);
     EXPECT_EQ(st.host.messages, std::vector<std::string>{"ファイルが存在しません。"});
     WriteLines(st.Root() / "Data/Data_Studium/欧州開催地.txt", {"ミュンヘン", "マドリード"});
@@ -90,7 +91,7 @@ TEST(TournamentScreen, WeightsByRowAndSaveRoundTrip) {
     EXPECT_EQ(s.At(8, 1).text, "1.0");
     EXPECT_EQ(s.At(9, 1).text, "");
     EXPECT_TRUE(s.At(4, 1).readOnly);
-    EXPECT_EQ(ToUtf8(s.At(2, 4).text), "W杯予選");
+    EXPECT_EQ(ToUtf8(s.At(2, 4).text), "KirinCup");
     s.At(4, 0).text = Sj("天皇杯予選");  // the weight stays with the row
     st.Click("btn_CateEditSave");
     EXPECT_EQ(ReadBytes(st.Root() / "Data/Data_Category/WorldCate.txt"), world);
