@@ -232,6 +232,24 @@ TEST(NationalEntry, WritesBothSidesOrTheHomeSideForATypedOpponent) {
     EXPECT_EQ(ReadBytes(t.World("ドイツ")), germany);
 }
 
+TEST(NationalEntry, AFileOverFiftyThousandBytesKeepsEveryLine) {
+    std::vector<std::string> lines{kHeader};
+    for (int i = 0; i < 1200; ++i) lines.push_back(M("2009-12-31", "韓国", i % 5, i % 3));
+    Tree t([&](const fs::path& r) { WriteLines(r / "Data/Data_World/日本.txt", lines); });
+    const std::string before = ReadBytes(t.World("日本"));
+    ASSERT_GT(before.size(), 50000u);
+    const std::string out = t.Run("click m4_3\nselect cb_HomeArea アジア\nselect cb_DataHome2 日本\n"
+                                  "text edt_DataTextAway2 ガーナ\nclick btn_DataSave2\n");
+    EXPECT_TRUE(Has(out, "message: データを書込みました。")) << out;
+    const std::string after = ReadBytes(t.World("日本"));
+    const size_t header = before.find("\r\n") + 2;
+    // The header, the new line (at the home venue of the demo), then every
+    // former line unchanged.
+    EXPECT_EQ(after.substr(0, header), before.substr(0, header));
+    EXPECT_EQ(after.substr(after.size() - (before.size() - header)), before.substr(header));
+    EXPECT_EQ(after.size() - before.size(), Sj("2010,04,17,ガーナ,0,0,△,Friendly,横浜,無,\r\n").size());
+}
+
 TEST(NationalEntry, RefusalsWriteNothingAndSayWhy) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt", {kHeader});
