@@ -40,9 +40,9 @@ NationalEntryScreen::NationalEntryScreen(Window& w)
       l_Cate("l_DataGameCate2", Sj("大会")),
       l_Venue("l_DataStudiam2", Sj("開催地")),
       l_TypedVenue("l_DataTextStudiam2", Sj("一覧にない開催地")),
-      l_Note1("l_DataNote5", Sj("一覧にない相手は、アウェイを「チーム選択」にして国名を入力してください。"
-                                "その相手のファイルは書き込みません。")),
-      l_Note2("l_DataNote6", Sj("一覧にない開催地は、開催地を「選択」にして名前を入力してください。")),
+      l_Note1("l_DataNote5", Sj("一覧にない相手は、アウェイを「チーム選択」にして国名を入力してください。")),
+      l_Note2("l_DataNote6", Sj("入力した相手のファイルは書き込みません（ホームのファイルだけに書き込みます）。")),
+      l_Note3("l_DataNote7", Sj("一覧にない開催地は、開催地を「選択」にして名前を入力してください。")),
       w_(w) {
     for (ComboBox* c : {&cb_HomeArea, &cb_AwayArea, &cb_StArea}) {
         for (const char* r : kRegions) c->AddItem(Sj(r));
@@ -102,8 +102,8 @@ NationalEntryScreen::NationalEntryScreen(Window& w)
         {cb_NationalStadium, {218, 150, 150, 24}}, {btnIST, {370, 150, 26, 24}},
         {l_TypedVenue, {84, 186, 130, 20}},   {edt_DataStudiam2, {218, 182, 150, 24}},
         {l_Cate, {420, 154, 44, 20}},         {cb_DataGameCate2, {470, 150, 150, 24}},
-        {btn_DataSave2, {12, 220, 120, 32}},  {l_Note1, {12, 264, 616, 18}},
-        {l_Note2, {12, 284, 616, 18}},
+        {btn_DataSave2, {12, 216, 120, 32}},  {l_Note1, {12, 256, 616, 18}},
+        {l_Note2, {12, 274, 616, 18}},        {l_Note3, {12, 296, 616, 18}},
     };
     for (const Placed& p : own) {
         p.c.SetGeometry(p.r);

@@ -27,7 +27,7 @@ class NationalEntryScreen {
     EditBox edt_DataStudiam2{"edt_DataStudiam2"};
     Button btn_DataSave2, btnIH2, btnIA2, btnIST;
     Label l_Year, l_Mon, l_Day, l_Home, l_Away, l_TypedAway, l_Score, l_Cate, l_Venue, l_TypedVenue;
-    Label l_Note1, l_Note2;
+    Label l_Note1, l_Note2, l_Note3;
 
     // The first time the screen is shown: both sides on "欧州" with its
     // countries, the venues of that region.
