@@ -181,6 +181,21 @@ TEST(NationalViews, FifaRankChartFollowsTheDataColumn) {
     EXPECT_TRUE(Has(out, "|FIFAランク\n")) << out;
 }
 
+TEST(NationalViews, EachSideBarShowsOnlyItsOwnChart) {
+    Tree t([](const fs::path& r) { WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0)}); });
+    auto visible = [&](const char* name) { return t.C(name).Visible(); };
+    t.Run("index rg_DataMode 1\nindex rg_TeamSec 1\nselect cb_TeamW1 日本\n");
+    EXPECT_TRUE(visible("Chart5"));
+    EXPECT_FALSE(visible("Chart3"));
+    // The hit rates hide every chart; the J-League panel never shows the
+    // FIFA ranking.
+    t.Run("index rg_TeamSec 2\n");
+    for (const char* c : {"Chart1", "Chart3", "Chart4", "Chart5"}) EXPECT_FALSE(visible(c)) << c;
+    t.Run("index rg_TeamSec 0\nindex rg_Status 1\n");
+    EXPECT_TRUE(visible("Chart3"));
+    EXPECT_FALSE(visible("Chart5"));
+}
+
 TEST(WorldCupMode, SwitchesEveryForecastTeamListAndBack) {
     Tree t([](const fs::path&) {});
     std::string out = t.Run("click m5_2\nclick m5_5\ndump caption\ndump cb_TotoHome1\ndump cb_MiniBAway5\n"

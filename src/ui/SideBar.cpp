@@ -2,6 +2,7 @@
 
 #include "core/Cp932.h"
 #include "ui/HitStatsScreen.h"
+#include "ui/Modes.h"
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
 #include "ui/SheetScreen.h"
@@ -238,6 +239,14 @@ void SideBar::rg_TeamSecClick() {
                 if (cb_Info_08.Count() > 0) cb_Info_08.SetItem(0, Sj("各国代表チーム通算成績"));
                 if (cb_Info_11.Count() > 0) cb_Info_11.SetItem(0, Sj("各国代表対戦成績"));
             }
+            {
+                // The national chart of the data column's form: temperature,
+                // FIFA ranking or attendance.
+                const int form = w_.modes->rg_DataMode.Index();
+                const char* const shown = form == 1 ? "Chart5" : form == 2 ? "Chart4" : "Chart1";
+                for (const char* chart : {"Chart1", "Chart3", "Chart4", "Chart5"})
+                    w_.ShowControl(chart, std::string(chart) == shown);
+            }
             if (auto* status = w_.controls.Find("rg_Status2"); status && status->OnClick) status->OnClick();
             break;
         case 2:
@@ -245,6 +254,9 @@ void SideBar::rg_TeamSecClick() {
             gb_J.SetVisible(false);
             gb_National.SetVisible(false);
             w_.ShowControl("pStatus", false);
+            // The hit-rate panel takes the place of the trend charts, which
+            // are taller: none may show below it.
+            for (const char* chart : {"Chart1", "Chart3", "Chart4", "Chart5"}) w_.ShowControl(chart, false);
             w_.ShowControl("pnl_RadarChart", true);
             if (w_.hitStats) w_.hitStats->DrawRateChart();
             break;

@@ -105,10 +105,12 @@ void StatusPanel::rg_StatusClick() {
     SheetScreen& s = *w_.sheetScreen;
     if (w_.sideBar->rg_Status.Index() == 0) {
         s.pStatus.SetVisible(true);
-        for (Chart* c : {&s.Chart1, &s.Chart3, &s.Chart4}) c->SetVisible(false);
+        for (Chart* c : {&s.Chart1, &s.Chart3, &s.Chart4, &s.Chart5}) c->SetVisible(false);
         return;
     }
     s.pStatus.SetVisible(false);
+    // The national FIFA-ranking chart has no place in the J-League panel.
+    s.Chart5.SetVisible(false);
     const int form = w_.modes->rg_DataMode.Index();
     s.Chart1.SetVisible(form == 0);
     s.Chart3.SetVisible(form == 1);
