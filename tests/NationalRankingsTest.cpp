@@ -164,7 +164,9 @@ TEST(NationalRankings, ACountrysAllTimeRecordCountsCompetitionsRegionsAndTheWorl
 TEST(NationalRankings, TheWinRateRankingOrdersByTenthsThenMatchesThenDraws) {
     Session s(
         [](const fs::path& root) {
-            Lists(root, {"日本", "韓国", "中国", "タイ", "イラン", "イラク", "カタール"});
+            Lists(root, {"日本", "韓国", "中国", "タイ", "イラン", "イラク", "カタール", "../日本"});
+            // A listed name that would lead out of the folder reads nothing.
+            test::WriteLines(root / "Data/日本.txt", {"head,", "2023,01,01,X,9,0,○,Friendly,,無,"});
             National(root, "日本", 0, {{"03,01", "X", 1, 0, "Friendly", ""}, {"02,01", "X", 1, 0, "Friendly", ""},
                                       {"01,01", "X", 0, 1, "Friendly", ""}});  // 2/3: 66.6%
             // 4/6 with more matches: above 日本.
@@ -197,6 +199,7 @@ TEST(NationalRankings, TheWinRateRankingOrdersByTenthsThenMatchesThenDraws) {
     EXPECT_EQ(Row(s, 6), "6|イラン|2|0|0|2|0|4|0.0%||");
     EXPECT_EQ(Row(s, 7), "||||||||||");
     EXPECT_EQ(s.window.sheet.At(1, 1).background, FindCountryColor(Sj("中国"))->background);
+    EXPECT_EQ(s.window.sheet.At(0, 4).background, colors::kDataCell);
     // The walk leaves the country list on its first entry without its event.
     EXPECT_EQ(sb.cb_TeamW1.Index(), 0);
     EXPECT_EQ(fired, 0);
@@ -317,6 +320,24 @@ TEST(NationalRankings, RateTexts) {
         EXPECT_EQ(stats::AverageText(v), text);
 }
 
+TEST(NationalRankings, ThePickersOpenBesideTheirButtonsAndRunTheView) {
+    Session s(GroupE, kToday);
+    s.Run("select rg_TeamSec 代表\nclick btnDO\n");
+    ui::Control& popup = s.C("rgStudium");
+    EXPECT_TRUE(popup.Visible());
+    EXPECT_EQ(ToUtf8(popup.Caption()), "代表チーム選択");
+    EXPECT_EQ(popup.Geometry().height, 550);
+    s.Run("select rgStudium ドイツ\n");
+    EXPECT_FALSE(popup.Visible());
+    EXPECT_EQ(Caption(s), "ドイツ代表 と各国代表の対戦成績");
+    EXPECT_EQ(ToUtf8(s.window.sheet.At(1, 1).text), "日本");
+    // The same button again closes its pop-up.
+    s.Run("click btnDG\nclick btnDG\n");
+    EXPECT_FALSE(popup.Visible());
+    s.Run("click btnDG\nselect rgStudium 日本\n");
+    EXPECT_EQ(Caption(s), "日本代表 の通算成績");
+}
+
 // --- The leader files -----------------------------------------------------
 
 fs::path Leader(Session& s, int n) { return s.dir.Path() / ("Data/Data_World/TotalData" + std::to_string(n) + ".txt"); }
@@ -340,7 +361,8 @@ void Update(Session& s, const std::string& country) {
 TEST(NationalLeaders, FilesAreSortedAsNumbersAndTheListsShowThem) {
     Session s(
         [](const fs::path& root) {
-            Lists(root, {"日本", "韓国"});
+            Lists(root, {"日本", "韓国", "../日本"});
+            test::WriteLines(root / "Data/日本.txt", {"head,", "2023,01,01,X,9,0,○,Friendly,,無,"});
             // Three wins from the newest; 9 scored and 5 conceded in six.
             National(root, "日本", 0,
                      {{"06,01", "X", 2, 1, "Friendly", ""}, {"05,01", "X", 3, 0, "Friendly", ""},
@@ -353,6 +375,9 @@ TEST(NationalLeaders, FilesAreSortedAsNumbersAndTheListsShowThem) {
             test::WriteLines(root / "Data/Data_World/TotalData3.txt", {"Y,2.0,", "X,0.500,"});
         },
         kToday);
+    // A name that cannot be a file name changes nothing.
+    Update(s, "../日本");
+    EXPECT_EQ(FileText(Leader(s, 1)), "A,9,\r\nB,10,\r\nC,1,\r\n日本,7,\r\n");
     Update(s, "日本");
     // 日本's old line is replaced; 10 stands above 9.
     EXPECT_EQ(FileText(Leader(s, 1)), "B,10,\r\nA,9,\r\n日本,3,\r\nC,1,\r\n");
