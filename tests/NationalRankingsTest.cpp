@@ -400,6 +400,23 @@ TEST(NationalLeaders, FilesAreSortedAsNumbersAndTheListsShowThem) {
     EXPECT_EQ(Items(s, "ListBox4"), "連勝記録更新中|B 10連勝|A 9連勝|日本 3連勝|C 1連勝|韓国 1連勝|");
 }
 
+TEST(NationalLeaders, AValueThatIsNoNumberStopsTheUpdateBeforeAnyFileIsWritten) {
+    Session s(
+        [](const fs::path& root) {
+            Lists(root, {"日本"});
+            National(root, "日本", 0, {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
+            test::WriteLines(root / "Data/Data_World/TotalData1.txt", {"A,3,"});
+            test::WriteLines(root / "Data/Data_World/TotalData3.txt", {"B,1.x,"});
+        },
+        kToday);
+    ui::ComboBox& list = s.window.sideBar->cb_TeamW1;
+    list.SetIndex(list.Find(Sj("日本")));
+    const std::string out = s.Run("command 62 0\n");
+    EXPECT_NE(out.find("error: '1.x' is not a valid integer value."), std::string::npos) << out;
+    EXPECT_EQ(FileText(Leader(s, 1)), "A,3,\r\n");
+    EXPECT_FALSE(fs::exists(Leader(s, 2)));
+}
+
 TEST(NationalLeaders, AFileKeepsTheFirst32Lines) {
     Session s(
         [](const fs::path& root) {

@@ -43,8 +43,7 @@ long long SortKey(int list, const std::string& value) {
     const long long whole = StrToInt(std::string_view(value).substr(0, point));
     if (point == std::string::npos) return whole * 1000;
     std::string decimals = value.substr(point + 1, 3);
-    if (decimals.empty() || decimals.find_first_not_of("0123456789") != std::string::npos ||
-        value.find_first_not_of("0123456789", point + 1) != std::string::npos)
+    if (decimals.empty() || value.find_first_not_of("0123456789", point + 1) != std::string::npos)
         throw ConversionError(value);
     while (decimals.size() < 3) decimals += '0';
     return whole * 1000 + StrToInt(decimals);
@@ -103,10 +102,12 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
     const LeaderValues v = LeaderValuesOf(*current);
     const std::string values[] = {IntToStr(v.run), AverageText(v.scored), AverageText(v.conceded)};
 
-    LeaderEntries entries;
+    // All three files are sorted before any is written, so a value that is
+    // no number in one of them leaves all three as they were.
+    std::array<std::vector<LeaderLine>, 3> read, kept;
     for (int list = 0; list < 3; ++list) {
-        const std::vector<LeaderLine> read = ReadLines(root, list);
-        std::vector<LeaderLine> lines = read;
+        read[list] = ReadLines(root, list);
+        std::vector<LeaderLine> lines = read[list];
         auto it = std::find_if(lines.begin(), lines.end(), [&](const LeaderLine& l) { return l.country == country; });
         if (it != lines.end())
             it->value = values[list];
@@ -118,16 +119,17 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
         std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
             return ascending ? a.first < b.first : a.first > b.first;
         });
-        lines.clear();
+        for (size_t i = 0; i < keyed.size() && i < static_cast<size_t>(kLeaderLines); ++i)
+            kept[list].push_back(std::move(keyed[i].second));
+    }
+    LeaderEntries entries;
+    for (int list = 0; list < 3; ++list) {
         std::vector<std::string> text;
-        for (size_t i = 0; i < keyed.size() && i < static_cast<size_t>(kLeaderLines); ++i) {
-            text.push_back(JoinFields({keyed[i].second.country, keyed[i].second.value}));
-            lines.push_back(std::move(keyed[i].second));
-        }
+        for (const LeaderLine& l : kept[list]) text.push_back(JoinFields({l.country, l.value}));
         // A file that cannot be written keeps what it held, and the list
         // shows that rather than values that were never stored.
         const bool written = WriteFileAtomic(LeaderFile(root, list), JoinLines(text));
-        entries.lists[list] = Entries(written ? lines : read, list, true);
+        entries.lists[list] = Entries(written ? kept[list] : read[list], list, true);
     }
     return entries;
 }
