@@ -45,10 +45,14 @@ std::optional<fs::path> ArchiveFolder::Find(std::span<const std::string> names, 
     for (const std::string& name : names) {
         if (!IsSafeName(name)) continue;
         // The exact spelling first, then any other letter case.
-        const std::string file = ToUtf8(name + IntToStr(year) + ".txt");
-        if (auto it = exact_.find(file); it != exact_.end()) return it->second;
-        if (auto it = folded_.find(AsciiLower(file)); it != folded_.end()) return it->second;
+        if (auto file = FindFile(ToUtf8(name + IntToStr(year) + ".txt"))) return file;
     }
+    return std::nullopt;
+}
+
+std::optional<fs::path> ArchiveFolder::FindFile(const std::string& utf8Name) const {
+    if (auto it = exact_.find(utf8Name); it != exact_.end()) return it->second;
+    if (auto it = folded_.find(AsciiLower(utf8Name)); it != folded_.end()) return it->second;
     return std::nullopt;
 }
 

@@ -28,6 +28,8 @@ class ArchiveFolder {
     // The years from `newest` down to `oldest` with a season under one of
     // `names`, newest first.
     std::vector<int> Years(std::span<const std::string> names, int newest, int oldest) const;
+    // A file of the folder by its name on disk (UTF-8), in any letter case.
+    std::optional<fs::path> FindFile(const std::string& utf8Name) const;
 
   private:
     bool exists_ = false;

@@ -270,6 +270,11 @@ void Window::Timer1Timer() {
     error.Run([&] { poolHistory->LoadTotals(); });
     error.Run([&] { SheetCommand(1, 0); });
     error.Run([&] { forecastRunner->BuildSeasonalTable(); });
+    // The national leader lists from their files.
+    error.Run([&] {
+        SheetCommand(63, 0);
+        SheetCommand(1, 0);
+    });
     HideBusy();
     error.Rethrow();
 }

@@ -1,0 +1,513 @@
+#include "stats/NationalRankings.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "core/Convert.h"
+#include "core/CountryColors.h"
+#include "core/Cp932.h"
+#include "stats/ClubArchives.h"
+#include "stats/SheetImage.h"
+#include "store/TextFile.h"
+
+namespace ks::stats {
+namespace {
+
+// Counters are plain ints: a long career never wraps round.
+struct Tally {
+    int wins = 0, draws = 0, losses = 0;
+    long long scored = 0, conceded = 0;
+    int Matches() const { return wins + draws + losses; }
+    void Add(std::string_view mark, std::string_view gf, std::string_view ga) {
+        static const std::string win = Sj("○"), draw = Sj("△");
+        scored += StrToInt(gf);
+        conceded += StrToInt(ga);
+        if (mark == win)
+            ++wins;
+        else if (mark == draw)
+            ++draws;
+        else
+            ++losses;
+    }
+    int Percent() const { return Matches() > 0 ? static_cast<int>(100LL * wins / Matches()) : 0; }
+    long long Points() const { return 3LL * wins + draws; }
+    long long Difference() const { return scored - conceded; }
+    long long PerMatch(long long goals) const { return Matches() > 0 ? 1000LL * goals / Matches() : 0; }
+};
+
+// The newest and oldest year with a counted match, as the captions show
+// them; an empty ranking reads 0 to 9999.
+struct YearRange {
+    int newest = 0, oldest = 9999;
+    void Add(int year) {
+        newest = std::max(newest, year);
+        oldest = std::min(oldest, year);
+    }
+    std::string Caption(const std::string& competition, const char* what) const {
+        return competition + Sj(what) + IntToStr(newest) + Sj("～") + IntToStr(oldest) + ")";
+    }
+};
+
+// A file of the scan: its cells and the year it stands for (the current
+// file stands for the current calendar year).
+struct ScannedFile {
+    const SheetImage& image;
+    int year;
+    bool archived;
+};
+
+// The two national folders, each listed once per operation.
+class WorldFiles {
+  public:
+    explicit WorldFiles(const DataRoot& root) : current_(root, kWorldFolder), archive_(root, kWorldArchiveFolder) {}
+    bool Exists() const { return current_.Exists(); }
+
+    // The country's current file, then its archives from `currentYear`
+    // down while the year is above `bound`; a missing year is skipped.
+    // `visit` returns whether the file yielded a tournament match that
+    // widens the year step to four (only with `yearStep`).
+    template <typename Visit>
+    void Scan(std::string_view country, int currentYear, int bound, bool yearStep, const RankingProgress& progress,
+              Visit&& visit) const {
+        if (!IsSafeName(country)) return;
+        const std::string utf8 = ToUtf8(std::string(country));
+        int step = 1;
+        auto read = [&](const std::optional<fs::path>& file, int year, bool archived) {
+            if (!file) return;
+            std::optional<std::string> data = ReadWholeFile(*file);
+            if (!data) return;
+            const SheetImage image(std::move(*data));
+            if (visit(ScannedFile{image, year, archived}) && yearStep) step = 4;
+            if (progress) progress();
+        };
+        read(current_.FindFile(utf8 + ".txt"), currentYear, false);
+        if (!archive_.Exists()) return;
+        for (int year = currentYear; year > bound; year -= step)
+            read(archive_.FindFile(utf8 + IntToStr(year) + ".txt"), year, true);
+    }
+
+  private:
+    ArchiveFolder current_, archive_;
+};
+
+// Whether a counted match of `competition` in `year` lets the scan go on
+// four years at a time: the tournaments held every four years.
+bool WidensStep(std::string_view competition, int year) {
+    static const std::string worldCup = "WorldCup", euro = "EURO", asiaCup = "AsiaCup";
+    return competition == worldCup || competition == euro || (competition == asiaCup && year == 2004);
+}
+
+const std::string& WorldCup() {
+    static const std::string name = "WorldCup";
+    return name;
+}
+
+// The body rows of a file down to the first whose field `stopCol` is empty.
+template <typename Row>
+void ForEachRow(const SheetImage& image, int stopCol, Row&& row) {
+    for (int r = 1; r < DataSheet::kRows; ++r) {
+        if (image.At(r, stopCol).empty()) break;
+        row(r);
+    }
+}
+
+struct Region {
+    const char* first;
+    const char* second;
+    std::vector<const char*> countries;
+};
+
+const std::vector<Region>& Regions() {
+    static const std::vector<Region> regions{
+        {"ヨーロッ", "パ",
+         {"北アイルランド", "アイスランド", "アイルランド", "アゼルバイジャン", "アルメニア", "アルバニア", "アンドラ",
+          "イスラエル", "イタリア", "イングランド", "ウェールズ", "ウクライナ", "エストニア", "オーストリア", "オランダ",
+          "カザフスタン", "ギリシャ", "グルジア", "クロアチア", "サンマリノ", "スイス", "スウェーデン", "スコットランド",
+          "スペイン", "スロベニア", "スロバキア", "セルビア", "チェコ", "デンマーク", "トルコ", "ドイツ", "ノルウェー",
+          "ハンガリー", "フィンランド", "フェロー諸島", "フランス", "ブルガリア", "ベラルーシ", "ベルギー", "ボスニア",
+          "ポーランド", "ポルトガル", "マケドニア", "マルタ", "モルドバ", "モンテネグロ", "ラトビア", "リトアニア",
+          "リヒテンシュタイン", "ルーマニア", "ルクセンブルク", "ロシア", "東ドイツ", "ソ連"}},
+        {"南米", "",
+         {"アルゼンチン", "ウルグアイ", "コロンビア", "チリ", "パラグアイ", "ブラジル", "ベネズエラ", "ペルー", "ボリビア",
+          "エクアドル"}},
+        {"アジア", "",
+         {"日本", "韓国", "中国", "北朝鮮", "香港", "台湾", "UAE", "北マリアナ諸島", "アフガニスタン", "イエメン", "イラン",
+          "イラク", "インド", "インドネシア", "ウズベキスタン", "オーストラリア", "オマーン", "カタール", "カンボジア",
+          "キルギス", "グアム", "クウェート", "サウジアラビア", "シリア", "シンガポール", "スリランカ", "タイ",
+          "タジキスタン", "トルクメニスタン", "ネパール", "バーレーン", "パキスタン", "パレスチナ", "バングラデシュ",
+          "ブータン", "フィリピン", "ブルネイ", "ベトナム", "マカオ", "マレーシア", "ミャンマー", "モルジブ", "モンゴル",
+          "ヨルダン", "ラオス", "レバノン"}},
+        {"中南米", "",
+         {"アメリカ", "アンティグア・バーブーダ", "アンティル", "エルサルバドル", "ガイアナ", "カナダ", "キューバ",
+          "グアテマラ", "グレナダ", "コスタリカ", "ジャマイカ", "セント・ヴィンセント・グレナディーン", "セントルシア",
+          "スリナム", "ドミニカ", "ドミニカ共和国", "トリニダードトバコ", "ニカラグア", "ハイチ", "パナマ", "バミューダ",
+          "バルバドス", "プエルトリコ", "ベリーズ", "ホンジュラス", "マルティニーク", "メキシコ"}},
+        {"アフリカ", "",
+         {"ＤＲコンゴ", "アルジェリア", "アンゴラ", "ウガンダ", "エチオピア", "エジプト", "カーボベルデ諸島", "ガーナ",
+          "カメルーン", "ガボン", "ガンビア", "ギニア", "ギニアビサウ", "ケニア", "コートジボワール", "コソボ", "コモロ",
+          "コンゴ", "ザイール", "サントメ・エ・プリンシペ", "ザンジバル", "ザンビア", "シエラレオネ", "ジンバブエ",
+          "スーダン", "スワジランド", "セーシェル", "セネガル", "ソマリア", "タンザニア", "チャド", "チュニジア", "トーゴ",
+          "ナイジェリア", "ナミビア", "ニジェール", "ブルンジ", "ブルキナファソ", "ベナン", "ボツワナ", "マダガスカル",
+          "マラウイ", "マリ", "モーリシャス", "モーリタニア", "モザンビーク", "モロッコ", "リビア", "リベリア", "ルワンダ",
+          "レソト", "赤道ギニア", "南アフリカ", "中央アフリカ", "南スーダン"}},
+        {"オセアニ", "ア",
+         {"ニュージーランド", "フィジー", "サモア", "ソロモン諸島", "タヒチ", "ニューカレドニア", "パプアニューギニア",
+          "バヌアツ"}},
+    };
+    return regions;
+}
+
+// The region of an opponent (CP932), or -1 for one in no list.
+int RegionOf(std::string_view opponent) {
+    static const std::unordered_map<std::string, int> byName = [] {
+        std::unordered_map<std::string, int> m;
+        const auto& regions = Regions();
+        for (size_t i = 0; i < regions.size(); ++i)
+            for (const char* c : regions[i].countries) m.emplace(Sj(c), static_cast<int>(i));
+        return m;
+    }();
+    auto it = byName.find(std::string(opponent));
+    return it == byName.end() ? -1 : it->second;
+}
+
+void Numbers(DataSheet& sheet, int row, int firstCol, const Tally& t) {
+    const long long values[] = {t.Matches(), t.wins, t.draws, t.losses, t.scored, t.conceded};
+    for (int i = 0; i < 6; ++i) sheet.At(row, firstCol + i).text = IntToStr(values[i]);
+}
+
+void Percent(DataSheet& sheet, int row, int col, const Tally& t) {
+    Cell& cell = sheet.At(row, col);
+    cell.text = IntToStr(t.Percent()) + "%";
+    RateColor(cell, t.Percent());
+}
+
+void Titles(DataSheet& sheet, int row, std::initializer_list<const char*> titles, int firstCol = 0) {
+    int c = firstCol;
+    for (const char* t : titles) sheet.At(row, c++).text = Sj(t);
+}
+
+void Grey(DataSheet& sheet, int row, int fromCol, int toCol) {
+    for (int c = fromCol; c <= toCol; ++c) sheet.At(row, c).background = colors::kDataCell;
+}
+
+void Country(DataSheet& sheet, int row, int col, std::string_view name) {
+    Cell& cell = sheet.At(row, col);
+    cell.text = std::string(name);
+    ApplyCountryColor(cell);
+}
+
+// A country's tally over the scan in one competition.
+struct Ranked {
+    std::string country;
+    Tally tally;
+    int cleanSheets = 0;
+};
+
+// Every country's matches of `competition`, with the year step rule; the
+// countries without a counted match are left out.
+std::vector<Ranked> TallyCompetition(const WorldFiles& files, const ViewContext& ctx, const std::string& competition,
+                                     const std::vector<std::string>& countries, int bound, YearRange& years,
+                                     const RankingProgress& progress) {
+    std::vector<Ranked> ranked;
+    for (const std::string& country : countries) {
+        Ranked entry{country, {}, 0};
+        files.Scan(country, ctx.currentYear, bound, true, progress, [&](const ScannedFile& f) {
+            bool widens = false;
+            ForEachRow(f.image, 7, [&](int r) {
+                if (f.image.At(r, 7) != competition) return;
+                entry.tally.Add(f.image.At(r, 6), f.image.At(r, 4), f.image.At(r, 5));
+                if (f.image.At(r, 5) == "0") ++entry.cleanSheets;
+                years.Add(f.year);
+                widens = widens || WidensStep(competition, f.year);
+            });
+            return widens;
+        });
+        if (entry.tally.Matches() > 0) ranked.push_back(std::move(entry));
+    }
+    return ranked;
+}
+
+}  // namespace
+
+std::string TenthsPercentText(long long tenths) {
+    if (tenths == 1000) return "100%";
+    return IntToStr(tenths / 10) + "." + IntToStr(tenths % 10) + "%";
+}
+
+std::string ThousandthsText(long long v) {
+    std::string decimals = IntToStr(v % 1000);
+    while (decimals.size() < 3) decimals = "0" + decimals;
+    return IntToStr(v / 1000) + "." + decimals;
+}
+
+bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& competitions,
+                           std::string_view country, DataSheet& sheet, const RankingProgress& progress) {
+    const WorldFiles files(ctx.root);
+    if (!files.Exists()) return false;
+    Tally total;
+    std::vector<Tally> byCompetition(competitions.size());
+    std::vector<Tally> byRegion(Regions().size());
+    int mostScored = 0, mostConceded = 0;
+    std::array<std::string, DataSheet::kColumns> topScored{}, topConceded{};
+    int oldestArchive = 9999;
+    files.Scan(country, ctx.currentYear, kNationalRecordBound, false, progress, [&](const ScannedFile& f) {
+        if (f.archived) oldestArchive = std::min(oldestArchive, f.year);
+        const SheetImage& m = f.image;
+        ForEachRow(m, 7, [&](int r) {
+            const std::string_view competition = m.At(r, 7), mark = m.At(r, 6), gf = m.At(r, 4), ga = m.At(r, 5);
+            total.Add(mark, gf, ga);
+            if (const int region = RegionOf(m.At(r, 3)); region >= 0) byRegion[region].Add(mark, gf, ga);
+            for (size_t i = 0; i < competitions.size(); ++i)
+                if (competitions[i] == competition) byCompetition[i].Add(mark, gf, ga);
+            if (competition != WorldCup()) return;
+            // The first of equal extremes stays: files are read newest first.
+            auto keep = [&](int value, int& most, std::array<std::string, DataSheet::kColumns>& row) {
+                if (value <= most) return;
+                most = value;
+                for (int c = 0; c < DataSheet::kColumns; ++c) row[c] = std::string(m.At(r, c));
+            };
+            keep(StrToInt(gf), mostScored, topScored);
+            keep(StrToInt(ga), mostConceded, topConceded);
+        });
+        return false;
+    });
+
+    sheet.At(0, 0).text = std::string(country);
+    sheet.At(0, 6).text = Sj("集計");
+    sheet.At(0, 7).text = Sj("データ");
+    sheet.At(0, 8).text = IntToStr(ctx.currentYear) + Sj("～");
+    sheet.At(0, 9).text = IntToStr(oldestArchive);
+    for (int c = 0; c < DataSheet::kColumns; ++c) {
+        sheet.At(0, c).background = Rgb{0xBB, 0xBB, 0xBB};
+        sheet.At(0, c).bold = true;
+    }
+    ApplyCountryColor(sheet.At(0, 0));
+    Titles(sheet, 1, {"試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"}, 1);
+    Grey(sheet, 1, 0, 7);
+    sheet.At(2, 0).text = Sj("総合");
+    Numbers(sheet, 2, 1, total);
+    Percent(sheet, 2, 7, total);
+    int row = 4;
+    for (size_t i = 0; i < competitions.size(); ++i) {
+        if (byCompetition[i].Matches() == 0) continue;
+        sheet.At(row, 0).text = competitions[i];
+        Numbers(sheet, row, 1, byCompetition[i]);
+        Percent(sheet, row, 7, byCompetition[i]);
+        ++row;
+    }
+    ++row;
+    Titles(sheet, row, {"対戦", "地域", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"});
+    Grey(sheet, row, 0, 8);
+    ++row;
+    for (size_t i = 0; i < Regions().size(); ++i, ++row) {
+        sheet.At(row, 0).text = Sj(Regions()[i].first);
+        sheet.At(row, 1).text = Sj(Regions()[i].second);
+        Numbers(sheet, row, 2, byRegion[i]);
+        Percent(sheet, row, 8, byRegion[i]);
+    }
+    ++row;
+    for (int kind = 0; kind < 2; ++kind) {
+        Titles(sheet, row, {"WorldCup", "最多", kind == 0 ? "得点" : "失点", "試合"});
+        Grey(sheet, row, 0, DataSheet::kColumns - 1);
+        ++row;
+        const auto& match = kind == 0 ? topScored : topConceded;
+        for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(row, c).text = match[c];
+        ApplyCountryColor(sheet.At(row, 3));
+        ++row;
+    }
+    sheet.Touch();
+    return true;
+}
+
+std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx, const std::string& competition,
+                                                 const std::vector<std::string>& countries, DataSheet& sheet,
+                                                 const RankingProgress& progress) {
+    const WorldFiles files(ctx.root);
+    if (!files.Exists()) return std::nullopt;
+    YearRange years;
+    std::vector<Ranked> ranked =
+        TallyCompetition(files, ctx, competition, countries, kNationalRankingBound, years, progress);
+    auto tenths = [](const Tally& t) { return 1000LL * t.wins / t.Matches(); };
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
+        if (tenths(a.tally) != tenths(b.tally)) return tenths(a.tally) > tenths(b.tally);
+        if (a.tally.Matches() != b.tally.Matches()) return a.tally.Matches() > b.tally.Matches();
+        return a.tally.draws > b.tally.draws;
+    });
+    Titles(sheet, 0, {"順位", "国名", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"});
+    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        sheet.At(row, 0).text = IntToStr(row);
+        Country(sheet, row, 1, ranked[i].country);
+        Numbers(sheet, row, 2, ranked[i].tally);
+        sheet.At(row, 8).text = TenthsPercentText(tenths(ranked[i].tally));
+    }
+    sheet.Touch();
+    return years.Caption(competition, " 勝率ランク  データ(");
+}
+
+std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey key,
+                                           const std::vector<std::string>& countries, DataSheet& sheet,
+                                           const RankingProgress& progress) {
+    const WorldFiles files(ctx.root);
+    if (!files.Exists()) return std::nullopt;
+    YearRange years;
+    // Only countries with matches take part, so no key divides by zero.
+    std::vector<Ranked> ranked =
+        TallyCompetition(files, ctx, WorldCup(), countries, kNationalRankingBound, years, progress);
+    auto value = [key](const Tally& t) {
+        return key == WorldCupKey::Points    ? t.Points()
+               : key == WorldCupKey::Scoring ? t.PerMatch(t.scored)
+                                             : t.PerMatch(t.conceded);
+    };
+    std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& x, const Ranked& y) {
+        const Tally &a = x.tally, &b = y.tally;
+        if (key == WorldCupKey::Defence) {
+            if (value(a) != value(b)) return value(a) < value(b);
+            if (a.wins != b.wins) return a.wins < b.wins;
+            return a.Matches() > b.Matches();
+        }
+        if (value(a) != value(b)) return value(a) > value(b);
+        if (a.Difference() != b.Difference()) return a.Difference() > b.Difference();
+        if (a.scored != b.scored) return a.scored > b.scored;
+        return a.Matches() > b.Matches();
+    });
+    Titles(sheet, 0, {"順位", "国名", "試合数", "勝ち", "分け", "負け", "得点", "失点"});
+    const char* const kKey[] = {"勝ち点", "得点率", "防御率"};
+    sheet.At(0, 8).text = Sj(kKey[static_cast<int>(key)]);
+    if (key == WorldCupKey::Points) sheet.At(0, 9).text = Sj("得失差");
+    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const Tally& t = ranked[i].tally;
+        sheet.At(row, 0).text = IntToStr(row);
+        Country(sheet, row, 1, ranked[i].country);
+        Numbers(sheet, row, 2, t);
+        if (key == WorldCupKey::Points) {
+            sheet.At(row, 8).text = IntToStr(t.Points());
+            sheet.At(row, 9).text = IntToStr(t.Difference());
+        } else {
+            sheet.At(row, 8).text = ThousandthsText(value(t));
+        }
+    }
+    sheet.Touch();
+    const char* const kCaption[] = {" 勝ち点ランク  データ(", " 得点率ランク  データ(", " 防御率ランク  データ("};
+    return years.Caption(WorldCup(), kCaption[static_cast<int>(key)]);
+}
+
+std::optional<std::string> WorldCupBigScores(const ViewContext& ctx, const std::vector<std::string>& countries,
+                                             DataSheet& sheet, const RankingProgress& progress) {
+    const WorldFiles files(ctx.root);
+    if (!files.Exists()) return std::nullopt;
+    struct Match {
+        std::string year, month, day, country, opponent, venue;
+        int scored, conceded, yearValue;
+    };
+    std::vector<Match> matches;
+    YearRange years;
+    for (const std::string& country : countries)
+        files.Scan(country, ctx.currentYear, kNationalRankingBound, true, progress, [&](const ScannedFile& f) {
+            bool widens = false;
+            const SheetImage& m = f.image;
+            ForEachRow(m, 7, [&](int r) {
+                if (m.At(r, 7) != WorldCup()) return;
+                years.Add(f.year);
+                widens = true;
+                const int scored = StrToInt(m.At(r, 4));
+                if (scored < 5 || matches.size() >= static_cast<size_t>(kBigScoreLimit)) return;
+                int yearValue = 0;
+                TryStrToInt(m.At(r, 0), yearValue);
+                matches.push_back({std::string(m.At(r, 0)), std::string(m.At(r, 1)), std::string(m.At(r, 2)), country,
+                                   std::string(m.At(r, 3)), std::string(m.At(r, 8)), scored, StrToInt(m.At(r, 5)),
+                                   yearValue});
+            });
+            return widens;
+        });
+    std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+        if (a.scored != b.scored) return a.scored > b.scored;
+        if (a.conceded != b.conceded) return a.conceded < b.conceded;
+        return a.yearValue > b.yearValue;
+    });
+    Titles(sheet, 0, {"年", "月", "日", "国名", "国名", "スコア", "", "会場"});
+    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    for (size_t i = 0; i < matches.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const Match& m = matches[i];
+        sheet.At(row, 0).text = m.year;
+        sheet.At(row, 1).text = m.month;
+        sheet.At(row, 2).text = m.day;
+        Country(sheet, row, 3, m.country);
+        Country(sheet, row, 4, m.opponent);
+        sheet.At(row, 5).text = IntToStr(m.scored);
+        sheet.At(row, 6).text = IntToStr(m.conceded);
+        sheet.At(row, 7).text = m.venue;
+    }
+    sheet.Touch();
+    return years.Caption(WorldCup(), " 大量ゴール試合  データ(");
+}
+
+std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx, const std::vector<std::string>& countries,
+                                               DataSheet& sheet, const RankingProgress& progress) {
+    const WorldFiles files(ctx.root);
+    if (!files.Exists()) return std::nullopt;
+    YearRange years;
+    // Countries without a match sort below every country with one, so the
+    // list that stops at the first of them lists exactly these.
+    std::vector<Ranked> ranked =
+        TallyCompetition(files, ctx, WorldCup(), countries, kNationalRecordBound, years, progress);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.cleanSheets != b.cleanSheets) return a.cleanSheets > b.cleanSheets;
+        if (a.tally.Matches() != b.tally.Matches()) return a.tally.Matches() > b.tally.Matches();
+        return a.tally.conceded < b.tally.conceded;
+    });
+    Titles(sheet, 0, {"順位", "国名", "試合数", "無失点", "総失点"});
+    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        sheet.At(row, 0).text = IntToStr(row);
+        Country(sheet, row, 1, ranked[i].country);
+        sheet.At(row, 2).text = IntToStr(ranked[i].tally.Matches());
+        sheet.At(row, 3).text = IntToStr(ranked[i].cleanSheets);
+        sheet.At(row, 4).text = IntToStr(ranked[i].tally.conceded);
+    }
+    sheet.Touch();
+    return years.Caption(WorldCup(), " 無失点回数ランク  データ(");
+}
+
+bool NationalVersusAll(const ViewContext& ctx, std::string_view country, const std::vector<std::string>& countries,
+                       DataSheet& sheet, const RankingProgress& progress) {
+    const WorldFiles files(ctx.root);
+    if (!files.Exists()) return false;
+    // The first of a name listed twice takes its matches, as a search of
+    // the list would.
+    std::unordered_map<std::string, size_t> index;
+    for (size_t i = 0; i < countries.size(); ++i) index.emplace(countries[i], i);
+    std::vector<Tally> tallies(countries.size());
+    files.Scan(country, ctx.currentYear, kNationalRecordBound, false, progress, [&](const ScannedFile& f) {
+        const SheetImage& m = f.image;
+        ForEachRow(m, 3, [&](int r) {
+            if (auto it = index.find(std::string(m.At(r, 3))); it != index.end())
+                tallies[it->second].Add(m.At(r, 6), m.At(r, 4), m.At(r, 5));
+        });
+        return false;
+    });
+    Titles(sheet, 0, {"対戦国", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"}, 1);
+    for (int c = 1; c <= 8; ++c) {
+        sheet.At(0, c).bold = true;
+        sheet.At(0, c).background = colors::kDataCell;
+    }
+    int row = 1;
+    for (size_t i = 0; i < countries.size() && row < DataSheet::kRows; ++i) {
+        if (countries[i] == country || tallies[i].Matches() == 0) continue;
+        sheet.At(row, 0).text = IntToStr(row);
+        Country(sheet, row, 1, countries[i]);
+        Numbers(sheet, row, 2, tallies[i]);
+        Percent(sheet, row, 8, tallies[i]);
+        ++row;
+    }
+    sheet.Touch();
+    return true;
+}
+
+}  // namespace ks::stats
