@@ -47,9 +47,11 @@ void National(const fs::path& root, const std::string& country, int archiveYear,
                      lines);
 }
 
-// The national team list and the competitions; the demo's own national
-// files are none.
+// The national team list and the competitions, with none of the demo's
+// own national files.
 void Lists(const fs::path& root, const std::vector<std::string>& countries) {
+    fs::remove_all(root / "Data/Data_World");
+    fs::create_directories(root / "Data/Data_World/Old");
     test::WriteLines(root / "Data/Data_Category/World.txt", countries);
     test::WriteLines(root / "Data/Data_Category/WorldCate.txt", {"Friendly", "KirinCup", "WorldCup", "EURO", "AsianCup"});
 }
@@ -274,7 +276,8 @@ TEST(NationalRankings, BigScoringMatchesNeedFiveGoalsAndTheScanStepsFourYearsAft
             National(root, "日本", 0, {{"03,01", "X", 6, 0, "Friendly", ""}});
             // Until a year yields a World Cup match every year is read:
             // 2022 and 2021; then 2017, not 2019.
-            Lists(root, {"日本", "スペイン", "ドイツ", "コスタリカ", "カナダ", "モロッコ", "韓国"});
+            test::WriteLines(root / "Data/Data_Category/World.txt",
+                             {"日本", "スペイン", "ドイツ", "コスタリカ", "カナダ", "モロッコ", "韓国"});
             National(root, "韓国", 2022, {{"06,01", "X", 1, 0, "Friendly", ""}});
             National(root, "韓国", 2021, {{"06,01", "X", 5, 1, "WorldCup", "ソウル"}});
             National(root, "韓国", 2019, {{"06,01", "X", 6, 0, "WorldCup", "ソウル"}});
@@ -442,7 +445,6 @@ TEST(NationalLeaders, AFileKeepsTheFirst32Lines) {
 }
 
 TEST(NationalLeaders, TheEntrysHomeCountryComesFirstAndTheListsShowAtStartUp) {
-    ui::ComboBox home("cb_DataHome2");
     Session s(
         [](const fs::path& root) {
             Lists(root, {"日本", "韓国"});
@@ -453,8 +455,8 @@ TEST(NationalLeaders, TheEntrysHomeCountryComesFirstAndTheListsShowAtStartUp) {
         kToday);
     EXPECT_EQ(Items(s, "ListBox5"), "1試合平均得点|A 1.0得点|B 0.5得点|");
     EXPECT_FALSE(fs::exists(Leader(s, 1)));
-    s.window.controls.Add(home);
-    home.SetItems({Sj("チーム選択"), Sj("韓国")});
+    ui::ComboBox& home = *s.window.controls.FindAs<ui::ComboBox>("cb_DataHome2");
+    home.SetItems({Sj("選択"), Sj("韓国")});
     home.SetIndex(1);
     Update(s, "日本");
     EXPECT_EQ(FileText(Leader(s, 1)), "韓国,2,\r\n");

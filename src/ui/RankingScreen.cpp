@@ -120,8 +120,11 @@ void RankingScreen::RankingCommand(int selector, int league) {
                 stats::NationalVersusAll(ctx, sb.cb_Info_11.Text(), countries, w_.sheet, nationalBlink);
             }
             // The walk through the country list ends on its first entry;
-            // its change event does not run.
+            // its change event does not run, but what needs a country waits
+            // for one again.
             sb.cb_TeamW1.SetIndex(0);
+            for (Control* c : std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
+                c->SetEnabled(false);
             if (caption) w_.frame->p_Mode1.SetCaption(*caption);
             break;
         }
