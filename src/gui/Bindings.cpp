@@ -140,7 +140,10 @@ public:
         auto* b = static_cast<QPushButton*>(widget);
         b->setText(Q(control.Caption()));
         QPalette p = b->palette();
-        p.setColor(QPalette::ButtonText, C(control.FontColor()));
+        // A disabled button keeps the style's grey text, so it looks as
+        // disabled as it is.
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            p.setColor(g, QPalette::ButtonText, C(control.FontColor()));
         p.setColor(QPalette::Button, C(control.Color()));
         b->setPalette(p);
         ApplyFont(b, control);
