@@ -8,33 +8,14 @@
 #include "core/CountryColors.h"
 #include "core/Cp932.h"
 #include "stats/ClubArchives.h"
+#include "stats/RecordTally.h"
 #include "stats/SheetImage.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {
 namespace {
 
-// Counters are plain ints: a long career never wraps round.
-struct Tally {
-    int wins = 0, draws = 0, losses = 0;
-    long long scored = 0, conceded = 0;
-    int Matches() const { return wins + draws + losses; }
-    void Add(std::string_view mark, std::string_view gf, std::string_view ga) {
-        static const std::string win = Sj("○"), draw = Sj("△");
-        scored += StrToInt(gf);
-        conceded += StrToInt(ga);
-        if (mark == win)
-            ++wins;
-        else if (mark == draw)
-            ++draws;
-        else
-            ++losses;
-    }
-    int Percent() const { return Matches() > 0 ? static_cast<int>(100LL * wins / Matches()) : 0; }
-    long long Points() const { return 3LL * wins + draws; }
-    long long Difference() const { return scored - conceded; }
-    long long PerMatch(long long goals) const { return Matches() > 0 ? 1000LL * goals / Matches() : 0; }
-};
+using Tally = RecordTally;
 
 // The newest and oldest year with a counted match, as the captions show
 // them; an empty ranking reads 0 to 9999.

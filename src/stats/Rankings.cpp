@@ -7,6 +7,7 @@
 #include "core/Cp932.h"
 #include "stats/ClubArchives.h"
 #include "stats/HeadToHead.h"
+#include "stats/RecordTally.h"
 #include "stats/SheetImage.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
@@ -14,23 +15,7 @@
 namespace ks::stats {
 namespace {
 
-struct Tally {
-    int wins = 0, draws = 0, losses = 0;
-    long long scored = 0, conceded = 0;
-    int Matches() const { return wins + draws + losses; }
-    void Add(std::string_view mark, std::string_view gf, std::string_view ga) {
-        scored += StrToInt(gf);
-        conceded += StrToInt(ga);
-        if (mark == Sj("○"))
-            ++wins;
-        else if (mark == Sj("△"))
-            ++draws;
-        else
-            ++losses;
-    }
-    // 100 x wins / matches, truncated; 0 without matches.
-    int Percent() const { return Matches() > 0 ? static_cast<int>(100LL * wins / Matches()) : 0; }
-};
+using Tally = RecordTally;
 
 struct Region {
     const char* first;

@@ -5,6 +5,7 @@
 #include "core/Cp932.h"
 #include "stats/NationalRankings.h"
 #include "stats/Rankings.h"
+#include "ui/BusyBox.h"
 #include "ui/ClubViews.h"
 #include "ui/DataEditScreen.h"
 #include "ui/Frame.h"
@@ -146,13 +147,7 @@ void RankingScreen::RankingCommand(int selector, int league) {
 }
 
 void RankingScreen::Run(const std::function<void()>& view) {
-    EditBox& status = w_.sheetScreen->edt_Info01;
-    status.SetText(Sj("処理中"));
-    w_.host.Repaint();
-    struct Done {
-        EditBox& box;
-        ~Done() { box.SetText(""); }
-    } done{status};
+    BusyBox busy(w_.sheetScreen->edt_Info01, w_.host);
     view();
 }
 
@@ -189,13 +184,7 @@ void RankingScreen::NationalView(ComboBox& list, const std::function<void()>& vi
         w_.frame->p_Mode1.SetCaption(Sj("参考データ"));
         return;
     }
-    EditBox& status = w_.sheetScreen->edt_Info02;
-    status.SetText(Sj("処理中"));
-    w_.host.Repaint();
-    struct Done {
-        EditBox& box;
-        ~Done() { box.SetText(""); }
-    } done{status};
+    BusyBox busy(w_.sheetScreen->edt_Info02, w_.host);
     w_.SheetCommand(1, 0);
     view();
     w_.dataEdit->EnableEditButtons(false);
