@@ -8,12 +8,6 @@
 namespace ks::stats {
 namespace {
 
-std::string AsciiLower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 const ClubNameRow* RowOf(const ClubNameTable& names, std::string_view club) {
     for (const ClubNameRow& row : names)
         if (!row[0].empty() && row[0] == club) return &row;
@@ -27,19 +21,8 @@ bool IsName(const std::string& n) {
 
 }  // namespace
 
-ArchiveFolder::ArchiveFolder(const DataRoot& root, std::string_view folderPath) {
-    std::error_code ec;
-    const fs::path folder = root.Resolve(folderPath);
-    exists_ = fs::is_directory(folder, ec);
-    if (!exists_) return;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fileEc;
-        if (!it->is_regular_file(fileEc)) continue;
-        const std::string name = it->path().filename().string();
-        exact_.emplace(name, it->path());
-        folded_.emplace(AsciiLower(name), it->path());
-    }
-}
+ArchiveFolder::ArchiveFolder(const DataRoot& root, std::string_view folderPath)
+    : listing_(ListFolder(root.Resolve(folderPath))) {}
 
 std::optional<fs::path> ArchiveFolder::Find(std::span<const std::string> names, int year) const {
     for (const std::string& name : names) {
@@ -51,9 +34,9 @@ std::optional<fs::path> ArchiveFolder::Find(std::span<const std::string> names, 
 }
 
 std::optional<fs::path> ArchiveFolder::FindFile(const std::string& utf8Name) const {
-    if (auto it = exact_.find(utf8Name); it != exact_.end()) return it->second;
-    if (auto it = folded_.find(AsciiLower(utf8Name)); it != folded_.end()) return it->second;
-    return std::nullopt;
+    const DirListing::Entry* e = listing_->Find(utf8Name);
+    if (!e || !e->regular) return std::nullopt;
+    return e->path;
 }
 
 std::vector<int> ArchiveFolder::Years(std::span<const std::string> names, int newest,

@@ -10,17 +10,19 @@
 
 #include "core/ClubTables.h"
 #include "store/DataRoot.h"
+#include "store/DirIndex.h"
 
 namespace ks::stats {
 
-// The folder is listed once. The head-to-head views probe every year back
-// to 1901 under every name, and each probe of a missing file would
-// otherwise scan the folder again for a name in other letter case.
+// The folder's listing is taken once (and kept while the folder is
+// unchanged). The head-to-head views probe every year back to 1901 under
+// every name, and each probe of a missing file would otherwise scan the
+// folder again for a name in other letter case.
 class ArchiveFolder {
   public:
     ArchiveFolder(const DataRoot& root, std::string_view folderPath);
 
-    bool Exists() const { return exists_; }
+    bool Exists() const { return listing_->exists; }
     // The season `year` under the first of `names` (in order) that has one;
     // letter case is ignored as everywhere in the data tree. Names that
     // cannot be part of a path have no seasons.
@@ -32,9 +34,7 @@ class ArchiveFolder {
     std::optional<fs::path> FindFile(const std::string& utf8Name) const;
 
   private:
-    bool exists_ = false;
-    std::map<std::string, fs::path> exact_;   // UTF-8 file name -> file
-    std::map<std::string, fs::path> folded_;  // the same, ASCII letters lower-cased
+    std::shared_ptr<const DirListing> listing_;
 };
 
 // The names a club's seasons are filed under: its row of the name table

@@ -6,20 +6,19 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "store/DirIndex.h"
 
 namespace ks {
 namespace {
 
-// Finds `component` (UTF-8) inside `dir` ignoring ASCII letter case.
+// Finds `component` (UTF-8) inside `dir` ignoring ASCII letter case: the
+// exact spelling with one look, else the folder's listing.
 fs::path MatchComponent(const fs::path& dir, const std::string& component) {
     std::error_code ec;
     fs::path exact = dir / component;
     if (fs::exists(fs::symlink_status(exact, ec))) return exact;
-    std::string want = AsciiLower(component);
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (AsciiLower(name) == want) return it->path();
-    }
+    const std::shared_ptr<const DirListing> listing = ListFolder(dir);
+    if (const DirListing::Entry* e = listing->Find(component)) return e->path;
     return exact;
 }
 
@@ -42,6 +41,13 @@ std::string UnsafeNameMessage(std::string_view name) {
 }
 
 fs::path DataRoot::Resolve(std::string_view path) const {
+    // A path resolved before is taken again while it is still there; one
+    // that has gone (renamed, removed) is resolved anew.
+    std::error_code ec;
+    if (auto it = resolved_->find(std::string(path)); it != resolved_->end()) {
+        if (fs::exists(fs::symlink_status(it->second, ec))) return it->second;
+        resolved_->erase(it);
+    }
     fs::path p = root_;
     size_t start = 0;
     for (size_t i = 0; i <= path.size(); ++i) {
@@ -55,6 +61,7 @@ fs::path DataRoot::Resolve(std::string_view path) const {
             start = i + 1;
         }
     }
+    if (fs::exists(fs::symlink_status(p, ec))) (*resolved_)[std::string(path)] = p;
     return p;
 }
 

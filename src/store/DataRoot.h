@@ -5,9 +5,11 @@
 // found regardless of letter case ("Old" = "old"), and names are UTF-8 on
 // disk while the files' contents stay CP932.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace ks {
 
@@ -24,7 +26,8 @@ std::string UnsafeNameMessage(std::string_view cp932Name);
 
 class DataRoot {
 public:
-    explicit DataRoot(fs::path root) : root_(std::move(root)) {}
+    explicit DataRoot(fs::path root)
+        : root_(std::move(root)), resolved_(std::make_shared<std::unordered_map<std::string, fs::path>>()) {}
     const fs::path& Root() const { return root_; }
 
     // A fixed path of the program (CP932, "\\"-separated, relative to the
@@ -41,6 +44,8 @@ public:
 
 private:
     fs::path root_;
+    // Program paths resolved before and found then (shared by copies).
+    std::shared_ptr<std::unordered_map<std::string, fs::path>> resolved_;
 };
 
 // The folder of the running executable.

@@ -16,10 +16,33 @@
 namespace ks {
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    // One read of the size the file has; a file that grows meanwhile (or
+    // reports no size, as some special files do) is read on to its end.
+    std::string data(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
+    size_t have = 0;
+    char more[4096];
+    for (;;) {
+        // Into the string while it has room, then into a small buffer that
+        // finds the end (or what was added since the size was taken).
+        const bool room = have < data.size();
+        const ssize_t n = room ? ::read(fd, data.data() + have, data.size() - have) : ::read(fd, more, sizeof more);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (!room) data.append(more, static_cast<size_t>(n));
+        have += static_cast<size_t>(n);
+    }
+    data.resize(have);
     return data;
 }
 

@@ -1,6 +1,10 @@
 #include "ui/ControlRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ks::ui {
 
@@ -10,17 +14,24 @@ void ControlRegistry::Add(Control& c) {
 }
 
 void ControlRegistry::MoveToEnd(Control& c) {
-    auto inside = [this, &c](const Control* x) {
-        for (int depth = 0; x && depth < 64; ++depth) {
-            if (x == &c) return true;
-            x = x->Parent().empty() ? nullptr : Find(x->Parent());
-        }
-        return false;
-    };
-    std::vector<Control*> moved, kept;
-    for (Control* x : order_) (inside(x) ? moved : kept).push_back(x);
-    kept.insert(kept.end(), moved.begin(), moved.end());
-    order_ = std::move(kept);
+    // The controls under `c`, found down from it through an index of the
+    // children by parent: one pass over the order, not a walk up from
+    // every control.
+    std::unordered_map<std::string_view, std::vector<const Control*>> children;
+    children.reserve(order_.size());
+    for (const Control* x : order_)
+        if (!x->Parent().empty()) children[x->Parent()].push_back(x);
+    std::unordered_set<const Control*> inside{&c};
+    std::vector<const Control*> stack{&c};
+    while (!stack.empty()) {
+        const Control* x = stack.back();
+        stack.pop_back();
+        auto it = children.find(x->Name());
+        if (it == children.end()) continue;
+        for (const Control* child : it->second)
+            if (inside.insert(child).second) stack.push_back(child);
+    }
+    std::stable_partition(order_.begin(), order_.end(), [&](const Control* x) { return !inside.count(x); });
 }
 
 void ControlRegistry::Adopt(Control& c, std::string parent) {

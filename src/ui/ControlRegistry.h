@@ -1,7 +1,7 @@
 #pragma once
 // Finds any control of the window by its name; the driver and the Qt
 // front end use it, so neither needs glue per control.
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,7 @@ public:
     void Adopt(Control& c, std::string parent);
 
 private:
-    std::map<std::string, Control*> byName_;
+    std::unordered_map<std::string, Control*> byName_;
     std::vector<Control*> order_;
 };
 
