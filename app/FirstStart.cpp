@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "DemoData.h"
+#include "RichDemo.h"
 #include "core/Cp932.h"
 #include "store/DataRoot.h"
 
@@ -51,7 +51,7 @@ bool PrepareDataFolder(const DataLocation& location, Host& host) {
                        Sj("デモデータベース（サンプルのクラブと試合）を入れますか？");
     if (!host.AskYesNo("Kicksight", text)) return true;
     std::string error;
-    if (!demo::MakeDemoTree(location.root, host.Today(), &error))
+    if (!demo::MakeRichDemo(location.root, host.Today(), &error))
         host.ShowError(Sj("デモデータベースを作成できませんでした。\n") + Shown(error));
     return true;
 }
