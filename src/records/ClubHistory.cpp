@@ -123,7 +123,7 @@ HistoryRounds ReadHistoryRounds(const DataRoot& root, Pool pool, HistoryStart st
 
 ClubHistory HistoryOf(const HistoryRounds& rounds, std::string_view club) {
     ClubHistory h;
-    const std::string hitMark = Sj("○");
+    static const std::string hitMark = Sj("○");
     for (const NumberedRound& nr : rounds.rounds) {
         std::optional<HistoryLine> l = LineOf(nr, club);
         if (!l) continue;

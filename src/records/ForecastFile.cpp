@@ -24,7 +24,7 @@ constexpr const char* kBlankLine = " , , , , , , , ,";
 std::string OrBlank(const std::string& text) { return text.empty() ? " " : text; }
 
 std::string LineText(Pool pool, const PickLine& l) {
-    const std::string mark = Sj("○");
+    static const std::string mark = Sj("○");
     std::vector<std::string> fields{l.category, l.home};
     if (pool != Pool::Goal3) fields.push_back(l.away);
     for (bool p : l.picks) fields.push_back(p ? mark : " ");
@@ -50,14 +50,15 @@ std::string FieldAfter(const std::vector<std::string_view>& fields, std::string_
 
 HitSummary ParseSummary(std::string_view line) {
     const std::vector<std::string_view> fields = SplitFields(line);
-    return {FieldAfter(fields, Sj("的中数")), FieldAfter(fields, Sj("的中率"))};
+    static const std::string count = Sj("的中数"), rate = Sj("的中率");
+    return {FieldAfter(fields, count), FieldAfter(fields, rate)};
 }
 
 PickLine ParseLine(Pool pool, std::string_view line) {
     const PoolInfo& info = InfoOf(pool);
     std::vector<std::string_view> f = SplitFields(line);
     auto field = [&](size_t i) { return i < f.size() ? std::string(f[i]) : std::string(); };
-    const std::string mark = Sj("○");
+    static const std::string mark = Sj("○");
     PickLine l;
     size_t i = 0;
     l.category = field(i++);

@@ -40,7 +40,7 @@ struct LeagueCounts {
 };
 
 LeagueCounts CountLeagues(const PoolRound& r) {
-    const std::string hit = Sj("○");
+    static const std::string hit = Sj("○");
     LeagueCounts n;
     for (const PickLine& l : r.lines) {
         if (l.category == "J1") {

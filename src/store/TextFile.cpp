@@ -12,10 +12,18 @@
 #include "core/Cp932.h"
 #include "core/Host.h"
 #include "core/Messages.h"
+#include "store/ReadLog.h"
 
 namespace ks {
 
+namespace {
+std::vector<fs::path>* g_readLog = nullptr;
+}  // namespace
+
+void SetReadLog(std::vector<fs::path>* log) { g_readLog = log; }
+
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
+    if (g_readLog) g_readLog->push_back(file);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct Closer {
