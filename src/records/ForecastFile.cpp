@@ -6,6 +6,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Host.h"
+#include "store/DirIndex.h"
 #include "store/TextFile.h"
 
 namespace ks::records {
@@ -159,9 +160,9 @@ std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Poo
     const std::string prefix = AsciiLower(std::string(InfoOf(pool).prefix) + "第");
     const std::string suffix = "回.txt";
     std::vector<std::pair<int, fs::path>> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = AsciiLower(it->path().filename().string());
+    const std::shared_ptr<const DirListing> listing = ListFolder(folder);
+    for (const auto& [onDisk, entry] : listing->exact) {
+        const std::string name = AsciiLower(onDisk);
         if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
@@ -170,7 +171,7 @@ std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Poo
         if (digits.size() > 9 || (digits[0] == '0' && digits.size() > 1) ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        files.emplace_back(StrToInt(digits), it->path());
+        files.emplace_back(StrToInt(digits), entry.path);
     }
     return files;
 }

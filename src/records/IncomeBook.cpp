@@ -5,6 +5,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
+#include "store/DirIndex.h"
 #include "store/TextFile.h"
 
 namespace ks::records {
@@ -149,12 +150,13 @@ IncomeWrite AddIncomeEntry(Host& host, const DataRoot& root, std::string_view ye
 
 std::vector<std::string> IncomeYearList(const DataRoot& root) {
     std::vector<std::string> items{Sj("収支データ")};
-    if (root.FolderExists(kIncomeFolder)) {
+    // One look at the folder for the thousand years.
+    const std::shared_ptr<const DirListing> listing = ListFolder(root.Resolve(kIncomeFolder));
+    if (listing->exists) {
         for (int y = kNewestYear; y >= kOldestYear; --y) {
             std::string book = IncomeBookName(IntToStr(y));
-            auto path = root.File(kIncomeFolder, book, ".txt");
-            std::error_code ec;
-            if (path && fs::is_regular_file(*path, ec)) items.push_back(std::move(book));
+            const DirListing::Entry* e = listing->Find(ToUtf8(book + ".txt"));
+            if (e && e->regular) items.push_back(std::move(book));
         }
     }
     if (items.size() == 1) items.push_back(Sj(kNoBook));

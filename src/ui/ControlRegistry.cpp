@@ -11,27 +11,41 @@ namespace ks::ui {
 void ControlRegistry::Add(Control& c) {
     if (!byName_.emplace(c.Name(), &c).second) throw std::logic_error("control registered twice: " + c.Name());
     order_.push_back(&c);
+    places_[&c] = {++stamps_, 0};
 }
 
-void ControlRegistry::MoveToEnd(Control& c) {
-    // The controls under `c`, found down from it through an index of the
-    // children by parent: one pass over the order, not a walk up from
-    // every control.
+const std::vector<Control*>& ControlRegistry::All() const {
+    CarryOutMoves();
+    return order_;
+}
+
+void ControlRegistry::MoveToEnd(Control& c) { moves_.emplace_back(&c, ++stamps_); }
+
+void ControlRegistry::CarryOutMoves() const {
+    if (moves_.empty()) return;
+    // The children of each control, from one pass over the order.
     std::unordered_map<std::string_view, std::vector<const Control*>> children;
     children.reserve(order_.size());
     for (const Control* x : order_)
         if (!x->Parent().empty()) children[x->Parent()].push_back(x);
-    std::unordered_set<const Control*> inside{&c};
-    std::vector<const Control*> stack{&c};
-    while (!stack.empty()) {
-        const Control* x = stack.back();
-        stack.pop_back();
-        auto it = children.find(x->Name());
-        if (it == children.end()) continue;
-        for (const Control* child : it->second)
-            if (inside.insert(child).second) stack.push_back(child);
+    // Each move, in the order made, gives the controls it takes its own
+    // stamp, keeping their order among themselves: what a move made later
+    // takes comes after what an earlier one took or what was registered
+    // before it.
+    for (const auto& [control, stamp] : moves_) {
+        std::vector<const Control*> taken{control};
+        std::unordered_set<const Control*> seen{control};
+        for (size_t i = 0; i < taken.size(); ++i) {
+            auto it = children.find(taken[i]->Name());
+            if (it == children.end()) continue;
+            for (const Control* child : it->second)
+                if (seen.insert(child).second) taken.push_back(child);
+        }
+        std::sort(taken.begin(), taken.end(), [this](const Control* a, const Control* b) { return places_[a] < places_[b]; });
+        for (size_t i = 0; i < taken.size(); ++i) places_[taken[i]] = {stamp, i};
     }
-    std::stable_partition(order_.begin(), order_.end(), [&](const Control* x) { return !inside.count(x); });
+    moves_.clear();
+    std::sort(order_.begin(), order_.end(), [this](const Control* a, const Control* b) { return places_[a] < places_[b]; });
 }
 
 void ControlRegistry::Adopt(Control& c, std::string parent) {
