@@ -63,8 +63,16 @@ std::optional<std::filesystem::path> QtHost::OpenDialog(const std::filesystem::p
 }
 
 void QtHost::Repaint() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRepaint_ < kRepaintInterval) return;
+    lastRepaint_ = now;
     if (sync_) sync_();
-    if (window_) window_->repaint();
+    // The widgets that changed have asked for an update; paint just those
+    // now, as the event loop would once the handler returns.
+    if (window_ && window_->isVisible()) {
+        QEvent paint(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window_, &paint);
+    }
 }
 
 Date QtHost::Today() {
