@@ -67,9 +67,11 @@ void QtHost::Repaint() {
     if (now - lastRepaint_ < kRepaintInterval) return;
     lastRepaint_ = now;
     if (sync_) sync_();
-    // The widgets that changed have asked for an update; paint just those
-    // now, as the event loop would once the handler returns.
+    // The widgets that changed have asked for an update (a widget just
+    // shown asks through a posted event); paint just those now, as the event
+    // loop would once the handler returns.
     if (window_ && window_->isVisible()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         QEvent paint(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window_, &paint);
     }
