@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "BenchHost.h"
@@ -62,14 +63,15 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 void EnsureApp() {
-    static std::unique_ptr<QApplication> app;
+    // Never destroyed: at exit Qt's own globals may already be gone.
+    static QApplication* app = nullptr;
     if (app) return;
     usualMessages = qInstallMessageHandler(QuietMessages);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "kicksight_bench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
     QFont font("Noto Sans CJK JP", 9);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
@@ -374,12 +376,17 @@ void BM_DataReadInWindow(benchmark::State& state) {
     Settle([] { return true; });
     const auto& click = model.matchEntry->btn_DataRead.OnClick;
     for (auto _ : state) {
+        // A person's presses are far apart: each one paints its busy panel.
+        std::this_thread::sleep_for(2 * ks::gui::QtHost::kRepaintInterval);
+        QApplication::processEvents();
+        const auto t0 = Clock::now();
         window.FireHandler(click);
         QApplication::processEvents();  // the final state painted, as the event loop would
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
     }
     state.counters["messages"] = host.messages;
 }
-BENCHMARK(BM_DataReadInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataReadInWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DataReadHeadless(benchmark::State& state) {
     if (!Demo().ok) return state.SkipWithError("the demo database could not be made");
@@ -393,3 +400,4 @@ void BM_DataReadHeadless(benchmark::State& state) {
 BENCHMARK(BM_DataReadHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+

@@ -610,9 +610,10 @@ public:
         static_cast<QChartView*>(widget)->setRenderHint(QPainter::Antialiasing);
     }
     void Apply() override {
-        // A chart is a scene of many items: built again only when what it
-        // shows changed, not when the control was only moved or shown.
-        if (!drawn_.Changed(ChartLook(c_))) return;
+        // A chart is a scene of many items: built when it is shown, and
+        // again only when what it shows changed, not when the control was
+        // only moved or shown again.
+        if (!control.Visible() || !drawn_.Changed(ChartLook(c_))) return;
         auto* view = static_cast<QChartView*>(widget);
         auto* chart = new QChart;
         const QColor label = C(c_.labelColor);
