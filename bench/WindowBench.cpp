@@ -377,7 +377,7 @@ void BM_DataReadInWindow(benchmark::State& state) {
     const auto& click = model.matchEntry->btn_DataRead.OnClick;
     for (auto _ : state) {
         // A person's presses are far apart: each one paints its busy panel.
-        std::this_thread::sleep_for(2 * ks::gui::QtHost::kRepaintInterval);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         QApplication::processEvents();
         const auto t0 = Clock::now();
         window.FireHandler(click);
