@@ -24,6 +24,10 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "gui/QtText.h"
 #include "ui/ChartScale.h"
@@ -31,16 +35,59 @@
 namespace ks::gui {
 namespace {
 
+// The value last handed to a widget: Changed() is true, and keeps the new
+// value, the first time and whenever the value differs.
+template <typename T>
+class Last {
+public:
+    bool Changed(const T& v) {
+        if (known_ && value_ == v) return false;
+        value_ = v;
+        known_ = true;
+        return true;
+    }
+    // The widget may show something else now (the user typed into it).
+    void Forget() { known_ = false; }
+
+private:
+    T value_{};
+    bool known_ = false;
+};
+
 QColor C(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 const QString kRefused = QString::fromUtf8("Shift-JIS で表せない文字が含まれています。入力を取り消しました。");
 
-void ApplyFont(QWidget* w, const ui::Control& c) {
-    QFont f = w->font();
-    f.setBold(c.Bold());
-    if (c.FontSize() > 0) f.setPointSize(c.FontSize());
-    w->setFont(f);
-}
+// The control's weight and size. A font is given to the widget only where
+// it differs from the one the widget already draws with: most controls keep
+// the window's font, and a combo box given a font builds its whole pick-list
+// (a list view with its scroll bars) at once, for every combo on the screens.
+// The looks are fixed when the screens are built, parents before children,
+// so what a widget inherits at its first sync is what it keeps.
+class FontLook {
+public:
+    void Apply(QWidget* w, const ui::Control& c) {
+        if (!last_.Changed({c.Bold(), c.FontSize()})) return;
+        QFont f = w->font();
+        f.setBold(c.Bold());
+        if (c.FontSize() > 0) f.setPointSize(c.FontSize());
+        if (f != w->font()) w->setFont(f);
+    }
+
+private:
+    Last<std::pair<bool, int>> last_;
+};
+
+// A widget's background and text colours, set when they change.
+class ColorLook {
+public:
+    void Apply(QWidget* w, Rgb background, Rgb text) {
+        if (last_.Changed({background, text})) SetColors(w, background, text);
+    }
+
+private:
+    Last<std::pair<Rgb, Rgb>> last_;
+};
 
 QStringList ToQ(const std::vector<std::string>& items) {
     QStringList l;
@@ -84,19 +131,29 @@ public:
     }
     void Apply() override {
         auto* l = static_cast<QLabel*>(widget);
-        l->setText(Q(control.Caption()));
+        if (caption_.Changed(control.Caption())) l->setText(Q(control.Caption()));
         if (control.GetKind() == ui::Kind::Label) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, C(control.FontColor()));
-            l->setPalette(p);
+            if (textColor_.Changed(control.FontColor())) {
+                QPalette p = l->palette();
+                p.setColor(QPalette::WindowText, C(control.FontColor()));
+                l->setPalette(p);
+            }
         } else {
-            SetColors(l, control.Color(), control.FontColor());
+            colors_.Apply(l, control.Color(), control.FontColor());
         }
-        ApplyFont(l, control);
-        if (control.GetKind() != ui::Kind::Label)
+        font_.Apply(l, control);
+        if (control.GetKind() != ui::Kind::Label && sunken_.Changed(control.Sunken()))
             l->setFrameStyle(QFrame::Panel | (control.Sunken() ? QFrame::Sunken : QFrame::Raised));
-        l->setCursor(control.OnClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (clickable_.Changed(static_cast<bool>(control.OnClick)))
+            l->setCursor(control.OnClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
+
+private:
+    Last<std::string> caption_;
+    Last<Rgb> textColor_;
+    ColorLook colors_;
+    FontLook font_;
+    Last<bool> sunken_, clickable_;
 };
 
 // A panel whose content is taller than itself: a scroll box. Its children
@@ -119,13 +176,16 @@ public:
         const int frame = 2 * area->frameWidth();
         bool scrolls = p_.ContentHeight() > r.height - frame;
         int width = r.width - frame - (scrolls ? area->verticalScrollBar()->sizeHint().width() : 0);
-        inside_->setFixedSize(std::max(0, width), std::max(p_.ContentHeight(), r.height - frame));
-        SetColors(inside_, control.Color(), control.FontColor());
+        const QSize size(std::max(0, width), std::max(p_.ContentHeight(), r.height - frame));
+        if (size_.Changed(size)) inside_->setFixedSize(size);
+        colors_.Apply(inside_, control.Color(), control.FontColor());
     }
 
 private:
     ui::Panel& p_;
     QWidget* inside_;
+    Last<QSize> size_;
+    ColorLook colors_;
 };
 
 class ButtonBinding : public Binding {
@@ -138,16 +198,23 @@ public:
     }
     void Apply() override {
         auto* b = static_cast<QPushButton*>(widget);
-        b->setText(Q(control.Caption()));
-        QPalette p = b->palette();
-        // A disabled button keeps the style's grey text, so it looks as
-        // disabled as it is.
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-            p.setColor(g, QPalette::ButtonText, C(control.FontColor()));
-        p.setColor(QPalette::Button, C(control.Color()));
-        b->setPalette(p);
-        ApplyFont(b, control);
+        if (caption_.Changed(control.Caption())) b->setText(Q(control.Caption()));
+        if (colors_.Changed({control.Color(), control.FontColor()})) {
+            QPalette p = b->palette();
+            // A disabled button keeps the style's grey text, so it looks as
+            // disabled as it is.
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                p.setColor(g, QPalette::ButtonText, C(control.FontColor()));
+            p.setColor(QPalette::Button, C(control.Color()));
+            b->setPalette(p);
+        }
+        font_.Apply(b, control);
     }
+
+private:
+    Last<std::string> caption_;
+    Last<std::pair<Rgb, Rgb>> colors_;
+    FontLook font_;
 };
 
 // A digits-only box takes only digits from the keyboard, full-width ones
@@ -179,6 +246,9 @@ public:
         auto* ed = static_cast<QLineEdit*>(widget);
         ed->installEventFilter(new DigitKeys(ed, e_));
         QObject::connect(ed, &QLineEdit::textEdited, [this, ed, fire](const QString& text) {
+            // The box shows what was typed now, which the model may or may
+            // not take as it is.
+            text_.Forget();
             auto cp = FromQ(text);
             if (!cp) {
                 QMessageBox::warning(ed->window(), "Kicksight", kRefused);
@@ -199,15 +269,20 @@ public:
     }
     void Apply() override {
         auto* ed = static_cast<QLineEdit*>(widget);
-        QString t = Q(e_.Text());
-        if (ed->text() != t) ed->setText(t);
+        if (text_.Changed(e_.Text())) {
+            QString t = Q(e_.Text());
+            if (ed->text() != t) ed->setText(t);
+        }
         ed->setReadOnly(e_.ReadOnly());
-        SetColors(ed, control.Color(), control.FontColor());
-        ApplyFont(ed, control);
+        colors_.Apply(ed, control.Color(), control.FontColor());
+        font_.Apply(ed, control);
     }
 
 private:
     ui::EditBox& e_;
+    Last<std::string> text_;
+    ColorLook colors_;
+    FontLook font_;
 };
 
 class ComboBinding : public Binding {
@@ -223,19 +298,18 @@ public:
     void Apply() override {
         auto* cb = static_cast<QComboBox*>(widget);
         QSignalBlocker block(cb);
-        QStringList items = ToQ(l_.Items());
-        if (items != items_) {
+        if (items_.Changed(l_.Items())) {
             cb->clear();
-            cb->addItems(items);
-            items_ = items;
+            cb->addItems(ToQ(l_.Items()));
         }
-        cb->setCurrentIndex(l_.Index());
-        ApplyFont(cb, control);
+        if (cb->currentIndex() != l_.Index()) cb->setCurrentIndex(l_.Index());
+        font_.Apply(cb, control);
     }
 
 private:
     ui::ItemList& l_;
-    QStringList items_;
+    Last<std::vector<std::string>> items_;
+    FontLook font_;
 };
 
 class ListBinding : public Binding {
@@ -250,19 +324,18 @@ public:
     void Apply() override {
         auto* lw = static_cast<QListWidget*>(widget);
         QSignalBlocker block(lw);
-        QStringList items = ToQ(l_.Items());
-        if (items != items_) {
+        if (items_.Changed(l_.Items())) {
             lw->clear();
-            lw->addItems(items);
-            items_ = items;
+            lw->addItems(ToQ(l_.Items()));
         }
         lw->setCurrentRow(l_.Index());
-        SetColors(lw, control.Color(), control.FontColor());
+        colors_.Apply(lw, control.Color(), control.FontColor());
     }
 
 private:
     ui::ItemList& l_;
-    QStringList items_;
+    Last<std::vector<std::string>> items_;
+    ColorLook colors_;
 };
 
 class RadioBinding : public Binding {
@@ -279,9 +352,9 @@ public:
     }
     void Apply() override {
         auto* box = static_cast<QGroupBox*>(widget);
-        box->setTitle(Q(control.Caption()));
-        QStringList items = ToQ(l_.Items());
-        if (items != items_ || columns_ != l_.Columns()) {
+        if (caption_.Changed(control.Caption())) box->setTitle(Q(control.Caption()));
+        if (items_.Changed({l_.Items(), l_.Columns()})) {
+            const QStringList items = ToQ(l_.Items());
             for (QAbstractButton* b : group_->buttons()) {
                 group_->removeButton(b);
                 delete b;
@@ -294,8 +367,6 @@ public:
                 group_->addButton(b, i);
                 grid->addWidget(b, i % rows, i / rows);
             }
-            items_ = items;
-            columns_ = l_.Columns();
         }
         QSignalBlocker block(group_);
         if (QAbstractButton* b = group_->button(l_.Index())) {
@@ -305,6 +376,10 @@ public:
             checked->setChecked(false);
             group_->setExclusive(true);
         }
+        // The style sheet's polish turns the fill off again: it is turned on
+        // after every change, as the pick-list opens.
+        if (control.Overlay()) box->setAutoFillBackground(true);
+        if (!look_.Changed({control.FontColor(), control.Color(), control.Overlay()})) return;
         QPalette p = box->palette();
         p.setColor(QPalette::WindowText, C(control.FontColor()));
         if (control.Overlay()) {
@@ -322,8 +397,9 @@ public:
 private:
     ui::ItemList& l_;
     QButtonGroup* group_;
-    QStringList items_;
-    int columns_ = 0;
+    Last<std::string> caption_;
+    Last<std::pair<std::vector<std::string>, int>> items_;
+    Last<std::tuple<Rgb, Rgb, bool>> look_;
 };
 
 class CheckBinding : public Binding {
@@ -336,12 +412,13 @@ public:
     }
     void Apply() override {
         auto* cb = static_cast<QCheckBox*>(widget);
-        cb->setText(Q(control.Caption()));
+        if (caption_.Changed(control.Caption())) cb->setText(Q(control.Caption()));
         cb->setChecked(c_.Checked());
     }
 
 private:
     ui::CheckBox& c_;
+    Last<std::string> caption_;
 };
 
 class GroupBinding : public Binding {
@@ -353,11 +430,17 @@ public:
     }
     void Apply() override {
         auto* g = static_cast<QGroupBox*>(widget);
-        g->setTitle(Q(control.Caption()));
-        QPalette p = g->palette();
-        p.setColor(QPalette::WindowText, C(control.FontColor()));
-        g->setPalette(p);
+        if (caption_.Changed(control.Caption())) g->setTitle(Q(control.Caption()));
+        if (textColor_.Changed(control.FontColor())) {
+            QPalette p = g->palette();
+            p.setColor(QPalette::WindowText, C(control.FontColor()));
+            g->setPalette(p);
+        }
     }
+
+private:
+    Last<std::string> caption_;
+    Last<Rgb> textColor_;
 };
 
 class MemoBinding : public Binding {
@@ -367,6 +450,8 @@ public:
         ed->setLineWrapMode(QPlainTextEdit::NoWrap);
         QObject::connect(ed, &QPlainTextEdit::textChanged, [this, ed, fire] {
             if (applying_) return;
+            // The box shows what the user made of it now.
+            lines_.Forget();
             std::vector<std::string> lines;
             const QStringList ql = ed->toPlainText().split('\n');
             for (const QString& l : ql) {
@@ -386,20 +471,23 @@ public:
     }
     void Apply() override {
         auto* ed = static_cast<QPlainTextEdit*>(widget);
-        QStringList lines = ToQ(m_.Lines());
-        QString text = lines.join('\n');
-        if (ed->toPlainText() != text) {
-            applying_ = true;
-            ed->setPlainText(text);
-            applying_ = false;
+        if (lines_.Changed(m_.Lines())) {
+            QString text = ToQ(m_.Lines()).join('\n');
+            if (ed->toPlainText() != text) {
+                applying_ = true;
+                ed->setPlainText(text);
+                applying_ = false;
+            }
         }
         // Its own colours, not the panel's it sits on.
-        SetColors(ed, control.Color(), control.FontColor());
+        colors_.Apply(ed, control.Color(), control.FontColor());
     }
 
 private:
     ui::Memo& m_;
     bool applying_ = false;
+    Last<std::vector<std::string>> lines_;
+    ColorLook colors_;
 };
 
 class GridBinding : public Binding {
@@ -421,11 +509,15 @@ public:
     }
     void Apply() override {
         auto* t = static_cast<QTableWidget*>(widget);
-        SetColors(t, control.Color(), control.FontColor());
-        for (int c = 0; c < g_.ColCount(); ++c) t->setColumnWidth(c, g_.ColWidth(c));
+        colors_.Apply(t, control.Color(), control.FontColor());
+        for (int c = 0; c < g_.ColCount(); ++c)
+            if (t->columnWidth(c) != g_.ColWidth(c)) t->setColumnWidth(c, g_.ColWidth(c));
+        cells_.resize(static_cast<size_t>(g_.RowCount()) * g_.ColCount());
         for (int r = 0; r < g_.RowCount(); ++r)
             for (int c = 0; c < g_.ColCount(); ++c) {
-                QString text = Q(g_.CellText(c, r));
+                const std::string& bytes = g_.CellText(c, r);
+                if (!cells_[r * g_.ColCount() + c].Changed(bytes)) continue;
+                QString text = Q(bytes);
                 QTableWidgetItem* it = t->item(r, c);
                 if (!it) t->setItem(r, c, it = new QTableWidgetItem);
                 if (it->text() != text) it->setText(text);
@@ -434,6 +526,8 @@ public:
 
 private:
     ui::StringGrid& g_;
+    ColorLook colors_;
+    std::vector<Last<std::string>> cells_;
 };
 
 // An axis as the model describes it, on whole-number ticks; labels and
@@ -463,12 +557,63 @@ double PlaceOf(const ui::ChartPoint& p, size_t index) {
     return ok ? x : static_cast<double>(index);
 }
 
+// Everything a chart is drawn from.
+struct ChartLook {
+    std::string caption;
+    int width = 0, height = 0;
+    std::vector<ui::ChartSeries> series;
+    ui::ChartAxis left, bottom;
+    bool legend = false, marks = false, gradient = false;
+    Rgb top, bottomColor, label, line;
+    int lineWidth = 0;
+
+    explicit ChartLook(const ui::Chart& c)
+        : caption(c.Caption()),
+          width(c.Geometry().width),
+          height(c.Geometry().height),
+          series(c.Series()),
+          left(c.leftAxis),
+          bottom(c.bottomAxis),
+          legend(c.legendVisible),
+          marks(c.pointMarks),
+          gradient(c.gradient),
+          top(c.gradientTop),
+          bottomColor(c.gradientBottom),
+          label(c.labelColor),
+          line(c.lineColor),
+          lineWidth(c.lineWidth) {}
+    ChartLook() = default;
+
+    bool operator==(const ChartLook& o) const {
+        auto axis = [](const ui::ChartAxis& a) {
+            return std::tie(a.automatic, a.minimum, a.maximum, a.inverted, a.title, a.fitted);
+        };
+        auto looks = [&](const ChartLook& l) {
+            return std::tie(l.caption, l.width, l.height, l.legend, l.marks, l.gradient, l.top, l.bottomColor,
+                            l.label, l.line, l.lineWidth);
+        };
+        if (looks(*this) != looks(o) || axis(left) != axis(o.left) || axis(bottom) != axis(o.bottom)) return false;
+        if (series.size() != o.series.size()) return false;
+        for (size_t s = 0; s < series.size(); ++s) {
+            const auto &a = series[s].points, &b = o.series[s].points;
+            if (series[s].name != o.series[s].name || a.size() != b.size()) return false;
+            for (size_t i = 0; i < a.size(); ++i)
+                if (a[i].label != b[i].label || a[i].value != b[i].value || !(a[i].color == b[i].color)) return false;
+        }
+        return true;
+    }
+};
+
 class ChartBinding : public Binding {
 public:
     ChartBinding(ui::Chart& c, QWidget* parent) : Binding(c, new QChartView(parent)), c_(c) {
         static_cast<QChartView*>(widget)->setRenderHint(QPainter::Antialiasing);
     }
     void Apply() override {
+        // A chart is a scene of many items: built when it is shown, and
+        // again only when what it shows changed, not when the control was
+        // only moved or shown again.
+        if (!control.Visible() || !drawn_.Changed(ChartLook(c_))) return;
         auto* view = static_cast<QChartView*>(widget);
         auto* chart = new QChart;
         const QColor label = C(c_.labelColor);
@@ -524,6 +669,7 @@ public:
 
 private:
     ui::Chart& c_;
+    Last<ChartLook> drawn_;
 };
 
 }  // namespace
@@ -541,8 +687,9 @@ void Binding::Sync() {
     if (control.Version() == seen_) return;
     seen_ = control.Version();
     const ui::Rect& r = control.Geometry();
-    widget->setGeometry(r.left, r.top, r.width, r.height);
-    widget->setEnabled(control.Enabled());
+    const QRect place(r.left, r.top, r.width, r.height);
+    if (widget->geometry() != place) widget->setGeometry(place);
+    if (widget->isEnabledTo(widget->parentWidget()) != control.Enabled()) widget->setEnabled(control.Enabled());
     Apply();
     bool wasVisible = widget->isVisibleTo(widget->parentWidget());
     widget->setVisible(control.Visible());

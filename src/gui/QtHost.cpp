@@ -63,8 +63,18 @@ std::optional<std::filesystem::path> QtHost::OpenDialog(const std::filesystem::p
 }
 
 void QtHost::Repaint() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRepaint_ < kRepaintInterval) return;
+    lastRepaint_ = now;
     if (sync_) sync_();
-    if (window_) window_->repaint();
+    // The widgets that changed have asked for an update (a widget just
+    // shown asks through a posted event); paint just those now, as the event
+    // loop would once the handler returns.
+    if (window_ && window_->isVisible()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+        QEvent paint(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window_, &paint);
+    }
 }
 
 Date QtHost::Today() {

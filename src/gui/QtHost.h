@@ -1,8 +1,9 @@
 #pragma once
 // The host of the real program: Qt message boxes and file dialogs, and a
-// repaint that draws the window at once during long work.
+// repaint that draws what changed in the window during long work.
 #include <QMessageBox>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -29,13 +30,18 @@ public:
     std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path& folder,
                                                     const std::string& proposedName) override;
     std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path& folder) override;
+    // Brings the widgets up to date and paints what changed, at most once
+    // in kRepaintInterval: long work asks many times a second, and a person
+    // sees no more than that anyway.
     void Repaint() override;
+    static constexpr std::chrono::milliseconds kRepaintInterval{40};
     Date Today() override;
     void Quit() override;
 
 private:
     QWidget* window_ = nullptr;
     std::function<void()> sync_;
+    std::chrono::steady_clock::time_point lastRepaint_{};
 };
 
 }  // namespace ks::gui

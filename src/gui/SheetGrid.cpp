@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -20,7 +21,8 @@ SheetGrid::SheetGrid(DataSheet& sheet, int firstRow, int lastRow, QWidget* paren
       sheet_(sheet),
       firstRow_(firstRow),
       lastRow_(lastRow),
-      current_(firstRow * DataSheet::kColumns) {
+      current_(firstRow * DataSheet::kColumns),
+      drawn_(static_cast<size_t>(lastRow - firstRow + 1) * DataSheet::kColumns) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -85,30 +87,83 @@ void SheetGrid::SyncFromModel() {
     seenVersion_ = sheet_.Version();
     UpdateScrollRange();
     if (editing_ >= 0 && !editor_->isModified()) editor_->setText(Q(sheet_[editing_].text));
-    viewport()->update();
+    // Only the cells that changed since they were last drawn are drawn
+    // again; a sheet filled afresh is drawn whole.
+    constexpr int kFewCells = 64;
+    QRegion changed;
+    int count = 0;
+    const int h = sheet_.CellHeight();
+    for (int row = firstRow_; row <= lastRow_; ++row) {
+        const int y = RowY(row);
+        for (int col = 0; col < DataSheet::kColumns; ++col) {
+            const int k = row * DataSheet::kColumns + col;
+            const Cell& c = sheet_[k];
+            Drawn& d = DrawnOf(k);
+            if (d.known && d.bytes == c.text && d.background == c.background && d.textColor == c.textColor &&
+                d.bold == c.bold && d.left == c.left && d.width == c.width)
+                continue;
+            if (++count <= kFewCells) {
+                if (d.known) changed += QRect(d.left, y, d.width, h);
+                changed += QRect(c.left, y, c.width, h);
+            }
+            if (d.bytes != c.text) {
+                d.bytes = c.text;
+                d.converted = false;  // converted when it is drawn
+            }
+            d.background = c.background;
+            d.textColor = c.textColor;
+            d.bold = c.bold;
+            d.left = c.left;
+            d.width = c.width;
+            d.known = true;
+        }
+    }
+    if (count > kFewCells)
+        viewport()->update();
+    else if (!changed.isEmpty())
+        viewport()->update(changed);
 }
 
-void SheetGrid::paintEvent(QPaintEvent*) {
+const QString& SheetGrid::TextOf(int k) {
+    Drawn& d = DrawnOf(k);
+    const std::string& bytes = sheet_[k].text;
+    if (!d.converted || d.bytes != bytes) {
+        d.bytes = bytes;
+        d.text = Q(bytes);
+        d.converted = true;
+    }
+    return d.text;
+}
+
+void SheetGrid::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), C(colors::kEmptyCell));
+    const QRect area = e->rect();
+    p.fillRect(area, C(colors::kEmptyCell));
     const int h = sheet_.CellHeight();
     QFont normal = font(), bold = font();
     bold.setBold(true);
+    bool boldSet = false;
+    p.setFont(normal);
+    const QColor border(150, 150, 150);
     for (int row = firstRow_; row <= lastRow_; ++row) {
         int y = RowY(row);
-        if (y + h < 0) continue;
-        if (y > viewport()->height()) break;
+        if (y + h < 0 || y + h <= area.top()) continue;
+        if (y > viewport()->height() || y > area.bottom()) break;
         for (int col = 0; col < DataSheet::kColumns; ++col) {
             int k = row * DataSheet::kColumns + col;
             const Cell& c = sheet_[k];
             QRect r(c.left, y, c.width, h);
+            if (!r.intersects(area)) continue;
             p.fillRect(r, C(c.background));
-            p.setPen(QColor(150, 150, 150));
+            p.setPen(border);
             p.drawRect(r.adjusted(0, 0, -1, -1));
             if (c.text.empty()) continue;
             p.setPen(C(c.textColor));
-            p.setFont(c.bold ? bold : normal);
-            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, Q(c.text));
+            if (c.bold != boldSet) {
+                p.setFont(c.bold ? bold : normal);
+                boldSet = c.bold;
+            }
+            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, TextOf(k));
         }
     }
     // The current cell, while the keyboard is on the sheet.

@@ -6,6 +6,8 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/DataSheet.h"
 
@@ -51,6 +53,20 @@ private:
     // ends; -1 beyond the first or last row.
     int Step(int k, int dRow, int dCol) const;
     void ScrollTo(int k);
+    // The cell's text for drawing, converted once for each text it takes.
+    const QString& TextOf(int k);
+
+    // A cell as it was last drawn: a sync redraws only the cells that differ.
+    struct Drawn {
+        std::string bytes;  // CP932
+        QString text;       // `bytes` converted, when `converted`
+        bool converted = false;
+        Rgb background, textColor;
+        bool bold = false;
+        int left = 0, width = 0;
+        bool known = false;
+    };
+    Drawn& DrawnOf(int k) { return drawn_[k - firstRow_ * DataSheet::kColumns]; }
 
     DataSheet& sheet_;
     int firstRow_, lastRow_;
@@ -59,6 +75,7 @@ private:
     int editing_ = -1;
     int current_;
     QString original_;
+    std::vector<Drawn> drawn_;
 };
 
 }  // namespace ks::gui

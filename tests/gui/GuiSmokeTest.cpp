@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "DemoData.h"
 #include "TestSupport.h"
@@ -23,6 +25,7 @@
 #include "ui/Frame.h"
 #include "ui/Modes.h"
 #include "ui/SheetScreen.h"
+#include "ui/SideBar.h"
 #include "ui/Window.h"
 
 namespace ks {
@@ -314,6 +317,83 @@ TEST(GuiImport, APastedPageIsImported) {
     EXPECT_EQ(log->toPlainText(), QString::fromUtf8("鹿島書込済\n\n1試合書込"));
     EXPECT_NE(ToUtf8(test::ReadBytes(g.dir.Path() / "Data/Data_Team/Games/鹿島.txt")).find(",03,03,浦和,2,0,○,J1,カシマ,"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+// What the window's backing store holds: the pixels a person sees.
+QImage OnScreenNow(QWidget* window) {
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+// The same once the event loop has painted what is pending (a widget just
+// shown asks for its paint through a posted event, which posts another).
+QImage OnScreen(QWidget* window) {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    return OnScreenNow(window);
+}
+QImage DrawnAfresh(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Only what changed is painted again, so after each kind of change the
+// screen must show what drawing the whole window afresh shows.
+TEST(GuiPaint, TheScreenMatchesAFreshDrawingAfterEachChange) {
+    Gui g;
+    auto& club = g.model.sideBar->cb_TeamJ1;
+    auto pick = [&](const char* name) {
+        club.SetIndex(club.Find(Sj(name)));
+        g.window->FireHandler(club.OnChange);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"start-up", [] {}},
+        {"a club fills the sheet", [&] { pick("鹿島"); }},
+        {"another club changes part of it", [&] { pick("浦和"); }},
+        {"a cell typed into",
+         [&] {
+             g.window->FireHandler([&] { g.model.SheetCommand(10, 0); });
+             gui::SheetGrid* body = g.window->SheetBody();
+             body->OpenEditor(15);
+             body->findChild<QLineEdit*>()->setText("7");
+             body->CommitEditor();
+         }},
+        {"the entry screen", [&] { g.window->FireHandler(g.model.controls.Find("m4_2")->OnClick); }},
+        {"data read with its busy panel", [&] { g.window->FireHandler(g.model.controls.Find("btn_DataRead")->OnClick); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        const QImage screen = OnScreen(g.window.get()), fresh = DrawnAfresh(g.window.get());
+        ASSERT_EQ(screen.size(), fresh.size());
+        EXPECT_TRUE(screen == fresh);
+    }
+}
+
+// Long work shows its busy text while it runs, not only once it ends.
+TEST(GuiPaint, LongWorkShowsTheBusyPanelWhileItRuns) {
+    Gui g;
+    auto* busy = g.window->findChild<QWidget*>("p_Save");
+    ASSERT_NE(busy, nullptr);
+    QApplication::processEvents();
+    QTest::qWait(2 * gui::QtHost::kRepaintInterval.count());
+    QImage before, during;
+    g.window->FireHandler([&] {
+        const QImage screenBefore = OnScreenNow(g.window.get());
+        g.model.ShowBusy("ステータス計算中");
+        // Nothing but the handler runs here: no event loop paints.
+        const QRect place(busy->mapTo(g.window.get(), QPoint(0, 0)), busy->size());
+        before = screenBefore.copy(place);
+        during = OnScreenNow(g.window.get()).copy(place);
+        ASSERT_TRUE(busy->isVisible());
+        EXPECT_TRUE(during == DrawnAfresh(g.window.get()).copy(place));
+        g.model.HideBusy();
+    });
+    EXPECT_FALSE(during == before);
 }
 
 }  // namespace
