@@ -2,6 +2,8 @@
 // record between two countries with their summaries; the country colours;
 // the World Cup mode switch; and the national match entry. Run through the
 // driver on small national trees.
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "DriverSession.h"
@@ -109,6 +111,23 @@ TEST(NationalViews, CurrentFileIsShownColouredCountedAndSavable) {
     // Edited in the data editor and saved back as the file it names.
     t.Run("key ESC\ncell 14 5\nclick btn_DataWrite\n");
     EXPECT_TRUE(Has(ReadBytes(t.World("日本")), Sj("2010,03,03,韓国,5,0,")));
+}
+
+TEST(NationalViews, ChoosingACountryAgainRewritesNoLeaderFile) {
+    Tree t([](const fs::path& r) {
+        WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1)});
+    });
+    t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 日本\n");
+    const fs::path leaders = t.dir.Path() / "Data/Data_World/TotalData2.txt";
+    ASSERT_TRUE(fs::exists(leaders));
+    struct stat before {};
+    ::stat(leaders.c_str(), &before);
+    const std::string out = t.Run("select cb_TeamW1 選択\nselect cb_TeamW1 日本\ndump ListBox5\n");
+    struct stat after {};
+    ::stat(leaders.c_str(), &after);
+    // An atomic write would have put a new file in its place.
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_TRUE(Has(out, "ListBox5: [1試合平均得点|日本 1.500得点]")) << out;
 }
 
 TEST(NationalViews, MissingCountryFileShowsTheReadersMessageOnly) {

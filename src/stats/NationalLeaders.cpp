@@ -128,7 +128,12 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
         for (const LeaderLine& l : kept[list]) text.push_back(JoinFields({l.country, l.value}));
         // A file that cannot be written keeps what it held, and the list
         // shows that rather than values that were never stored.
-        const bool written = WriteFileAtomic(LeaderFile(root, list), JoinLines(text));
+        // A file that already holds exactly this is left alone: choosing a
+        // country again writes nothing.
+        const fs::path file = LeaderFile(root, list);
+        const std::string content = JoinLines(text);
+        const std::optional<std::string> old = ReadWholeFile(file);
+        const bool written = (old && *old == content) || WriteFileAtomic(file, content);
         entries.lists[list] = Entries(written ? kept[list] : read[list], list, true);
     }
     return entries;
