@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <mutex>
+#include <unordered_map>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -137,12 +139,23 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
 }
 
 std::string Sj(std::string_view utf8) {
+    // The program's own texts are few and converted again and again (every
+    // label of every view): each is converted once.
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::string> converted;
+    constexpr size_t kKept = 8192;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (auto it = converted.find(std::string(utf8)); it != converted.end()) return it->second;
+    }
     auto r = FromUtf8(utf8);
     if (!r) {
         std::fprintf(stderr, "fixed text not encodable in CP932: %.*s\n", static_cast<int>(utf8.size()),
                      utf8.data());
         std::abort();
     }
+    std::lock_guard<std::mutex> guard(lock);
+    if (converted.size() < kKept) converted.emplace(std::string(utf8), *r);
     return *r;
 }
 

@@ -1,6 +1,9 @@
 #include "ui/ClubViews.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
@@ -106,12 +109,29 @@ ClubViews::LeagueControls ClubViews::League(int league) const {
 
 stats::ViewContext ClubViews::Context() const {
     const AppState& st = w_.state;
-    stats::NamePainter paint = [this](Cell& cell) {
+    // A view paints the same few names many times over (each opponent
+    // stands twice in a season): each name's colours are looked up once
+    // per view.
+    auto looked = std::make_shared<std::unordered_map<std::string, std::optional<Cell>>>();
+    stats::NamePainter paint = [this, looked](Cell& cell) {
         DataEditScreen& edit = *w_.dataEdit;
-        if (w_.state.WorldCupMode && edit.paintNationalName)
+        if (w_.state.WorldCupMode && edit.paintNationalName) {
             edit.paintNationalName(cell);
-        else
-            ApplyClubColor(cell, w_.state.ClubColors, w_.state.ClubNames);
+            return;
+        }
+        if (cell.text.empty()) return;
+        auto [it, fresh] = looked->try_emplace(cell.text);
+        if (fresh) {
+            Cell probe;
+            probe.text = cell.text;
+            probe.bold = false;
+            ApplyClubColor(probe, w_.state.ClubColors, w_.state.ClubNames);
+            if (probe.bold) it->second = probe;
+        }
+        if (!it->second) return;
+        cell.background = it->second->background;
+        cell.textColor = it->second->textColor;
+        cell.bold = true;
     };
     return {w_.root,       w_.host,          st.ClubNames,
             st.Venues,     std::move(paint), stats::DataModeLabel(w_.modes->rg_DataMode.Index()),
