@@ -173,6 +173,33 @@ void BM_PoolClubHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolClubHistory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_TotoHundredRoundSummary(benchmark::State& state) {
+    Started s;
+    BesideRawRead(state, [&] { s.Choose("cb_Info_03", 1); });
+}
+BENCHMARK(BM_TotoHundredRoundSummary)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SavedTotoRound(benchmark::State& state) {
+    Started s;
+    BesideRawRead(state, [&] { s.Choose("cb_Info_03", 2); });
+}
+BENCHMARK(BM_SavedTotoRound)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PoolAllClubsTable(benchmark::State& state) {
+    Started s;
+    BesideRawRead(state, [&] { s.Choose("cb_Info_13", 1); });
+}
+BENCHMARK(BM_PoolAllClubsTable)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MiniAndGoal3ClubHistory(benchmark::State& state) {
+    Started s;
+    BesideRawRead(state, [&] {
+        s.Choose("cb_Info_14", 2);
+        s.Choose("cb_Info_15", 2);
+    });
+}
+BENCHMARK(BM_MiniAndGoal3ClubHistory)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_NationalCountryView(benchmark::State& state) {
     Started s;
     s.Choose("rg_TeamSec", 1);
@@ -193,5 +220,29 @@ void BM_WorldCupPointsRankingView(benchmark::State& state) {
     BesideRawRead(state, [&] { s.Choose("cb_Info_10", 1); });
 }
 BENCHMARK(BM_WorldCupPointsRankingView)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WorldCupBigScoresAndCleanSheets(benchmark::State& state) {
+    Started s;
+    s.Choose("rg_TeamSec", 1);
+    BesideRawRead(state, [&] {
+        s.Choose("cb_Info_10", 4);
+        s.Choose("cb_Info_10", 5);
+    });
+}
+BENCHMARK(BM_WorldCupBigScoresAndCleanSheets)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FriendlyWinRateRankingView(benchmark::State& state) {
+    Started s;
+    s.Choose("rg_TeamSec", 1);
+    BesideRawRead(state, [&] { s.Choose("cb_Info_09", 1); });
+}
+BENCHMARK(BM_FriendlyWinRateRankingView)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_NationalVersusAll(benchmark::State& state) {
+    Started s;
+    s.Choose("rg_TeamSec", 1);
+    BesideRawRead(state, [&] { s.Choose("cb_Info_11", 1); });
+}
+BENCHMARK(BM_NationalVersusAll)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

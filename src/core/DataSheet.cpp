@@ -1,6 +1,6 @@
 #include "core/DataSheet.h"
 
-#include <unordered_set>
+#include <array>
 
 namespace ks {
 namespace {
@@ -122,17 +122,24 @@ Rgb RateColorOf(int p) {
 void RateColor(Cell& cell, int percent) { cell.textColor = RateColorOf(percent); }
 
 void ApplyClubColor(Cell& cell, const ClubColorTable& colors, const ClubNameTable& names) {
-    if (cell.text.empty()) return;
+    const std::string& text = cell.text;
+    if (text.empty()) return;
+    // Most of the thousand names differ in length or first byte: those are
+    // passed over without comparing the rest.
+    auto same = [&text](const std::string& n) { return n.size() == text.size() && n[0] == text[0] && n == text; };
     // Current names of every name row that lists this text.
-    std::unordered_set<std::string> currentNames;
+    std::array<const std::string*, kClubTableSize> current{};
+    size_t found = 0;
     for (const ClubNameRow& row : names)
         for (const std::string& n : row)
-            if (n == cell.text) {
-                currentNames.insert(row[0]);
+            if (same(n)) {
+                current[found++] = &row[0];
                 break;
             }
     for (const ClubColor& c : colors) {
-        if (c.name == cell.text || currentNames.count(c.name)) {
+        bool match = same(c.name);
+        for (size_t i = 0; i < found && !match; ++i) match = c.name == *current[i];
+        if (match) {
             cell.background = c.background;
             cell.textColor = c.text;
             cell.bold = true;
