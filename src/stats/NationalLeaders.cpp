@@ -20,9 +20,8 @@ struct LeaderLine {
 
 fs::path LeaderFile(const DataRoot& root, int list) { return root.Resolve(std::string(kWorldFolder) + kFiles[list]); }
 
-std::vector<LeaderLine> ReadLines(const DataRoot& root, int list) {
+std::vector<LeaderLine> ParseLines(const std::optional<std::string>& data) {
     std::vector<LeaderLine> lines;
-    const std::optional<std::string> data = ReadWholeFile(LeaderFile(root, list));
     if (!data) return lines;
     for (std::string_view line : SplitLines(*data)) {
         FieldReader fields(line);
@@ -32,6 +31,10 @@ std::vector<LeaderLine> ReadLines(const DataRoot& root, int list) {
         if (!l.country.empty()) lines.push_back(std::move(l));
     }
     return lines;
+}
+
+std::vector<LeaderLine> ReadLines(const DataRoot& root, int list) {
+    return ParseLines(ReadWholeFile(LeaderFile(root, list)));
 }
 
 // The value of a line as a number: the run as an integer; an average by
@@ -104,9 +107,11 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
 
     // All three files are sorted before any is written, so a value that is
     // no number in one of them leaves all three as they were.
+    std::array<std::optional<std::string>, 3> before;
     std::array<std::vector<LeaderLine>, 3> read, kept;
     for (int list = 0; list < 3; ++list) {
-        read[list] = ReadLines(root, list);
+        before[list] = ReadWholeFile(LeaderFile(root, list));
+        read[list] = ParseLines(before[list]);
         std::vector<LeaderLine> lines = read[list];
         auto it = std::find_if(lines.begin(), lines.end(), [&](const LeaderLine& l) { return l.country == country; });
         if (it != lines.end())
@@ -130,10 +135,9 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
         // shows that rather than values that were never stored.
         // A file that already holds exactly this is left alone: choosing a
         // country again writes nothing.
-        const fs::path file = LeaderFile(root, list);
         const std::string content = JoinLines(text);
-        const std::optional<std::string> old = ReadWholeFile(file);
-        const bool written = (old && *old == content) || WriteFileAtomic(file, content);
+        const bool written =
+            (before[list] && *before[list] == content) || WriteFileAtomic(LeaderFile(root, list), content);
         entries.lists[list] = Entries(written ? kept[list] : read[list], list, true);
     }
     return entries;

@@ -152,24 +152,9 @@ int RegionOf(std::string_view opponent) {
     return it == byName.end() ? -1 : it->second;
 }
 
-void Numbers(DataSheet& sheet, int row, int firstCol, const Tally& t) {
-    const long long values[] = {t.Matches(), t.wins, t.draws, t.losses, t.scored, t.conceded};
-    for (int i = 0; i < 6; ++i) sheet.At(row, firstCol + i).text = IntToStr(values[i]);
-}
-
-void Percent(DataSheet& sheet, int row, int col, const Tally& t) {
-    Cell& cell = sheet.At(row, col);
-    cell.text = IntToStr(t.Percent()) + "%";
-    RateColor(cell, t.Percent());
-}
-
 void Titles(DataSheet& sheet, int row, std::initializer_list<const char*> titles, int firstCol = 0) {
     int c = firstCol;
     for (const char* t : titles) sheet.At(row, c++).text = Sj(t);
-}
-
-void Grey(DataSheet& sheet, int row, int fromCol, int toCol) {
-    for (int c = fromCol; c <= toCol; ++c) sheet.At(row, c).background = colors::kDataCell;
 }
 
 void Country(DataSheet& sheet, int row, int col, std::string_view name) {
@@ -265,32 +250,32 @@ bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string
     }
     ApplyCountryColor(sheet.At(0, 0));
     Titles(sheet, 1, {"試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"}, 1);
-    Grey(sheet, 1, 0, 7);
+    GreyCells(sheet, 1, 0, 7);
     sheet.At(2, 0).text = Sj("総合");
-    Numbers(sheet, 2, 1, total);
-    Percent(sheet, 2, 7, total);
+    TallyNumbers(sheet, 2, 1, total);
+    TallyWinRate(sheet, 2, 7, total, true);
     int row = 4;
     for (size_t i = 0; i < competitions.size(); ++i) {
         if (byCompetition[i].Matches() == 0) continue;
         sheet.At(row, 0).text = competitions[i];
-        Numbers(sheet, row, 1, byCompetition[i]);
-        Percent(sheet, row, 7, byCompetition[i]);
+        TallyNumbers(sheet, row, 1, byCompetition[i]);
+        TallyWinRate(sheet, row, 7, byCompetition[i], true);
         ++row;
     }
     ++row;
     Titles(sheet, row, {"対戦", "地域", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"});
-    Grey(sheet, row, 0, 8);
+    GreyCells(sheet, row, 0, 8);
     ++row;
     for (size_t i = 0; i < Regions().size(); ++i, ++row) {
         sheet.At(row, 0).text = Sj(Regions()[i].first);
         sheet.At(row, 1).text = Sj(Regions()[i].second);
-        Numbers(sheet, row, 2, byRegion[i]);
-        Percent(sheet, row, 8, byRegion[i]);
+        TallyNumbers(sheet, row, 2, byRegion[i]);
+        TallyWinRate(sheet, row, 8, byRegion[i], true);
     }
     ++row;
     for (int kind = 0; kind < 2; ++kind) {
         Titles(sheet, row, {"WorldCup", "最多", kind == 0 ? "得点" : "失点", "試合"});
-        Grey(sheet, row, 0, DataSheet::kColumns - 1);
+        GreyCells(sheet, row, 0, DataSheet::kColumns - 1);
         ++row;
         const auto& match = kind == 0 ? topScored : topConceded;
         for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(row, c).text = match[c];
@@ -316,12 +301,12 @@ std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx, const s
         return a.tally.draws > b.tally.draws;
     });
     Titles(sheet, 0, {"順位", "国名", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"});
-    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
     for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         sheet.At(row, 0).text = IntToStr(row);
         Country(sheet, row, 1, ranked[i].country);
-        Numbers(sheet, row, 2, ranked[i].tally);
+        TallyNumbers(sheet, row, 2, ranked[i].tally);
         sheet.At(row, 8).text = TenthsPercentText(tenths(ranked[i].tally));
     }
     sheet.Touch();
@@ -358,13 +343,13 @@ std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey k
     const char* const kKey[] = {"勝ち点", "得点率", "防御率"};
     sheet.At(0, 8).text = Sj(kKey[static_cast<int>(key)]);
     if (key == WorldCupKey::Points) sheet.At(0, 9).text = Sj("得失差");
-    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
     for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         const Tally& t = ranked[i].tally;
         sheet.At(row, 0).text = IntToStr(row);
         Country(sheet, row, 1, ranked[i].country);
-        Numbers(sheet, row, 2, t);
+        TallyNumbers(sheet, row, 2, t);
         if (key == WorldCupKey::Points) {
             sheet.At(row, 8).text = IntToStr(t.Points());
             sheet.At(row, 9).text = IntToStr(t.Difference());
@@ -411,7 +396,7 @@ std::optional<std::string> WorldCupBigScores(const ViewContext& ctx, const std::
         return a.yearValue > b.yearValue;
     });
     Titles(sheet, 0, {"年", "月", "日", "国名", "国名", "スコア", "", "会場"});
-    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
     for (size_t i = 0; i < matches.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         const Match& m = matches[i];
@@ -443,7 +428,7 @@ std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx, const std
         return a.tally.conceded < b.tally.conceded;
     });
     Titles(sheet, 0, {"順位", "国名", "試合数", "無失点", "総失点"});
-    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
     for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         sheet.At(row, 0).text = IntToStr(row);
@@ -483,8 +468,8 @@ bool NationalVersusAll(const ViewContext& ctx, std::string_view country, const s
         if (countries[i] == country || tallies[i].Matches() == 0) continue;
         sheet.At(row, 0).text = IntToStr(row);
         Country(sheet, row, 1, countries[i]);
-        Numbers(sheet, row, 2, tallies[i]);
-        Percent(sheet, row, 8, tallies[i]);
+        TallyNumbers(sheet, row, 2, tallies[i]);
+        TallyWinRate(sheet, row, 8, tallies[i], true);
         ++row;
     }
     sheet.Touch();

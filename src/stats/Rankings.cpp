@@ -73,17 +73,6 @@ struct YearSpan {
     std::string Oldest() const { return oldest ? IntToStr(oldest) : ""; }
 };
 
-void Numbers(DataSheet& sheet, int row, int firstCol, const Tally& t) {
-    const long long values[] = {t.Matches(), t.wins, t.draws, t.losses, t.scored, t.conceded};
-    for (int i = 0; i < 6; ++i) sheet.At(row, firstCol + i).text = IntToStr(values[i]);
-}
-
-void Percent(DataSheet& sheet, int row, int col, const Tally& t, bool colour) {
-    Cell& cell = sheet.At(row, col);
-    cell.text = IntToStr(t.Percent()) + "%";
-    if (colour) RateColor(cell, t.Percent());
-}
-
 // Each archived season of the club filed under `names`, newest first, from
 // the current year down to the oldest ranked season; the years read are
 // added to `years`.
@@ -98,10 +87,6 @@ void ForEachSeason(const ArchiveFolder& archives, const std::vector<std::string>
         years.Add(year);
         visit(SheetImage(std::move(*data)));
     }
-}
-
-void Grey(DataSheet& sheet, int row, int fromCol, int toCol) {
-    for (int c = fromCol; c <= toCol; ++c) sheet.At(row, c).background = colors::kDataCell;
 }
 
 }  // namespace
@@ -161,36 +146,36 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
     }
     const char* const kCounts[] = {"試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"};
     for (int i = 0; i < 7; ++i) sheet.At(1, i + 1).text = Sj(kCounts[i]);
-    Grey(sheet, 1, 0, 7);
+    GreyCells(sheet, 1, 0, 7);
     const std::pair<const char*, const Tally*> sides[] = {{"Home", &home}, {"Away", &away}};
     for (int i = 0; i < 2; ++i) {
         sheet.At(2 + i, 0).text = sides[i].first;
-        Numbers(sheet, 2 + i, 1, *sides[i].second);
-        Percent(sheet, 2 + i, 7, *sides[i].second, false);
+        TallyNumbers(sheet, 2 + i, 1, *sides[i].second);
+        TallyWinRate(sheet, 2 + i, 7, *sides[i].second, false);
     }
     int row = 5;
     for (size_t i = 0; i < tournaments.size() && row < DataSheet::kRows; ++i, ++row) {
         sheet.At(row, 0).text = tournaments[i];
-        Numbers(sheet, row, 1, byTournament[i]);
-        Percent(sheet, row, 7, byTournament[i], true);
+        TallyNumbers(sheet, row, 1, byTournament[i]);
+        TallyWinRate(sheet, row, 7, byTournament[i], true);
     }
     ++row;
     const char* const kRegionTitles[] = {"対戦", "地域", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"};
     for (int c = 0; c < 9; ++c) sheet.At(row, c).text = Sj(kRegionTitles[c]);
-    Grey(sheet, row, 0, 8);
+    GreyCells(sheet, row, 0, 8);
     ++row;
     for (size_t i = 0; i < Regions().size(); ++i, ++row) {
         sheet.At(row, 0).text = Sj(Regions()[i].first);
         sheet.At(row, 1).text = Sj(Regions()[i].second);
-        Numbers(sheet, row, 2, byRegion[i]);
-        Percent(sheet, row, 8, byRegion[i], true);
+        TallyNumbers(sheet, row, 2, byRegion[i]);
+        TallyWinRate(sheet, row, 8, byRegion[i], true);
     }
     ++row;
     for (int league = 0; league < 3; ++league)
         for (int kind = 0; kind < 2; ++kind) {
             const char* const kTitle[] = {leagues[league].c_str(), "最多", kind == 0 ? "得点" : "失点", "試合"};
             for (int c = 0; c < 4; ++c) sheet.At(row, c).text = Sj(kTitle[c]);
-            Grey(sheet, row, 0, DataSheet::kColumns - 1);
+            GreyCells(sheet, row, 0, DataSheet::kColumns - 1);
             ++row;
             const auto& match = kind == 0 ? topScored[league] : topConceded[league];
             for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(row, c).text = match[c];
@@ -246,13 +231,13 @@ std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind, co
     const char* const kTitles[] = {"順位", "クラブ", "試合数", "勝ち", "分け", "負け", "得点", "失点"};
     for (int c = 0; c < 8; ++c) sheet.At(0, c).text = Sj(kTitles[c]);
     sheet.At(0, 8).text = Sj(kRate[static_cast<int>(kind)]);
-    Grey(sheet, 0, 0, DataSheet::kColumns - 1);
+    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
     for (size_t i = 0; i < entries.size() && i + 1 < DataSheet::kRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         const Entry& e = entries[i];
         sheet.At(row, 0).text = IntToStr(row);
         sheet.At(row, 1).text = e.club;
-        Numbers(sheet, row, 2, e.tally);
+        TallyNumbers(sheet, row, 2, e.tally);
         const long long count =
             kind == RateKind::Win ? e.tally.wins : kind == RateKind::Scoring ? e.tally.scored : e.tally.conceded;
         sheet.At(row, 8).text = RankingRateText(kind, count, e.tally.Matches());
@@ -297,8 +282,8 @@ bool ClubVersusAll(const ViewContext& ctx, std::string_view club, const std::vec
         sheet.At(row, 0).text = IntToStr(row);
         sheet.At(row, 1).text = opponents[i];
         if (ctx.paintName) ctx.paintName(sheet.At(row, 1));
-        Numbers(sheet, row, 2, tallies[i]);
-        Percent(sheet, row, 8, tallies[i], true);
+        TallyNumbers(sheet, row, 2, tallies[i]);
+        TallyWinRate(sheet, row, 8, tallies[i], true);
         ++row;
     }
     sheet.Touch();

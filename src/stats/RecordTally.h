@@ -1,11 +1,13 @@
 #pragma once
 // The record of a set of matches as the rankings count it: results and
-// goals, in plain ints so a long career never wraps round.
+// goals, in plain ints so a long career never wraps round; and how the
+// ranking sheets write it.
 #include <string>
 #include <string_view>
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "core/DataSheet.h"
 
 namespace ks::stats {
 
@@ -34,5 +36,24 @@ struct RecordTally {
     // Goals per match in thousandths, truncated; 0 without matches.
     long long PerMatch(long long goals) const { return Matches() > 0 ? 1000LL * goals / Matches() : 0; }
 };
+
+// The six numbers of a record row from column `firstCol`: matches, wins,
+// draws, losses, goals for, goals against.
+inline void TallyNumbers(DataSheet& sheet, int row, int firstCol, const RecordTally& t) {
+    const long long values[] = {t.Matches(), t.wins, t.draws, t.losses, t.scored, t.conceded};
+    for (int i = 0; i < 6; ++i) sheet.At(row, firstCol + i).text = IntToStr(values[i]);
+}
+
+// The win rate ("53%"), in its rate colour when `colour`.
+inline void TallyWinRate(DataSheet& sheet, int row, int col, const RecordTally& t, bool colour) {
+    Cell& cell = sheet.At(row, col);
+    cell.text = IntToStr(t.Percent()) + "%";
+    if (colour) RateColor(cell, t.Percent());
+}
+
+// A header's grey cells.
+inline void GreyCells(DataSheet& sheet, int row, int fromCol, int toCol) {
+    for (int c = fromCol; c <= toCol; ++c) sheet.At(row, c).background = colors::kDataCell;
+}
 
 }  // namespace ks::stats
