@@ -1,5 +1,7 @@
 #include "DemoData.h"
 
+#include "DemoCommon.h"
+
 #include <map>
 #include <vector>
 
@@ -13,7 +15,6 @@ namespace ks::demo {
 namespace fs = std::filesystem;
 namespace {
 
-const char* const kMatchHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
 
 struct Club {
     const char* name;
@@ -27,13 +28,6 @@ const char* const kJ3[] = {"岐阜", "富山", "熊本"};
 // every read and write unchanged.
 const char* const kJfl[] = {"ソニー仙台", "HondaFC"};
 
-const char* const kFolders[] = {
-    "Setting",          "Data/Data_Team/Games/Old", "Data/Data_Team/Name", "Data/Data_Team/Color",
-    "Data/Data_Team/Rank", "Data/Data_Category",    "Data/Data_Studium",   "Data/Data_World/Old",
-    "Data/Data_Result/J1", "Data/Data_Result/J2",  "Data/Data_Result/J3", "Data/Data_Rank/J1",
-    "Data/Data_Rank/J2", "Data/Data_Rank/J3",      "Data/Data_Toto/Income", "Data/Data_MiniToto",
-    "Data/Data_TotoGoal", "Data/Data_Search",
-};
 
 bool Write(const fs::path& file, const std::vector<std::string>& utf8Lines, std::string* error) {
     std::vector<std::string> lines;
@@ -41,12 +35,6 @@ bool Write(const fs::path& file, const std::vector<std::string>& utf8Lines, std:
     return WriteFileAtomic(file, JoinLines(lines), error);
 }
 
-// Kick-off temperatures by month, for the data column.
-int Temperature(int month, unsigned& seed) {
-    static const int kBase[] = {5, 6, 10, 15, 20, 24, 28, 29, 25, 19, 13, 8};
-    seed = seed * 1103515245u + 12345u;
-    return kBase[month - 1] + static_cast<int>((seed >> 16) % 5) - 2;
-}
 
 int Goals(unsigned& seed) {
     static const int kDist[] = {0, 0, 1, 1, 1, 2, 2, 3, 4};
@@ -124,11 +112,11 @@ bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* er
             // Each line starts with its date: in text order is in date order.
             std::stable_sort(played.begin(), played.end());
             if (year == today.year) continue;
-            std::vector<std::string> file{kMatchHeader};
+            std::vector<std::string> file{kDemoMatchHeader};
             file.insert(file.end(), played.rbegin(), played.rend());
             if (!Write(world / "Old" / (std::string(team) + IntToStr(year) + ".txt"), file, error)) return false;
         }
-        std::vector<std::string> current{kMatchHeader};
+        std::vector<std::string> current{kDemoMatchHeader};
         const auto& now = lines[team][today.year];
         current.insert(current.end(), now.rbegin(), now.rend());
         if (!Write(world / (std::string(team) + ".txt"), current, error)) return false;
@@ -144,7 +132,7 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
         if (error) *error = "a Data folder is already there";
         return false;
     }
-    for (const char* f : kFolders) {
+    for (const char* f : kDemoFolders) {
         fs::create_directories(root / f, ec);
         if (ec) {
             if (error) *error = ec.message();
@@ -261,7 +249,7 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
             if (round >= n - 1) std::swap(a, b);
             const Club& home = kJ1[a];
             const Club& away = kJ1[b];
-            int hg = Goals(seed), ag = Goals(seed), temp = Temperature(month, seed);
+            int hg = Goals(seed), ag = Goals(seed), temp = DemoTemperature(month, seed);
             std::string date = IntToStr(today.year) + "," + Pad2(month) + "," + Pad2(day) + ",";
             std::string tail = std::string(",J1,") + home.stadium + "," + IntToStr(temp) + ",";
             lines[home.name].push_back(date + away.name + "," + IntToStr(hg) + "," + IntToStr(ag) + "," +
@@ -282,7 +270,7 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
     all.insert(all.end(), std::begin(kJ3), std::end(kJ3));
     all.insert(all.end(), std::begin(kJfl), std::end(kJfl));
     for (const std::string& club : all) {
-        std::vector<std::string> file{kMatchHeader};
+        std::vector<std::string> file{kDemoMatchHeader};
         auto& played = lines[club];
         file.insert(file.end(), played.rbegin(), played.rend());  // newest first
         if (!Write(games / (club + ".txt"), file, error)) return false;

@@ -1,5 +1,7 @@
 #include "RichDemo.h"
 
+#include "DemoCommon.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -21,7 +23,6 @@ namespace ks::demo {
 namespace fs = std::filesystem;
 namespace {
 
-const char* const kMatchHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
 const char* const kResultHeader = "順位,チーム,勝点,試合,勝,分,敗,得点,失点,得失差,";
 const char* const kLeagues[] = {"J1", "J2", "J3"};
 
@@ -47,11 +48,6 @@ int Goals(Rng& r, int edge) {
     static const int kDist[] = {0, 0, 1, 1, 1, 2, 2, 3, 4};
     const int g = kDist[r.Next(9)] + (edge > 0 && r.Next(3) == 0 ? 1 : 0);
     return std::max(0, g - (edge < 0 && r.Next(3) == 0 ? 1 : 0));
-}
-
-int Temperature(int month, Rng& r) {
-    static const int kBase[] = {5, 6, 10, 15, 20, 24, 28, 29, 25, 19, 13, 8};
-    return kBase[month - 1] + r.Next(5) - 2;
 }
 
 std::string Mark(int gf, int ga) { return Sj(gf > ga ? "○" : gf == ga ? "△" : "×"); }
@@ -159,7 +155,7 @@ std::vector<Played> Season(const std::vector<int>& members, int year, const Date
             if ((r + i) % 2 == 1) std::swap(a, b);
             if (round >= m - 1) std::swap(a, b);
             const int edge = strength[a] - strength[b] + 1;
-            out.push_back({d, members[a], members[b], Goals(rng, edge), Goals(rng, -edge), Temperature(d.month, rng)});
+            out.push_back({d, members[a], members[b], Goals(rng, edge), Goals(rng, -edge), DemoTemperature(d.month, rng.s)});
         }
     }
     return out;
@@ -366,11 +362,11 @@ bool WriteNational(const fs::path& root, const std::vector<std::string>& countri
     const fs::path world = root / "Data/Data_World";
     for (int c = 0; c < n; ++c) {
         const std::string country = ToUtf8(countries[c]);
-        std::vector<std::string> current{Sj(kMatchHeader)};
+        std::vector<std::string> current{Sj(kDemoMatchHeader)};
         for (auto& [year, played] : lines[c]) {
             std::stable_sort(played.begin(), played.end(),
                              [](const auto& x, const auto& y) { return CompareDate(y.first, x.first) < 0; });
-            std::vector<std::string> file{Sj(kMatchHeader)};
+            std::vector<std::string> file{Sj(kDemoMatchHeader)};
             for (const auto& p : played) file.push_back(p.second);
             if (year == today.year)
                 current = file;
@@ -390,11 +386,7 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
         if (error) *error = "a Data folder is already there";
         return false;
     }
-    for (const char* f : {"Setting", "Data/Data_Team/Games/Old", "Data/Data_Team/Name", "Data/Data_Team/Color",
-                          "Data/Data_Team/Rank", "Data/Data_Category", "Data/Data_Studium", "Data/Data_World/Old",
-                          "Data/Data_Result/J1", "Data/Data_Result/J2", "Data/Data_Result/J3", "Data/Data_Rank/J1",
-                          "Data/Data_Rank/J2", "Data/Data_Rank/J3", "Data/Data_Toto/Income", "Data/Data_MiniToto",
-                          "Data/Data_TotoGoal", "Data/Data_Search"}) {
+    for (const char* f : kDemoFolders) {
         fs::create_directories(root / f, ec);
         if (ec) {
             if (error) *error = ec.message();
@@ -443,9 +435,9 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
     const fs::path games = root / "Data/Data_Team/Games";
     for (const Club& club : clubs) {
         const std::string name = ToUtf8(club.name);
-        std::vector<std::string> current{Sj(kMatchHeader)};
+        std::vector<std::string> current{Sj(kDemoMatchHeader)};
         for (auto& [year, played] : files[club.name]) {
-            std::vector<std::string> file{Sj(kMatchHeader)};
+            std::vector<std::string> file{Sj(kDemoMatchHeader)};
             for (auto it = played.rbegin(); it != played.rend(); ++it) file.push_back(it->second);  // newest first
             if (year == today.year)
                 current = file;

@@ -1,0 +1,23 @@
+#pragma once
+// What the small test tree and the rich demonstration database share: the
+// data folders, the match files' header line and the kick-off temperatures.
+namespace ks::demo {
+
+inline constexpr const char* kDemoMatchHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
+
+inline constexpr const char* kDemoFolders[] = {
+    "Setting",          "Data/Data_Team/Games/Old", "Data/Data_Team/Name", "Data/Data_Team/Color",
+    "Data/Data_Team/Rank", "Data/Data_Category",    "Data/Data_Studium",   "Data/Data_World/Old",
+    "Data/Data_Result/J1", "Data/Data_Result/J2",  "Data/Data_Result/J3", "Data/Data_Rank/J1",
+    "Data/Data_Rank/J2", "Data/Data_Rank/J3",      "Data/Data_Toto/Income", "Data/Data_MiniToto",
+    "Data/Data_TotoGoal", "Data/Data_Search",
+};
+
+// A kick-off temperature for the month, from a simple generator's `seed`.
+inline int DemoTemperature(int month, unsigned& seed) {
+    static const int kBase[] = {5, 6, 10, 15, 20, 24, 28, 29, 25, 19, 13, 8};
+    seed = seed * 1103515245u + 12345u;
+    return kBase[month - 1] + static_cast<int>((seed >> 16) % 5) - 2;
+}
+
+}  // namespace ks::demo
