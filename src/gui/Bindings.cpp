@@ -376,10 +376,18 @@ public:
             checked->setChecked(false);
             group_->setExclusive(true);
         }
+        if (look_.Changed({control.FontColor(), control.Color(), control.Overlay()})) ApplyLook(box);
         // The style sheet's polish turns the fill off again: it is turned on
-        // after every change, as the pick-list opens.
-        if (control.Overlay()) box->setAutoFillBackground(true);
-        if (!look_.Changed({control.FontColor(), control.Color(), control.Overlay()})) return;
+        // after every change, as the pick-list opens, once the box is
+        // polished.
+        if (control.Overlay()) {
+            box->ensurePolished();
+            box->setAutoFillBackground(true);
+        }
+    }
+
+private:
+    void ApplyLook(QGroupBox* box) {
         QPalette p = box->palette();
         p.setColor(QPalette::WindowText, C(control.FontColor()));
         if (control.Overlay()) {
@@ -394,7 +402,6 @@ public:
         box->setPalette(p);
     }
 
-private:
     ui::ItemList& l_;
     QButtonGroup* group_;
     Last<std::string> caption_;
@@ -683,15 +690,31 @@ void SetColors(QWidget* w, Rgb background, Rgb text) {
     w->setPalette(p);
 }
 
+namespace {
+
+// Whether a container around `w` has been hidden: then `w` cannot be seen
+// whatever its own state. (Containers never shown or hidden by the program,
+// such as the window's canvas before the window first shows, do not count.)
+bool HiddenContainerAbove(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide)) return true;
+    return false;
+}
+
+}  // namespace
+
 void Binding::Sync() {
-    if (control.Version() == seen_) return;
+    QWidget* parent = widget->parentWidget();
+    auto containerShown = [&] { return !HiddenContainerAbove(widget); };
+    if (control.Version() == seen_ && !(deferred_ && control.Visible() && containerShown())) return;
     seen_ = control.Version();
     const ui::Rect& r = control.Geometry();
     const QRect place(r.left, r.top, r.width, r.height);
     if (widget->geometry() != place) widget->setGeometry(place);
-    if (widget->isEnabledTo(widget->parentWidget()) != control.Enabled()) widget->setEnabled(control.Enabled());
-    Apply();
-    bool wasVisible = widget->isVisibleTo(widget->parentWidget());
+    if (widget->isEnabledTo(parent) != control.Enabled()) widget->setEnabled(control.Enabled());
+    const bool wasVisible = widget->isVisibleTo(parent);
+    deferred_ = !control.Visible() || !containerShown();
+    if (!deferred_) Apply();
     widget->setVisible(control.Visible());
     if (control.Overlay() && control.Visible() && !wasVisible) widget->raise();
 }

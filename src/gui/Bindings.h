@@ -18,7 +18,9 @@ public:
     // The widget carries the control's name, so it can be found by it.
     Binding(ui::Control& c, QWidget* w) : control(c), widget(w) { w->setObjectName(QString::fromStdString(c.Name())); }
     virtual ~Binding() = default;
-    // Brings the widget up to date when the control changed.
+    // Brings the widget up to date when the control changed. A widget that
+    // cannot be seen (the control or a container around it hidden) takes
+    // only its place and visibility; its content waits until it shows.
     void Sync();
     // The widget the control's children are placed in: the widget itself,
     // or the inside of a scroll box.
@@ -30,6 +32,7 @@ public:
 protected:
     virtual void Apply() {}
     uint64_t seen_ = 0;
+    bool deferred_ = false;  // content not applied while unseen
 };
 
 // The widget for `c` inside `parent`; nullptr for kinds that have no

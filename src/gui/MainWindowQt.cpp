@@ -36,6 +36,9 @@ MainWindowQt::MainWindowQt(QtHost& host, ui::Window& model) : host_(host), model
     scroll_->setWidget(canvas_);
     setCentralWidget(scroll_);
     BuildMenu();
+    // The window's colours before its widgets, and each widget's own as it
+    // is made: a colour set then has no children yet to pass it on to.
+    SyncFormColor();
     BuildWidgets();
     host_.SetWindow(this, [this] { SyncAll(); });
     qApp->installEventFilter(this);
@@ -113,6 +116,7 @@ void MainWindowQt::BuildWidgets() {
             auto b = CreateBinding(*c, parent, fire);
             progress = true;
             if (!b) continue;
+            b->Sync();
             widgets_[c->Name()] = b->Container();
             if (c->OnMouseMove) b->widget->installEventFilter(this);
             if (c->OnMouseMove) hover_[b->widget] = c;
@@ -147,21 +151,7 @@ void MainWindowQt::SyncTimers() {
 }
 
 void MainWindowQt::SyncAll() {
-    const ui::Panel& form = model_.frame->Form1;
-    if (form.Version() != formSeen_) {
-        formSeen_ = form.Version();
-        setWindowTitle(Q(form.Caption()));
-        SetColors(canvas_, form.Color(), colors::kBlack);
-        SetColors(scroll_->viewport(), form.Color(), colors::kBlack);
-        scroll_->viewport()->setAutoFillBackground(true);
-        const ui::Rect& r = form.Geometry();
-        // The rank panel widens the window's design, but lies over the side
-        // bar: the screen is only as wide as what is placed on it, so it
-        // never scrolls sideways for nothing.
-        const int width = std::min(r.width, std::max(contentRight_, model_.frame->pnl_Width1.Geometry().width));
-        canvas_->setFixedSize(width, r.height - menuBar()->sizeHint().height());
-        if (!shown_) FitToScreen(r.width, r.height);
-    }
+    SyncForm();
     for (auto& b : bindings_) b->Sync();
     for (MenuBinding& m : menus_) {
         if (m.control->Version() == m.seen) continue;
@@ -173,6 +163,31 @@ void MainWindowQt::SyncAll() {
     if (head_) head_->SyncFromModel();
     if (body_) body_->SyncFromModel();
     SyncTimers();
+}
+
+void MainWindowQt::SyncForm() {
+    const ui::Panel& form = model_.frame->Form1;
+    if (form.Version() != formSeen_) {
+        formSeen_ = form.Version();
+        setWindowTitle(Q(form.Caption()));
+        SyncFormColor();
+        const ui::Rect& r = form.Geometry();
+        // The rank panel widens the window's design, but lies over the side
+        // bar: the screen is only as wide as what is placed on it, so it
+        // never scrolls sideways for nothing.
+        const int width = std::min(r.width, std::max(contentRight_, model_.frame->pnl_Width1.Geometry().width));
+        canvas_->setFixedSize(width, r.height - menuBar()->sizeHint().height());
+        if (!shown_) FitToScreen(r.width, r.height);
+    }
+}
+
+void MainWindowQt::SyncFormColor() {
+    const Rgb color = model_.frame->Form1.Color();
+    if (formColor_ && *formColor_ == color) return;
+    formColor_ = color;
+    SetColors(canvas_, color, colors::kBlack);
+    SetColors(scroll_->viewport(), color, colors::kBlack);
+    scroll_->viewport()->setAutoFillBackground(true);
 }
 
 void MainWindowQt::FitToScreen(int width, int height) {

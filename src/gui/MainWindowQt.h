@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "gui/Bindings.h"
@@ -27,6 +28,8 @@ public:
 
     // Brings every widget up to date with the model.
     void SyncAll();
+    void SyncForm();
+    void SyncFormColor();
     // Runs a handler as the event loop does (errors shown, program goes
     // on), then redraws.
     void FireHandler(const std::function<void()>& handler);
@@ -71,6 +74,7 @@ private:
     std::vector<MenuBinding> menus_;
     std::map<ui::Timer*, QTimer*> timers_;
     uint64_t formSeen_ = 0;
+    std::optional<Rgb> formColor_;
     int contentRight_ = 0;  // the right edge of the controls placed on the screen
     bool shown_ = false;
     bool frameGuessed_ = true;  // fitted before the window manager's frame was known

@@ -8,6 +8,7 @@
 #include "core/Cp932.h"
 #include "stats/SeasonMatches.h"
 #include "stats/Standings.h"
+#include "store/DirIndex.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {
@@ -71,13 +72,13 @@ std::vector<std::string> StandingsYearList(const DataRoot& root, int league, int
     std::vector<std::string> items;
     if (league < 0 || league > 2) return items;
     items.push_back(Sj(kYearListTitles[league]));
-    const std::string folderPath = StandingsFolderPath(league);
-    if (!root.FolderExists(folderPath)) return items;
+    // One listing of the folder for every year probed.
+    const std::shared_ptr<const DirListing> listing = ListFolder(root.Resolve(StandingsFolderPath(league)));
+    if (!listing->exists) return items;
     for (int y = currentYear; y >= kOldestYear; --y) {
         std::string year = IntToStr(y);
-        auto path = root.File(folderPath, year, ".txt");
-        std::error_code ec;
-        if (path && fs::is_regular_file(*path, ec)) items.push_back(std::move(year));
+        const DirListing::Entry* e = listing->Find(year + ".txt");
+        if (e && e->regular) items.push_back(std::move(year));
     }
     return items;
 }

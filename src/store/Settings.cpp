@@ -32,13 +32,14 @@ enum class Old { Missing, Read, Unreadable };
 // that is there but cannot be read whole is Unreadable: a NUL byte ends
 // every reader's view of it, and writing back what was seen would drop
 // the rest, so the writers leave such a file as it is.
-Old ReadForRewrite(const fs::path& file, std::vector<std::string>& lines) {
+Old ReadForRewrite(const fs::path& file, std::vector<std::string>& lines, std::string* bytes = nullptr) {
     lines.clear();
     std::error_code ec;
     if (!fs::exists(file, ec)) return Old::Missing;
     auto data = fs::is_regular_file(file, ec) ? ReadWholeFile(file) : std::nullopt;
     if (!data || data->find('\0') != std::string::npos) return Old::Unreadable;
     for (auto l : SplitLines(*data)) lines.emplace_back(l);
+    if (bytes) *bytes = std::move(*data);
     return Old::Read;
 }
 
@@ -55,7 +56,8 @@ bool WriteLinesTo(const fs::path& file, const std::vector<std::string>& lines) {
 bool WriteGroup(const DataRoot& root, const char* path, const std::vector<KeyValue>& group) {
     fs::path file = root.Resolve(path);
     std::vector<std::string> old;
-    const Old state = ReadForRewrite(file, old);
+    std::string oldBytes;
+    const Old state = ReadForRewrite(file, old, &oldBytes);
     if (state == Old::Unreadable) return false;
     std::vector<std::string> out;
     auto groupLines = [&] {
@@ -89,6 +91,9 @@ bool WriteGroup(const DataRoot& root, const char* path, const std::vector<KeyVal
         out.push_back(line);
     }
     if (!written) groupLines();
+    // The same values again (the start-up's hit rates, most days) leave
+    // the file as it is.
+    if (JoinLines(out) == oldBytes) return true;
     return WriteLinesTo(file, out);
 }
 
