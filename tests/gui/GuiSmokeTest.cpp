@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -86,6 +87,31 @@ TEST(Gui, APickListIsOpaqueAndAPressOutsideClosesIt) {
     EXPECT_TRUE(popup->autoFillBackground());
     QTest::mouseClick(g.window->Canvas(), Qt::LeftButton, {}, QPoint(700, 500));
     EXPECT_FALSE(popup->isVisible());
+}
+
+// A widget that cannot be seen takes its content when it shows: whatever
+// changed while its panel was hidden is there the moment the panel opens,
+// and again after it was hidden and changed once more.
+TEST(Gui, AHiddenPanelShowsItsContentWhenItOpens) {
+    Gui g;
+    ui::Control* label = g.model.controls.Find("Label51");
+    ui::Control* open = g.model.controls.Find("m7_1");
+    ASSERT_TRUE(label && open && open->OnClick);
+    auto* shown = g.window->findChild<QLabel*>("Label51");
+    ASSERT_NE(shown, nullptr);
+    for (const char* caption : {"版 4.00", "版 4.01"}) {
+        g.model.Invoke([&] { g.model.modes->HideOverlays(); });
+        g.window->SyncAll();
+        ASSERT_FALSE(shown->isVisible());
+        label->SetCaption(Sj(caption));
+        label->SetFontColor(colors::kYellow);
+        g.window->SyncAll();
+        g.model.Invoke(open->OnClick);
+        g.window->SyncAll();
+        ASSERT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(shown->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    }
 }
 
 TEST(Gui, ButtonsReachTheirHandlers) {
