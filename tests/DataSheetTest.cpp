@@ -1,6 +1,11 @@
 // The data sheet: filling from a file buffer, layouts, colours and the
 // numbered command table.
+#include <memory>
+#include <random>
+#include <vector>
+
 #include "TestSupport.h"
+#include "core/ClubColorIndex.h"
 #include "core/DataSheet.h"
 #include "core/SheetCommands.h"
 
@@ -97,6 +102,40 @@ TEST(ClubColor, FormerNamesTakeTheCurrentClubsColours) {
     EXPECT_EQ(ToHex(unknown.background), "#F0F0F0");
     EXPECT_FALSE(unknown.bold);
     EXPECT_FALSE(empty.bold);
+}
+
+// The index paints every name exactly as the scan over the tables does:
+// names listed in several rows, a colour entry named twice, a former name
+// that is also another club's colour name, empty current names and an
+// index kept while the tables are unchanged and made anew when they change.
+TEST(ClubColors, IndexPaintsAsTheScanDoes) {
+    std::mt19937 random(7);
+    const std::vector<std::string> pool{"A", "B", "C", "AB", "BA", "CC", "D", "", "E", "F"};
+    auto pick = [&] { return pool[random() % pool.size()]; };
+    for (int round = 0; round < 40; ++round) {
+        ClubColorTable colors;
+        ClubNameTable names;
+        for (size_t i = 0; i < colors.size(); ++i) {
+            colors[i].name = i < 12 ? pick() : std::string();
+            colors[i].background = {static_cast<uint8_t>(i), static_cast<uint8_t>(round), 1};
+            colors[i].text = {2, static_cast<uint8_t>(i), 3};
+        }
+        for (size_t r = 0; r < 8; ++r)
+            for (std::string& n : names[r]) n = random() % 3 == 0 ? pick() : std::string();
+        const std::shared_ptr<const ClubColorIndex> index = ClubColorIndexFor(colors, names);
+        EXPECT_EQ(ClubColorIndexFor(colors, names), index);  // kept while unchanged
+        for (const std::string& text : pool) {
+            Cell scanned, looked;
+            scanned.text = looked.text = text;
+            ApplyClubColor(scanned, colors, names);
+            index->Apply(looked);
+            EXPECT_EQ(looked.background, scanned.background) << round << " " << text;
+            EXPECT_EQ(looked.textColor, scanned.textColor) << round << " " << text;
+            EXPECT_EQ(looked.bold, scanned.bold) << round << " " << text;
+        }
+        names[0][0] += "x";
+        EXPECT_NE(ClubColorIndexFor(colors, names), index);  // made anew after a change
+    }
 }
 
 TEST(Layouts, ApplyBandByBand) {

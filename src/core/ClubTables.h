@@ -12,6 +12,7 @@ struct ClubColor {
     std::string name;
     Rgb background{255, 255, 255};
     Rgb text{0, 0, 0};
+    bool operator==(const ClubColor&) const = default;
 };
 constexpr int kClubTableSize = 100;
 using ClubColorTable = std::array<ClubColor, kClubTableSize>;

@@ -78,32 +78,6 @@ void ApplyLayout(DataSheet& sheet, const SheetLayout& layout, const std::functio
     }
 }
 
-size_t SplitSheetFields(std::string_view buf, const std::function<void(int, size_t, size_t)>& cell) {
-    size_t pos = 0;
-    const size_t end = buf.size();
-    int k = 0;
-    while (k < DataSheet::kCells && pos < end && buf[pos] != '\0') {
-        size_t comma = pos;
-        while (comma < end && buf[comma] != ',' && buf[comma] != '\0') ++comma;
-        if (comma >= end || buf[comma] == '\0') {
-            // The data ends without a final comma: what is left is one more
-            // field, unless it is only a line end.
-            std::string_view rest = buf.substr(pos, comma - pos);
-            while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
-            if (!rest.empty()) cell(k++, pos, rest.size());
-            pos = comma;
-            break;
-        }
-        cell(k++, pos, comma - pos);
-        pos = comma + 1;
-        if (pos < end && buf[pos] == '\r') {
-            ++pos;
-            if (pos < end && buf[pos] == '\n') ++pos;
-        }
-    }
-    return pos;
-}
-
 size_t FillSheetFromBuffer(DataSheet& sheet, std::string_view buf) {
     size_t pos = SplitSheetFields(buf, [&](int k, size_t at, size_t len) { sheet[k].text.assign(buf.substr(at, len)); });
     sheet.Touch();

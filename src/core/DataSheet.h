@@ -80,9 +80,35 @@ const SheetLayout* FindLayout(int command);
 void ApplyLayout(DataSheet& sheet, const SheetLayout& layout, const std::function<void()>& repaint);
 
 // Splits `buffer` into the sheet's cells without touching a sheet: `cell`
-// gets each cell index with the byte position and length of its field.
-// Returns where reading stopped (see FillSheetFromBuffer).
-size_t SplitSheetFields(std::string_view buffer, const std::function<void(int k, size_t pos, size_t len)>& cell);
+// gets each cell index with the byte position and length of its field,
+// as cell(k, pos, len). Returns where reading stopped (see
+// FillSheetFromBuffer).
+template <typename OnCell>
+size_t SplitSheetFields(std::string_view buf, OnCell&& cell) {
+    size_t pos = 0;
+    const size_t end = buf.size();
+    int k = 0;
+    while (k < DataSheet::kCells && pos < end && buf[pos] != '\0') {
+        size_t comma = pos;
+        while (comma < end && buf[comma] != ',' && buf[comma] != '\0') ++comma;
+        if (comma >= end || buf[comma] == '\0') {
+            // The data ends without a final comma: what is left is one more
+            // field, unless it is only a line end.
+            std::string_view rest = buf.substr(pos, comma - pos);
+            while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
+            if (!rest.empty()) cell(k++, pos, rest.size());
+            pos = comma;
+            break;
+        }
+        cell(k++, pos, comma - pos);
+        pos = comma + 1;
+        if (pos < end && buf[pos] == '\r') {
+            ++pos;
+            if (pos < end && buf[pos] == '\n') ++pos;
+        }
+    }
+    return pos;
+}
 
 // Fills cells from cell 0 on with the fields of `buffer` (each field is the
 // bytes up to ","; ",CR LF" ends a line), stopping at the end of the data,

@@ -1,4 +1,5 @@
 #include "records/ClubHistory.h"
+#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -158,6 +159,7 @@ void DrawHistory(const ClubHistory& h, Pool pool, DataSheet& sheet, const ClubCo
         cell.background = HistoryHeaderColor(pool);
     }
     const std::string mark = Sj("○");
+    const std::shared_ptr<const ClubColorIndex> paint = ClubColorIndexFor(colors, names);
     for (size_t i = 0; i < h.lines.size() && static_cast<int>(i) + 1 < DataSheet::kRows; ++i) {
         const HistoryLine& l = h.lines[i];
         const int row = static_cast<int>(i) + 1;
@@ -165,7 +167,7 @@ void DrawHistory(const ClubHistory& h, Pool pool, DataSheet& sheet, const ClubCo
         sheet.At(row, 1).text = l.category;
         sheet.At(row, 2).text = l.home;
         sheet.At(row, 3).text = l.away;
-        for (int c : {2, 3}) ApplyClubColor(sheet.At(row, c), colors, names);
+        for (int c : {2, 3}) paint->Apply(sheet.At(row, c));
         int col = 4;
         for (bool p : l.picks) sheet.At(row, col++).text = p ? mark : std::string();
         sheet.At(row, col++).text = l.score;
@@ -237,6 +239,7 @@ std::vector<std::string> DrawAllClubs(const std::vector<ClubRate>& rates, Pool p
         int rate = -1;
     };
     std::array<Best, 5> best{};
+    const std::shared_ptr<const ClubColorIndex> paint = ClubColorIndexFor(colors, names);
     for (size_t i = 0; i < rates.size() && static_cast<int>(i) < kMaxClubs; ++i) {
         const ClubRate& r = rates[i];
         const int n = static_cast<int>(i);
@@ -245,7 +248,7 @@ std::vector<std::string> DrawAllClubs(const std::vector<ClubRate>& rates, Pool p
         if (row >= DataSheet::kRows) continue;
         Cell& name = sheet.At(row, col);
         name.text = r.name;
-        ApplyClubColor(name, colors, names);
+        paint->Apply(name);
         sheet.At(row, col + 1).text = IntToStr(r.hits) + "/" + IntToStr(r.matches);
         Cell& rate = sheet.At(row, col + 2);
         rate.text = IntToStr(r.rate) + "%";

@@ -1,4 +1,5 @@
 #include "records/HitStats.h"
+#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 
@@ -118,12 +119,13 @@ void ShowRound(Pool pool, std::string_view data, DataSheet& sheet, const ClubCol
                const ClubNameTable& names) {
     const std::string hit = Sj("○");
     const std::vector<std::string_view> lines = SplitLines(data);
+    const std::shared_ptr<const ClubColorIndex> paint = ClubColorIndexFor(colors, names);
     for (int row = 0; row < static_cast<int>(lines.size()) && row < DataSheet::kRows; ++row) {
         const std::vector<std::string_view> fields = SplitFields(lines[row]);
         for (int c = 0; c < 8 && c < static_cast<int>(fields.size()); ++c) {
             Cell& cell = sheet.At(row, c);
             cell.text = std::string(fields[c]);
-            ApplyClubColor(cell, colors, names);
+            paint->Apply(cell);
         }
     }
     // The match (team) lines follow the title line; the summaries stand

@@ -41,9 +41,25 @@ std::optional<fs::path> ArchiveFolder::FindFile(const std::string& utf8Name) con
 
 std::vector<int> ArchiveFolder::Years(std::span<const std::string> names, int newest,
                                       int oldest) const {
+    // Each name converted once: a name that is safe ends on a whole
+    // character, and the year and ".txt" that follow are ASCII.
+    std::vector<std::string> prefixes;
+    for (const std::string& name : names)
+        if (IsSafeName(name)) prefixes.push_back(ToUtf8(name));
     std::vector<int> years;
-    for (int year = newest; year >= oldest; --year)
-        if (Find(names, year)) years.push_back(year);
+    std::string file;
+    for (int year = newest; year >= oldest; --year) {
+        for (const std::string& prefix : prefixes) {
+            file = prefix;
+            file += IntToStr(year);
+            file += ".txt";
+            const DirListing::Entry* e = listing_->Find(file);
+            if (e && e->regular) {
+                years.push_back(year);
+                break;
+            }
+        }
+    }
     return years;
 }
 

@@ -25,13 +25,17 @@ StandingsFiles::File& StandingsFiles::Get(std::string_view leagueFolder, int yea
     auto data = ReadWholeFile(*path);
     if (!data) return f;
     f.present = true;
-    std::vector<std::string_view> lines = SplitLines(*data);
-    for (size_t i = 1; i < lines.size(); ++i) {  // line 1 is the header
-        std::vector<std::string_view> fields = SplitFields(lines[i]);
-        if (fields.size() < 2) continue;
-        std::string name(fields[1]);
-        if (f.clubs.count(name)) continue;  // the first line of a club counts
-        f.clubs.emplace(std::move(name), std::vector<std::string>(fields.begin(), fields.end()));
+    f.data = std::move(*data);
+    // Each club's line by its name (field 1); the line is split into its
+    // fields only when its club is asked for.
+    LineReader lines(f.data);
+    std::string_view line;
+    for (bool header = true; lines.Next(line); header = false) {
+        if (header) continue;
+        FieldReader fields(line);
+        fields.Next();
+        if (fields.AtEnd()) continue;
+        f.clubs.try_emplace(fields.Next(), line);  // the first line of a club counts
     }
     return f;
 }
@@ -46,7 +50,8 @@ bool StandingsFiles::FindClub(std::string_view leagueFolder, int year, std::stri
         return false;
     }
     auto it = f.clubs.find(club);
-    if (it != f.clubs.end()) fields = it->second;
+    if (it != f.clubs.end())
+        for (std::string_view field : SplitFields(it->second)) fields.emplace_back(field);
     return true;
 }
 

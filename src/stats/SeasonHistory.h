@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ using SeasonHistory = std::vector<SeasonRow>;
 class StandingsFiles {
   public:
     StandingsFiles(const DataRoot& root, Host& host) : root_(root), host_(host) {}
+    // Its files' club index points into the files' text it holds.
+    StandingsFiles(const StandingsFiles&) = delete;
+    StandingsFiles& operator=(const StandingsFiles&) = delete;
 
     // The fields of the club's line (field 1 equal to `club`, the first
     // such line after the header) in `leagueFolder` ("J1", "J2") of
@@ -46,7 +50,9 @@ class StandingsFiles {
         bool present = false;
         bool folderMissing = false;
         bool reported = false;
-        std::map<std::string, std::vector<std::string>, std::less<>> clubs;
+        std::string data;
+        // Club name -> its line, both within `data`.
+        std::unordered_map<std::string_view, std::string_view> clubs;
     };
     File& Get(std::string_view leagueFolder, int year);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/Convert.h"
+#include "core/ClubColorIndex.h"
 #include "core/Cp932.h"
 #include "stats/SeasonMatches.h"
 #include "stats/Standings.h"
@@ -159,7 +160,8 @@ void SortStandings(DataSheet& sheet, const ClubColorTable& colors, const ClubNam
             for (int c = 1; c < DataSheet::kColumns; ++c)
                 MoveContent(sheet.At(run[i].row, c), moved[i][c]);
     }
-    for (int r = 1; r < kStandingsRows; ++r) ApplyClubColor(sheet.At(r, 1), colors, names);
+    const std::shared_ptr<const ClubColorIndex> paint = ClubColorIndexFor(colors, names);
+    for (int r = 1; r < kStandingsRows; ++r) paint->Apply(sheet.At(r, 1));
     sheet.Touch();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Convert.h"
+#include "core/ClubColorIndex.h"
 #include "core/Cp932.h"
 #include "stats/SeasonMatches.h"
 #include "stats/Standings.h"
@@ -62,7 +63,8 @@ StandingsViewResult StandingsView(const DataRoot& root, Host& host, int league,
     result.source = *path;
     result.fileCnt = FillSheetFromBuffer(sheet, result.buffer);
     result.totals = LeagueTotals(sheet);
-    for (int r = 1; r < DataSheet::kRows; ++r) ApplyClubColor(sheet.At(r, 1), colors, names);
+    const std::shared_ptr<const ClubColorIndex> paint = ClubColorIndexFor(colors, names);
+    for (int r = 1; r < DataSheet::kRows; ++r) paint->Apply(sheet.At(r, 1));
     for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(0, c).bold = true;
     sheet.Touch();
     return result;

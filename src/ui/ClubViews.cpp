@@ -1,4 +1,5 @@
 #include "ui/ClubViews.h"
+#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 #include <memory>
@@ -109,29 +110,15 @@ ClubViews::LeagueControls ClubViews::League(int league) const {
 
 stats::ViewContext ClubViews::Context() const {
     const AppState& st = w_.state;
-    // A view paints the same few names many times over (each opponent
-    // stands twice in a season): each name's colours are looked up once
-    // per view.
-    auto looked = std::make_shared<std::unordered_map<std::string, std::optional<Cell>>>();
-    stats::NamePainter paint = [this, looked](Cell& cell) {
+    // The club colours as the tables stand for this view.
+    std::shared_ptr<const ClubColorIndex> colors = ClubColorIndexFor(st.ClubColors, st.ClubNames);
+    stats::NamePainter paint = [this, colors](Cell& cell) {
         DataEditScreen& edit = *w_.dataEdit;
         if (w_.state.WorldCupMode && edit.paintNationalName) {
             edit.paintNationalName(cell);
             return;
         }
-        if (cell.text.empty()) return;
-        auto [it, fresh] = looked->try_emplace(cell.text);
-        if (fresh) {
-            Cell probe;
-            probe.text = cell.text;
-            probe.bold = false;
-            ApplyClubColor(probe, w_.state.ClubColors, w_.state.ClubNames);
-            if (probe.bold) it->second = probe;
-        }
-        if (!it->second) return;
-        cell.background = it->second->background;
-        cell.textColor = it->second->textColor;
-        cell.bold = true;
+        colors->Apply(cell);
     };
     return {w_.root,       w_.host,          st.ClubNames,
             st.Venues,     std::move(paint), stats::DataModeLabel(w_.modes->rg_DataMode.Index()),

@@ -1,4 +1,5 @@
 #include "ui/DataEditScreen.h"
+#include "core/ClubColorIndex.h"
 
 #include "core/Cp932.h"
 #include "records/IncomeBook.h"
@@ -79,7 +80,9 @@ DataEditScreen::DataEditScreen(Window& w)
         });
     });
     cmds.Register(16, [this](SheetContext, int) {
-        SortMatchSheet(w_.sheet, [this](Cell& c) { PaintOpponent(c); });
+        const std::shared_ptr<const ClubColorIndex> colors =
+            ClubColorIndexFor(w_.state.ClubColors, w_.state.ClubNames);
+        SortMatchSheet(w_.sheet, [this, &colors](Cell& c) { PaintOpponent(c, *colors); });
     });
     cmds.Register(19, [this](SheetContext, int) { records::SortIncomeSheet(w_.sheet); });
     cmds.Register(20, [this](SheetContext, int) {
@@ -175,11 +178,11 @@ ShownFile DataEditScreen::Shown() const {
     return {s.edt_FilePath.Text(), s.edt_FileName.Text(), s.edt_FileCnt.Text(), source_, stamp_};
 }
 
-void DataEditScreen::PaintOpponent(Cell& cell) const {
+void DataEditScreen::PaintOpponent(Cell& cell, const ClubColorIndex& colors) const {
     if (w_.state.WorldCupMode && paintNationalName)
         paintNationalName(cell);
     else
-        ApplyClubColor(cell, w_.state.ClubColors, w_.state.ClubNames);
+        colors.Apply(cell);
 }
 
 }  // namespace ks::ui

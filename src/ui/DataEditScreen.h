@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ClubColorIndex.h"
 #include "core/DataSheet.h"
 #include "store/SheetSaves.h"
 #include "ui/Controls.h"
@@ -64,7 +65,7 @@ class DataEditScreen {
     std::function<void(Cell&)> paintNationalName;
 
   private:
-    void PaintOpponent(Cell& cell) const;
+    void PaintOpponent(Cell& cell, const ClubColorIndex& colors) const;
     // Whether rg_FileType item `item` is the kind of file shown; says why
     // not.
     bool FileTypeFits(int item) const;

@@ -1,4 +1,5 @@
 #include "ui/StadiumScreens.h"
+#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 
@@ -89,10 +90,11 @@ void StadiumScreens::StadiumView() {
     } else {
         ReadNameList(w_.root, CountryListName(region), teams);
     }
+    const std::shared_ptr<const ClubColorIndex> paint = ClubColorIndexFor(w_.state.ClubColors, w_.state.ClubNames);
     for (int row = 1; row <= static_cast<int>(teams.size()) && row < DataSheet::kRows; ++row) {
         Cell& c = w_.sheet.At(row, 0);
         c.text = teams[row - 1];
-        ApplyClubColor(c, w_.state.ClubColors, w_.state.ClubNames);
+        paint->Apply(c);
     }
     const std::string unregistered = Sj("未登録");
     for (int row = 1; row <= kTableRows; ++row) {
