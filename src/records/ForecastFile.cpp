@@ -65,7 +65,8 @@ PickLine ParseLine(Pool pool, std::string_view line) {
     l.category = field(i++);
     l.home = field(i++);
     if (pool != Pool::Goal3) l.away = field(i++);
-    for (int p = 0; p < info.picks; ++p) l.picks.push_back(field(i++) == mark);
+    l.picks.reserve(info.picks);
+    for (int p = 0; p < info.picks; ++p, ++i) l.picks.push_back(i < f.size() && f[i] == mark);
     l.score = field(i++);
     if (l.score == " ") l.score.clear();
     l.mark = field(i++);
@@ -128,6 +129,7 @@ std::optional<PoolRound> ParseRound(Pool pool, std::string_view data) {
     // Lines 3 on (index 2): the match lines, with the summaries where each
     // sheet ends.
     size_t n = 2;
+    r.lines.reserve(13);
     auto readLines = [&](int count) {
         for (int i = 0; i < count; ++i) r.lines.push_back(ParseLine(pool, at(n++)));
     };
@@ -155,32 +157,40 @@ std::string RoundName(Pool pool, int round) {
     return std::string(InfoOf(pool).prefix) + Sj("第") + IntToStr(round) + Sj("回");
 }
 
-std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool) {
+std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool, int lowest, int highest) {
     // "第" and "回" as UTF-8 on disk, the prefix in any letter case.
     const std::string prefix = AsciiLower(std::string(InfoOf(pool).prefix) + "第");
-    const std::string suffix = "回.txt";
+    const std::string_view suffix = "回.txt";
+    auto foldedEqual = [](std::string_view a, std::string_view lower) {
+        for (size_t i = 0; i < lower.size(); ++i) {
+            char c = a[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != lower[i]) return false;
+        }
+        return true;
+    };
     std::vector<std::pair<int, fs::path>> files;
     const std::shared_ptr<const DirListing> listing = ListFolder(folder);
-    for (const auto& [onDisk, entry] : listing->exact) {
-        const std::string name = AsciiLower(onDisk);
-        if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+    for (const auto& [name, entry] : listing->exact) {
+        if (name.size() <= prefix.size() + suffix.size() || !foldedEqual(name, prefix) ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
-        const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        const std::string_view digits =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
         // The number as the save writes it: digits, no leading zero.
         if (digits.size() > 9 || (digits[0] == '0' && digits.size() > 1) ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        files.emplace_back(StrToInt(digits), entry.path);
+        const int n = StrToInt(digits);
+        if (n >= lowest && n <= highest) files.emplace_back(n, entry.path);
     }
     return files;
 }
 
 std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest, int lowest,
                                                         size_t limit) {
-    std::vector<std::pair<int, fs::path>> rounds;
-    for (auto& [n, path] : ListRoundFiles(root.Resolve(InfoOf(pool).folder), pool))
-        if (n >= lowest && n <= newest) rounds.emplace_back(n, std::move(path));
+    std::vector<std::pair<int, fs::path>> rounds =
+        ListRoundFiles(root.Resolve(InfoOf(pool).folder), pool, lowest, newest);
     std::sort(rounds.begin(), rounds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     // Two spellings of one round (第5回 and 第5回 in another letter case of
     // the prefix) count once.

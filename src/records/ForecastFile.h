@@ -13,6 +13,7 @@
 //          カテゴリー,対戦チーム,0点,1点,2点,3点,スコア,結果,
 //          6 team lines
 //          的中数,4/6, ,的中率,67%, , , ,
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,8 +89,10 @@ struct RoundScan {
 RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest);
 // Every round file in a pool's `folder` with its number: the names the
 // save writes (prefix and 第 without regard to ASCII case, digits without
-// a leading zero, 回.txt), from one look at the folder.
-std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool);
+// a leading zero, 回.txt), from one look at the folder; only the rounds
+// from `lowest` to `highest` when given.
+std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool, int lowest = INT_MIN,
+                                                     int highest = INT_MAX);
 // The pool's round files numbered from `lowest` to `newest`, newest first,
 // at most `limit` of them, each with its path as it stands on disk.
 std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest, int lowest,
