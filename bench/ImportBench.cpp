@@ -3,10 +3,12 @@
 // each, through the window's import panel and the match-entry writer;
 // beside it the bare whole-file read of the files the import touches (the
 // two name tables, the home-stadium table and the twenty clubs' current
-// seasons), which is the least any import must do.
+// seasons), which is the least any import must do, and that read with the
+// club files' atomic writes; the ratios come from the same run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,6 +95,12 @@ ImportTree& Tree() {
     return tree;
 }
 
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// Each iteration times the import, then (untimed for the benchmark, timed
+// for the counters) the bare read of the files it touches and that read
+// with the twenty atomic writes of the club files no import can avoid.
 void BM_ImportMatchday(benchmark::State& state) {
     ImportTree& t = Tree();
     ks::bench::BenchHost host({2010, 12, 4});
@@ -105,24 +113,37 @@ void BM_ImportMatchday(benchmark::State& state) {
     import.rg_WEB.SetIndex(3);
     import.rg_WEBClick();
     import.m_Data2.SetLines(t.lines);
+    double importSeconds = 0, readSeconds = 0, readWriteSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         t.Restore();
         import.m_CopyEnd.ClearLines();
         state.ResumeTiming();
+        const auto t0 = Clock::now();
         w.Invoke([&] { import.btn_Copy2Click(); });
+        importSeconds += Seconds(t0);
+        state.PauseTiming();
+        const auto t1 = Clock::now();
+        for (const fs::path& f : t.touched) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
+        readSeconds += Seconds(t1);
+        const auto t2 = Clock::now();
+        for (size_t i = 0; i < t.touched.size(); ++i) {
+            auto data = ks::ReadWholeFile(t.touched[i]);
+            if (i < t.before.size()) ks::WriteFileAtomic(t.touched[i], *data);
+        }
+        readWriteSeconds += Seconds(t2);
+        state.ResumeTiming();
     }
     const auto& log = import.m_CopyEnd.Lines();
     if (log.empty() || log.back() != ks::Sj("10試合書込") || host.messages)
         state.SkipWithError("the matchday was not imported whole");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["files"] = static_cast<double>(t.touched.size());
+    state.counters["read_ms"] = readSeconds / n * 1e3;
+    state.counters["ratio"] = readSeconds > 0 ? importSeconds / readSeconds : 0;
+    state.counters["read_write_ms"] = readWriteSeconds / n * 1e3;
+    state.counters["ratio_rw"] = readWriteSeconds > 0 ? importSeconds / readWriteSeconds : 0;
 }
 BENCHMARK(BM_ImportMatchday)->Unit(benchmark::kMillisecond);
-
-void BM_ReadFilesTheImportTouches(benchmark::State& state) {
-    ImportTree& t = Tree();
-    for (auto _ : state)
-        for (const fs::path& f : t.touched) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
-}
-BENCHMARK(BM_ReadFilesTheImportTouches)->Unit(benchmark::kMillisecond);
 
 }  // namespace

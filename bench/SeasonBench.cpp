@@ -1,12 +1,14 @@
 // The year switch of a league of sixty clubs, each current file holding
-// two seasons of 38 matches: the finished season goes to a new archive and
-// the current file is rewritten. Beside it the bare whole-file read of the
-// same sixty files, and that read with the two atomic writes per club the
-// switch cannot do without. The tree is laid again, untimed, before each
-// switch.
+// two seasons of 38 matches and thirty older seasons in the archive folder
+// (1,800 files): the finished season goes to a new archive and the current
+// file is rewritten. Beside it, in the same run, the bare whole-file read of
+// the same sixty files, and that read with the two atomic writes per club
+// the switch cannot do without; the switch's counters give its ratio to
+// both. The tree is laid again, untimed, before each switch.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClubs = 60, kMatches = 38, kNewYear = 2011;
+constexpr int kClubs = 60, kMatches = 38, kNewYear = 2011, kArchived = 30;
 
 struct Tree {
     Tree() {
@@ -44,14 +46,24 @@ struct Tree {
                 }
             contents.push_back(ks::JoinLines(lines));
             files.push_back(games / (ks::ToUtf8(clubs[c]) + ".txt"));
+            switched.push_back(games / "Old" / (ks::ToUtf8(clubs[c]) + ks::IntToStr(kNewYear - 1) + ".txt"));
+            // The seasons archived by earlier switches.
+            for (int year = kNewYear - 2; year > kNewYear - 2 - kArchived; --year) {
+                std::vector<std::string> old{ks::MatchFileHeader()};
+                for (int m = 0; m < kMatches; ++m)
+                    old.push_back(ks::IntToStr(year) + "," + ks::Pad2(12 - m % 12) + ",01," + clubs[(c + 2 + m) % kClubs] +
+                                  ",1,1," + ks::ResultMark(1, 1) + ",J1," + ks::Sj("国立") + ",20,");
+                ks::WriteFileAtomic(games / "Old" / (ks::ToUtf8(clubs[c]) + ks::IntToStr(year) + ".txt"),
+                                    ks::JoinLines(old));
+            }
         }
         Lay();
     }
-    // Every current file as before the switch, no archive.
+    // Every current file as before the switch, no archive of the season it
+    // finishes.
     void Lay() {
         std::error_code ec;
-        fs::remove_all(games / "Old", ec);
-        fs::create_directories(games / "Old", ec);
+        for (const fs::path& f : switched) fs::remove(f, ec);
         for (size_t i = 0; i < files.size(); ++i) ks::WriteFileAtomic(files[i], contents[i]);
     }
     ~Tree() {
@@ -60,8 +72,24 @@ struct Tree {
     }
     fs::path dir, games;
     std::vector<std::string> clubs, contents;
-    std::vector<fs::path> files;
+    std::vector<fs::path> files, switched;
 };
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// The least a switch must do: read each file, write two files atomically.
+void ReadAndWriteTwoPerClub(const Tree& t) {
+    const fs::path scratch = t.dir / "scratch";
+    std::error_code ec;
+    fs::create_directories(scratch, ec);
+    for (size_t i = 0; i < t.files.size(); ++i) {
+        auto data = ks::ReadWholeFile(t.files[i]);
+        benchmark::DoNotOptimize(data);
+        ks::WriteFileAtomic(scratch / ("a" + std::to_string(i) + ".txt"), *data);
+        ks::WriteFileAtomic(scratch / ("b" + std::to_string(i) + ".txt"), *data);
+    }
+}
 
 Tree& Data() {
     static Tree tree;
@@ -72,35 +100,31 @@ void BM_ClubYearSwitch60(benchmark::State& state) {
     Tree& t = Data();
     ks::DataRoot root(t.dir);
     ks::bench::BenchHost host{ks::Date{kNewYear, 1, 10}};
+    double switchSeconds = 0, readSeconds = 0, readWriteSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         t.Lay();
         state.ResumeTiming();
+        const auto t0 = Clock::now();
         benchmark::DoNotOptimize(ks::season::ClubYearSwitch(host, root, "2011", false, t.clubs));
+        switchSeconds += Seconds(t0);
+        state.PauseTiming();
+        const auto t1 = Clock::now();
+        for (const fs::path& f : t.files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
+        readSeconds += Seconds(t1);
+        const auto t2 = Clock::now();
+        ReadAndWriteTwoPerClub(t);
+        readWriteSeconds += Seconds(t2);
+        state.ResumeTiming();
     }
     t.Lay();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["files"] = static_cast<double>(t.files.size());
+    state.counters["read_ms"] = readSeconds / n * 1e3;
+    state.counters["ratio"] = readSeconds > 0 ? switchSeconds / readSeconds : 0;
+    state.counters["read_write_ms"] = readWriteSeconds / n * 1e3;
+    state.counters["ratio_rw"] = readWriteSeconds > 0 ? switchSeconds / readWriteSeconds : 0;
 }
 BENCHMARK(BM_ClubYearSwitch60)->Unit(benchmark::kMillisecond);
-
-void BM_ReadSixtyCurrentFiles(benchmark::State& state) {
-    for (auto _ : state)
-        for (const fs::path& f : Data().files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
-}
-BENCHMARK(BM_ReadSixtyCurrentFiles)->Unit(benchmark::kMillisecond);
-
-// The least a switch must do: read each file, write two files atomically.
-void BM_ReadAndWriteTwoPerClub(benchmark::State& state) {
-    Tree& t = Data();
-    const fs::path scratch = t.games / "Old";
-    for (auto _ : state)
-        for (size_t i = 0; i < t.files.size(); ++i) {
-            auto data = ks::ReadWholeFile(t.files[i]);
-            benchmark::DoNotOptimize(data);
-            ks::WriteFileAtomic(scratch / ("a" + std::to_string(i) + ".txt"), *data);
-            ks::WriteFileAtomic(scratch / ("b" + std::to_string(i) + ".txt"), *data);
-        }
-    t.Lay();
-}
-BENCHMARK(BM_ReadAndWriteTwoPerClub)->Unit(benchmark::kMillisecond);
 
 }  // namespace
