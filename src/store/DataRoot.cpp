@@ -7,6 +7,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/DirIndex.h"
+#include "store/TextFile.h"
 
 namespace ks {
 namespace {
@@ -70,7 +71,17 @@ std::optional<fs::path> DataRoot::File(std::string_view folderPath, std::string_
     if (!IsSafeName(name)) return std::nullopt;
     std::string file(name);
     file += suffix;
-    return MatchComponent(Resolve(folderPath), ToUtf8(file));
+    const std::string onDisk = ToUtf8(file);
+    const fs::path folder = Resolve(folderPath);
+    // A name longer than the file system takes could never be written (the
+    // limit is asked only for names longer than the shortest limit in use,
+    // eCryptfs's 143 bytes).
+    if (onDisk.size() > 143) {
+        std::error_code ec;
+        const fs::path asked = fs::is_directory(folder, ec) ? folder : folder.parent_path();
+        if (onDisk.size() > NameMax(asked.empty() ? fs::path(".") : asked)) return std::nullopt;
+    }
+    return MatchComponent(folder, onDisk);
 }
 
 bool DataRoot::FolderExists(std::string_view folderPath) const {

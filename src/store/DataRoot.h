@@ -36,7 +36,8 @@ public:
     fs::path Resolve(std::string_view programPath) const;
     // A file named from data inside a fixed folder: `name` (a club, a
     // country, a year ...) followed by a fixed `suffix` such as ".txt";
-    // nullopt when the name is not safe to use in a path.
+    // nullopt when the name is not safe to use in a path or is longer than
+    // the file system takes.
     std::optional<fs::path> File(std::string_view folderPath, std::string_view name,
                                  std::string_view suffix = {}) const;
 

@@ -6,6 +6,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
+#include "store/Journal.h"
 #include "store/TextFile.h"
 
 namespace ks {
@@ -54,9 +55,12 @@ bool SameDateAsNewest(const std::vector<std::string_view>& lines, const MatchEnt
            StrToInt(form.day) == StrToInt(newest.day);
 }
 
-EntryOutcome Insert(Host& host, const DataRoot& root, bool& entryFailed, const std::string& club,
-                    const MatchEntryForm& form, const SideTexts& texts,
-                    MatchRecord (*build)(const MatchEntryForm&)) {
+// Checks one side's file and makes its new text: the record inserted after
+// the header. Written is returned with `plan` filled; any other outcome
+// has said why (or, for NoFolder, says nothing).
+EntryOutcome Prepare(Host& host, const DataRoot& root, bool& entryFailed, const std::string& club,
+                     const MatchEntryForm& form, const SideTexts& texts, MatchRecord (*build)(const MatchEntryForm&),
+                     PlannedWrite& plan) {
     auto refuse = [&](const std::string& message) {
         host.ShowMessage(message);
         entryFailed = true;
@@ -83,7 +87,19 @@ EntryOutcome Insert(Host& host, const DataRoot& root, bool& entryFailed, const s
     out.emplace_back(lines.empty() ? std::string_view(MatchFileHeader()) : lines[0]);
     out.push_back(record.ToLine());
     for (size_t i = 1; i < lines.size(); ++i) out.emplace_back(lines[i]);
-    if (!WriteFileAtomic(*file, JoinLines(out))) {
+    plan.file = *file;
+    plan.after = JoinLines(out);
+    plan.before = std::move(data);
+    return EntryOutcome::Written;
+}
+
+EntryOutcome Insert(Host& host, const DataRoot& root, bool& entryFailed, const std::string& club,
+                    const MatchEntryForm& form, const SideTexts& texts,
+                    MatchRecord (*build)(const MatchEntryForm&)) {
+    PlannedWrite plan;
+    const EntryOutcome outcome = Prepare(host, root, entryFailed, club, form, texts, build, plan);
+    if (outcome != EntryOutcome::Written) return outcome;
+    if (!WriteFileAtomic(plan.file, plan.after)) {
         host.ShowMessage(Sj(msg::kWriteFailed));
         entryFailed = true;
         return EntryOutcome::WriteFailed;
@@ -121,6 +137,49 @@ EntryOutcome WriteHomeMatch(Host& host, const DataRoot& root, bool& entryFailed,
 EntryOutcome WriteAwayMatch(Host& host, const DataRoot& root, bool& entryFailed,
                             const MatchEntryForm& form) {
     return Insert(host, root, entryFailed, form.away, form, kAway, &AwayRecord);
+}
+
+MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed, const MatchEntryForm& form,
+                        bool withAway) {
+    MatchOutcome outcome;
+    std::vector<PlannedWrite> plans(2);
+    // Both files are checked before either is written, each side saying
+    // for itself why it cannot take the match.
+    outcome.home = Prepare(host, root, entryFailed, form.home, form, kHome, &HomeRecord, plans[0]);
+    outcome.away = withAway ? Prepare(host, root, entryFailed, form.away, form, kAway, &AwayRecord, plans[1])
+                            : EntryOutcome::NoFolder;
+    // A club playing itself: its file takes the home side first, then the
+    // away side is checked against what was written, as one after the other.
+    if (outcome.home == EntryOutcome::Written && outcome.away == EntryOutcome::Written &&
+        plans[0].file == plans[1].file) {
+        outcome.home = Insert(host, root, entryFailed, form.home, form, kHome, &HomeRecord);
+        outcome.away = Insert(host, root, entryFailed, form.away, form, kAway, &AwayRecord);
+        return outcome;
+    }
+    std::vector<PlannedWrite> writes;
+    std::vector<EntryOutcome*> sides;
+    if (outcome.home == EntryOutcome::Written) {
+        writes.push_back(std::move(plans[0]));
+        sides.push_back(&outcome.home);
+    }
+    if (outcome.away == EntryOutcome::Written) {
+        writes.push_back(std::move(plans[1]));
+        sides.push_back(&outcome.away);
+    }
+    const std::vector<bool> written =
+        WriteTogether(root.Root(), Sj("試合結果の書き込み（") + form.home + Sj(" 対 ") + form.away + Sj("）"), writes);
+    bool failed = false;
+    for (size_t i = 0; i < sides.size(); ++i)
+        if (!written[i]) {
+            *sides[i] = EntryOutcome::WriteFailed;
+            failed = true;
+        }
+    if (failed) {
+        host.ShowMessage(Sj(msg::kWriteFailed));
+        entryFailed = true;
+    }
+    if (!withAway) outcome.away = EntryOutcome::Written;
+    return outcome;
 }
 
 }  // namespace ks

@@ -60,4 +60,16 @@ EntryOutcome WriteHomeMatch(Host& host, const DataRoot& root, bool& entryFailed,
 EntryOutcome WriteAwayMatch(Host& host, const DataRoot& root, bool& entryFailed,
                             const MatchEntryForm& form);
 
+// Both sides of a match (the away side only when `withAway`: a typed
+// opponent has no file): each file is checked as above, then the files
+// that take the match are written together, so that a program stopped
+// between the two is found and finished at the next start. A side left
+// out counts as Written.
+struct MatchOutcome {
+    EntryOutcome home = EntryOutcome::Written;
+    EntryOutcome away = EntryOutcome::Written;
+};
+MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed, const MatchEntryForm& form,
+                        bool withAway);
+
 }  // namespace ks

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -73,6 +75,27 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
+size_t NameMax(const fs::path& dir) {
+    const long n = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<size_t>(n) : 255;
+}
+
+std::string TemporaryNameFor(const std::string& name, size_t nameMax) {
+    // "." + name + ".XXXXXX"; a name near the limit is cut (on a UTF-8
+    // character's start) so the temporary name stays within it.
+    const size_t room = nameMax > 8 ? nameMax - 8 : 0;
+    size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return "." + name.substr(0, keep) + ".XXXXXX";
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
+    for (char c : name.substr(name.size() - 6))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* error) {
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + ": " + std::strerror(errno);
@@ -80,7 +103,13 @@ bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* e
     };
     fs::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
-    std::string tmpl = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+    const std::string name = file.filename().string();
+    const size_t nameMax = NameMax(dir);
+    if (name.size() > nameMax) {
+        errno = ENAMETOOLONG;
+        return fail("cannot create the file");
+    }
+    std::string tmpl = (dir / TemporaryNameFor(name, nameMax)).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return fail("cannot create a temporary file");
     // Keep the permissions of the file being replaced; a new file gets the

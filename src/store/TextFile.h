@@ -20,7 +20,19 @@ std::optional<std::string> ReadWholeFile(const fs::path& file);
 // same folder, flushed to disk, then renamed over the target, so a crash
 // or a full disk never leaves a half-written file. False (and `error`)
 // when it could not be written; the old file is then untouched.
+// A name too long for the folder's file system is refused (ENAMETOOLONG)
+// before anything is created.
 bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* error = nullptr);
+
+// The longest file name the file system of `dir` takes.
+size_t NameMax(const fs::path& dir);
+// The pattern of the writer's temporary file for `name` in a folder whose
+// names may be `nameMax` bytes long: "." + name + ".XXXXXX", the name cut
+// when it would not fit.
+std::string TemporaryNameFor(const std::string& name, size_t nameMax);
+// Whether a file name has the shape of the writer's temporary files
+// (".", anything, ".", six letters or digits).
+bool IsTemporaryName(std::string_view name);
 
 // Every line followed by CR LF, the last one included.
 std::string JoinLines(const std::vector<std::string>& lines);

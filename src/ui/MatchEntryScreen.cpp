@@ -194,9 +194,8 @@ void MatchEntryScreen::btn_DataSaveClick() {
         w_.state.EntryFailed = true;
         return;
     }
-    WriteHomeMatch(host, w_.root, w_.state.EntryFailed, form);
     // A club outside the registry has no file of its own.
-    if (registeredAway) WriteAwayMatch(host, w_.root, w_.state.EntryFailed, form);
+    WriteMatch(host, w_.root, w_.state.EntryFailed, form, registeredAway);
 }
 
 void MatchEntryScreen::btn_DataReadClick() {

@@ -230,14 +230,14 @@ void NationalEntryScreen::btn_DataSave2Click() {
         failed = true;
         return;
     }
-    const EntryOutcome home = WriteHomeMatch(host, w_.root, failed, form);
+    // A typed opponent has no file of its own.
+    const MatchOutcome written = WriteMatch(host, w_.root, failed, form, awayChosen);
+    const EntryOutcome home = written.home, away = written.away;
     if (home == EntryOutcome::Written) {
         w_.SheetCommand(1, 0);
         w_.SheetCommand(62, 0);
         w_.SheetCommand(1, 0);
     }
-    // A typed opponent has no file of its own.
-    const EntryOutcome away = awayChosen ? WriteAwayMatch(host, w_.root, failed, form) : EntryOutcome::Written;
     // Said only when every file the match belongs in took it; a refused
     // side has said why.
     if (home == EntryOutcome::Written && away == EntryOutcome::Written) host.ShowMessage(Sj("データを書込みました。"));

@@ -256,6 +256,10 @@ void Window::Timer1Timer() {
     // One shot: the first run stops the timer for good.
     if (!frame->Timer1.Enabled()) return;
     frame->Timer1.SetEnabled(false);
+    // What a run that stopped half-way left is put right before anything
+    // is read.
+    session = std::make_unique<Session>(root.Root());
+    session->Recover(host);
     // One bad file must not leave the busy panel over the window or keep the
     // later steps from running: each step's error is shown once, when all
     // steps have run and the panel is gone.

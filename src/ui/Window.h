@@ -11,6 +11,7 @@
 #include "core/Host.h"
 #include "core/SheetCommands.h"
 #include "store/DataRoot.h"
+#include "store/Journal.h"
 #include "store/Settings.h"
 #include "ui/ControlRegistry.h"
 
@@ -86,6 +87,9 @@ public:
 
     Host& host;
     DataRoot root;
+    // This run on the data root: what an earlier run left half-done is
+    // found at start-up.
+    std::unique_ptr<Session> session;
     AppState state;
     DataSheet sheet;
     SheetCommands commands;

@@ -1,0 +1,57 @@
+#pragma once
+// Writes that belong together (a match in both clubs' files, a season's
+// archive and the shortened current file) and what the next start does
+// when the program stopped between them.
+//
+// Before the first file is written, an intent journal holding every file's
+// old and new content is written (atomically) into the data root; after
+// the last, it is removed. A journal found at start-up whose session is no
+// longer running tells of a write that stopped half-way: the user is told
+// once, and the write is completed or, at the user's word, undone. A
+// session also leaves a small marker in the data root while it runs; a
+// marker left by a session that is gone means it ended without cleaning
+// up, and the writer's temporary files it may have left are removed.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ks {
+
+class Host;
+namespace fs = std::filesystem;
+
+// One file of a write that belongs together with others.
+struct PlannedWrite {
+    fs::path file;
+    std::optional<std::string> before;  // nullopt: the file does not exist yet
+    std::string after;
+};
+
+// Writes each file atomically, in order, under an intent journal in
+// `root`. `what` (CP932) names the operation for the user. Returns per file
+// whether it was written; when the journal cannot be written, nothing is
+// written. A single file is written without a journal.
+std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes);
+
+// A running session on a data root: its marker lives as long as the
+// object.
+class Session {
+public:
+    explicit Session(fs::path root);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // What sessions that are gone left: their journals (each told to the
+    // user once, then completed or undone) and the writer's temporary
+    // files. Run once at start-up, before anything is read.
+    void Recover(Host& host);
+
+private:
+    fs::path root_;
+    fs::path marker_;
+};
+
+}  // namespace ks
