@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Guarded([&] { (void)stats::NationalTrendChart(sheet, mode); });
         sheet.ClearCells();
         fuzz::Guarded([&] { (void)stats::NationalHeadToHead(world, Sj("韓国"), f.country, sheet); });
-        (void)stats::LeaderValuesOf(std::string(file));
+        fuzz::Guarded([&] { (void)stats::LeaderValuesOf(std::string(file)); });
         break;
     }
     }
