@@ -75,6 +75,9 @@ TEST(SeasonRules, ChooseTheSeasonByYearAndMonth) {
     // A date that is no number stops the split before anything is written.
     EXPECT_THROW(season::Split(File({kHeader, M("2010-05-01"), "20x0,05,01,浦和,"}), SeasonRule::CalendarYear, 2010),
                  ConversionError);
+    // So does a line that ends before the month the rule needs.
+    for (const char* line : {"2011", "2011,", "2010"})
+        EXPECT_THROW(season::Split(File({kHeader, line}), SeasonRule::AutumnSpring, 2011), ConversionError) << line;
 }
 
 TEST(ClubYearSwitch, SpringAutumnMovesTheCalendarYearBeforeTheNewYear) {

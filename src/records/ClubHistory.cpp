@@ -178,7 +178,7 @@ void DrawHistory(const ClubHistory& h, Pool pool, DataSheet& sheet, const ClubCo
 }
 
 stats::SummaryGrid HistorySummary(const ClubHistory& h, Pool pool, std::string_view club) {
-    stats::SummaryGrid g{};
+    stats::SummaryGrid g;
     std::vector<std::string> title;
     switch (pool) {
         case Pool::Toto:

@@ -28,7 +28,7 @@ void ShowRound(Pool pool, std::string_view data, DataSheet& sheet, const ClubCol
 // GOAL3 one rate; mini toto the average rate of sheet A and of sheet B
 // over the rounds whose rate is known (unset when none is).
 struct HundredRounds {
-    stats::SummaryGrid grid{};
+    stats::SummaryGrid grid;
     std::optional<int> rate, rateA, rateB;
     int rounds = 0;
 };

@@ -197,7 +197,7 @@ stats::SummaryGrid IncomeTotals(const DataSheet& sheet) {
             // Nothing won is no win, however the 0 is written.
             if (won != 0) ++wins[p];
         }
-    stats::SummaryGrid g{};
+    stats::SummaryGrid g;
     const char* const titles[] = {"当選回", "購入金", "当選金", "収支"};
     for (int c = 0; c < 4; ++c) g[0][c + 1] = Sj(titles[c]);
     long long total[4] = {};

@@ -1,5 +1,7 @@
 #include "season/SeasonSplit.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "store/TextFile.h"
 
@@ -11,7 +13,9 @@ bool InSeason(std::string_view line, SeasonRule rule, int year) {
     // In 64 bits, so that no typed year overflows.
     const long long previous = static_cast<long long>(year) - 1;
     if (y != year && y != previous) return false;
-    const int month = StrToInt(line.substr(5, 2));
+    // A line too short to hold a month reads an empty month, which is no
+    // number either.
+    const int month = StrToInt(line.substr(std::min<size_t>(5, line.size()), 2));
     return y == year ? month <= 6 : month >= 7;
 }
 

@@ -23,7 +23,7 @@ constexpr int kHeadToHeadShown = 100;
 
 struct HeadToHeadView {
     int collected = 0;
-    SummaryGrid summary{};
+    SummaryGrid summary;
 };
 
 // Sheet command 38: the club's current season, then its archived seasons

@@ -54,7 +54,7 @@ MatchFileView SeasonMatchList(const ViewContext& ctx, std::string_view club, Dat
 // whichever name it was found under. The goals cells of the listed matches
 // must be integers (ConversionError otherwise).
 struct ArchivedSeasonView : MatchFileView {
-    SummaryGrid summary{};
+    SummaryGrid summary;
 };
 ArchivedSeasonView ArchivedSeason(const ViewContext& ctx, std::string_view club, int year,
                                   DataSheet& sheet);

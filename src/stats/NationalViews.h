@@ -23,7 +23,7 @@ std::string NationalDataModeLabel(int dataMode);
 void PaintCountry(Cell& cell);
 
 struct NationalFileView : MatchFileView {
-    SummaryGrid summary{};
+    SummaryGrid summary;
 };
 
 // Sheet command 14: "Data\Data_World\<country>.txt" onto the sheet (which

@@ -104,7 +104,7 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
     std::vector<Tally> byRegion(Regions().size());
     // The league matches with the most goals scored and conceded, J1 to J3.
     std::array<int, 3> mostScored{}, mostConceded{};
-    std::array<std::array<std::string, DataSheet::kColumns>, 3> topScored{}, topConceded{};
+    std::array<std::array<std::string, DataSheet::kColumns>, 3> topScored, topConceded;
     YearSpan years;
     ForEachSeason(archives, names, ctx.currentYear, years, [&](const SheetImage& season) {
         for (int r = 1; r < DataSheet::kRows; ++r) {

@@ -75,7 +75,7 @@ struct StandingsViewResult {
     size_t fileCnt = 0;    // edt_FileCnt: where the sheet stopped reading
     fs::path source;       // the file read
     std::string buffer;    // what was read of it
-    SummaryGrid totals{};  // SG_2: league matches, goals and goals per match
+    SummaryGrid totals;  // SG_2: league matches, goals and goals per match
 };
 StandingsViewResult StandingsView(const DataRoot& root, Host& host, int league,
                                   std::string_view year, DataSheet& sheet,

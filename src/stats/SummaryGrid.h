@@ -8,6 +8,9 @@ namespace ks::stats {
 
 constexpr int kSummaryRows = 8;  // a title row and up to seven seasons
 constexpr int kSummaryColumns = 6;
+// Declare grids without "{}": clang 14 crashes on value-initialising this
+// nested array of strings, and default initialisation gives the same
+// empty texts.
 using SummaryGrid = std::array<std::array<std::string, kSummaryColumns>, kSummaryRows>;
 
 }  // namespace ks::stats
