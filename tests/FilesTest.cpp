@@ -64,6 +64,35 @@ TEST(TextFile, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     EXPECT_EQ(entries, 1);
 }
 
+// Every name the file system takes can be written (the temporary name is
+// cut to fit); a longer one is refused before anything is created. The
+// match entry refuses a club whose file name would be too long with the
+// name message and writes neither file.
+TEST(TextFile, NamesUpToTheLimitAreWrittenLongerOnesRefused) {
+    TempDir dir;
+    const size_t limit = NameMax(dir.Path());
+    for (size_t length : {limit - 8, limit - 7, limit - 1, limit}) {
+        // Three-byte characters, then ASCII to the exact length.
+        std::string name;
+        while (name.size() + 3 <= length - 4) name += "\xe9\xb9\xbf";
+        while (name.size() < length - 4) name += "a";
+        name += ".txt";
+        ASSERT_EQ(name.size(), length);
+        EXPECT_TRUE(WriteFileAtomic(dir.Path() / name, "x")) << length;
+        EXPECT_EQ(ReadBytes(dir.Path() / name), "x");
+    }
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(dir.Path() / (std::string(limit + 1 - 4, 'b') + ".txt"), "x", &error));
+    EXPECT_NE(error.find("cannot create"), std::string::npos);
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path())) ++files;
+    EXPECT_EQ(files, 4u);  // the four written, no temporary
+
+    DataRoot root(dir.Path());
+    EXPECT_TRUE(root.File("", std::string(limit - 4, 'c'), ".txt"));
+    EXPECT_FALSE(root.File("", std::string(limit - 3, 'c'), ".txt"));
+}
+
 TEST(TextFile, FailedWriteKeepsTheOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
     TempDir t;

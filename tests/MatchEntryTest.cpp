@@ -1,5 +1,9 @@
 // Match entry: one match written into the files of both clubs, the
 // refusals and their messages, and the screen's other handlers.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <set>
 
@@ -22,9 +26,11 @@ using test::WriteLines;
 const char* const kHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
 
 struct Entry {
-    Entry() : window(host, dir.Path()), games(dir.Path() / "Data/Data_Team/Games") {
+    // On a tree of its own, or on `at` when given.
+    explicit Entry(const fs::path* at = nullptr)
+        : root(at ? *at : dir.Path()), window(host, root), games(root / "Data/Data_Team/Games") {
         // The home club's stadium comes from the built-in home-stadium table.
-        fs::create_directories(dir.Path() / "Data/Data_Studium");
+        fs::create_directories(root / "Data/Data_Studium");
         window.Construct(1366, 768);
         window.Timer1Timer();
         // What start-up reports about the bare tree is not these tests' subject.
@@ -62,6 +68,7 @@ struct Entry {
     std::string Club(const char* utf8) { return ReadBytes(games / utf8); }
 
     TempDir dir;
+    fs::path root;
     RecordingHost host;
     ui::Window window;
     fs::path games;
@@ -84,6 +91,64 @@ TEST(MatchEntry, TheExampleMatchGoesBelowTheHeaderOfBothFiles) {
                                           "2010,04,10,浦和,0,0,△,J1,埼玉,15,"}));
     EXPECT_EQ(t.Club("鹿島.txt"), Lines({kHeader, "2010,04,17,G大阪,1,2,×,J1,万博,18,",
                                          "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"}));
+}
+
+// A program killed at each step of the entry's save: the next start finds
+// the match in both files or in neither (as the user answers when it was
+// half-written), and nothing else is left in the tree.
+int g_killAtStep = 0;
+void KillAtStep(const char*) {
+    if (--g_killAtStep == 0) ::raise(SIGKILL);
+}
+
+TEST(MatchEntry, AnEntryKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
+    const std::string before1 = Lines({kHeader, "2010,04,10,浦和,0,0,△,J1,埼玉,15,"});
+    const std::string before2 = Lines({kHeader, "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"});
+    const std::string after1 = Lines({kHeader, "2010,04,17,鹿島,2,1,○,J1,万博,18,", "2010,04,10,浦和,0,0,△,J1,埼玉,15,"});
+    const std::string after2 =
+        Lines({kHeader, "2010,04,17,G大阪,1,2,×,J1,万博,18,", "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"});
+    // Steps of the save: the journal's rename, the home file's, the away
+    // file's, the journal's removal.
+    struct Case {
+        int step;
+        bool answer;
+        bool asked;
+        bool written;
+    };
+    for (const Case c : {Case{1, true, false, false}, Case{2, true, true, true}, Case{2, false, true, false},
+                         Case{3, true, true, true}, Case{3, false, true, false}, Case{4, false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " answer " << c.answer);
+        TempDir dir;
+        const fs::path root = dir.Path();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Entry t(&root);
+            t.FillExample();
+            g_killAtStep = c.step;
+            SetSaveStepHook(&KillAtStep);
+            t.Save();
+            ::_exit(3);  // not killed: the step was never reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+        {
+            RecordingHost host;
+            host.answers.push_back(c.answer);
+            ui::Window window(host, root);
+            window.Construct(1366, 768);
+            window.Timer1Timer();
+            EXPECT_EQ(host.answers.empty(), c.asked);
+            const fs::path games = root / "Data/Data_Team/Games";
+            EXPECT_EQ(ReadBytes(games / "G大阪.txt"), c.written ? after1 : before1);
+            EXPECT_EQ(ReadBytes(games / "鹿島.txt"), c.written ? after2 : before2);
+        }
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_NE(name[0], '.') << e.path();
+        }
+    }
 }
 
 TEST(MatchEntry, TheSameDateAgainIsRefusedForThatFileOnly) {

@@ -9,6 +9,7 @@
 #include "core/Host.h"
 #include "core/Messages.h"
 #include "store/DataRoot.h"
+#include "store/Journal.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
 #include "stats/ViewContext.h"
@@ -48,21 +49,28 @@ bool ReadForRewrite(Host& host, const fs::path& file, std::string& data) {
     return true;
 }
 
-bool Write(Host& host, const fs::path& file, const std::string& text, const char* afterwards = nullptr) {
-    std::string error;
-    if (WriteFileAtomic(file, text, &error)) return true;
-    std::string message = Sj(msg::kWriteFailed) + "\n" + ShownPath(file);
-    if (!error.empty()) message += "\n" + error;
-    if (afterwards) message += "\n" + Sj(afterwards);
-    host.ShowMessage(message);
-    return false;
-}
-
-// The archive first, then the current file.
-PairOutcome WriteBoth(Host& host, const fs::path& current, const std::string& remaining, const fs::path& archive,
-                      const std::string& archived) {
-    if (!Write(host, archive, archived)) return PairOutcome::Stopped;
-    if (!Write(host, current, remaining, kAlsoInArchive)) return PairOutcome::Stopped;
+// The archive first, then the current file, the two written together: a
+// program stopped between them is found at the next start, which finishes
+// (or undoes) the pair. A failed write stops the pair there.
+PairOutcome WriteBoth(Host& host, const DataRoot& root, const fs::path& current, const std::string& remaining,
+                      const fs::path& archive, const std::string& archived) {
+    std::error_code ec;
+    auto onDisk = [&](const fs::path& f) {
+        return fs::exists(f, ec) ? ReadWholeFile(f) : std::optional<std::string>();
+    };
+    const std::vector<PlannedWrite> pair{{archive, onDisk(archive), archived}, {current, onDisk(current), remaining}};
+    std::vector<std::string> errors;
+    const std::vector<bool> written =
+        WriteTogether(root.Root(), Sj("年度切り替え（") + FileNameText(current) + Sj("）"), pair, &errors);
+    auto report = [&](size_t i, const char* afterwards) {
+        std::string message = Sj(msg::kWriteFailed) + "\n" + ShownPath(pair[i].file);
+        if (!errors[i].empty()) message += "\n" + errors[i];
+        if (afterwards) message += "\n" + Sj(afterwards);
+        host.ShowMessage(message);
+        return PairOutcome::Stopped;
+    };
+    if (!written[0]) return report(0, nullptr);
+    if (!written[1]) return report(1, kAlsoInArchive);
     return PairOutcome::Switched;
 }
 
@@ -101,7 +109,7 @@ PairOutcome SwitchClub(Host& host, const DataRoot& root, const std::string& club
     fs::path current, archive;
     if (!PairOf(host, root, kGamesFolder, kGamesArchiveFolder, club, archiveYear, current, archive))
         return PairOutcome::Stopped;
-    return SwitchPair(host, current, archive, rule, year, when);
+    return SwitchPair(host, root, current, archive, rule, year, when);
 }
 
 // The current file, which must exist, read whole.
@@ -116,13 +124,14 @@ bool ReadCurrent(Host& host, const fs::path& current, std::string& data) {
 
 // The split file's season put above an existing archive's lines, when the
 // file holds matches and the person agrees.
-PairOutcome Merge(Host& host, const fs::path& current, const SplitFile& split, const fs::path& archive) {
+PairOutcome Merge(Host& host, const DataRoot& root, const fs::path& current, const SplitFile& split,
+                  const fs::path& archive) {
     std::string old;
     if (!ReadForRewrite(host, archive, old)) return PairOutcome::Stopped;
     if (!split.HasMatches()) return PairOutcome::Unchanged;
     if (!host.AskYesNo(Sj(msg::kWarningCaption), Sj(kOldArchive) + ShownPath(archive) + Sj(kAddToArchive)))
         return PairOutcome::Unchanged;
-    return WriteBoth(host, current, RemainingText(split), archive, MergedArchiveText(split, old));
+    return WriteBoth(host, root, current, RemainingText(split), archive, MergedArchiveText(split, old));
 }
 
 }  // namespace
@@ -132,18 +141,18 @@ std::string ShownPath(const fs::path& p) {
     return FileNameText(p);
 }
 
-PairOutcome SwitchPair(Host& host, const fs::path& current, const fs::path& archive, SeasonRule rule, int year,
-                       WriteWhen when) {
+PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current, const fs::path& archive,
+                       SeasonRule rule, int year, WriteWhen when) {
     std::string data;
     if (!ReadCurrent(host, current, data)) return PairOutcome::Stopped;
     const SplitFile split = Split(data, rule, year);
     std::error_code ec;
-    if (fs::exists(archive, ec)) return Merge(host, current, split, archive);
+    if (fs::exists(archive, ec)) return Merge(host, root, current, split, archive);
 
     const bool write = when == WriteWhen::Always || (when == WriteWhen::AnyMatch && split.HasMatches()) ||
                        (when == WriteWhen::SeasonFound && !split.moved.empty());
     if (!write) return PairOutcome::Unchanged;
-    return WriteBoth(host, current, RemainingText(split), archive, ArchiveText(split));
+    return WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
 }
 
 bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText, bool autumnSpring,
@@ -192,15 +201,15 @@ bool NationalYearSwitchAll(Host& host, const DataRoot& root, std::string_view ye
         std::error_code ec;
         PairOutcome outcome;
         if (!fs::exists(archive, ec)) {
-            outcome = WriteBoth(host, current, RemainingText(split), archive, ArchiveText(split));
+            outcome = WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
         } else if (host.AskYesNo(Sj(msg::kWarningCaption), ShownPath(archive) + Sj(kExtendArchive))) {
-            outcome = Merge(host, current, split, archive);
+            outcome = Merge(host, root, current, split, archive);
         } else if (host.AskYesNo(Sj(msg::kWarningCaption), ShownPath(archive) + Sj(kReplaceArchive))) {
             std::string old;
             // A damaged archive is kept too: replacing it is the person's
             // choice only for a file the program could read whole.
             if (!ReadForRewrite(host, archive, old)) return false;
-            outcome = WriteBoth(host, current, RemainingText(split), archive, ArchiveText(split));
+            outcome = WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
         } else {
             outcome = PairOutcome::Unchanged;
         }
@@ -218,7 +227,7 @@ bool NationalYearSwitchOne(Host& host, const DataRoot& root, std::string_view ye
     MakeArchiveFolder(root, kWorldArchiveFolder);
     fs::path current, archive;
     if (!PairOf(host, root, kWorldFolder, kWorldArchiveFolder, country, year, current, archive)) return false;
-    if (SwitchPair(host, current, archive, SeasonRule::CalendarYear, year, WriteWhen::SeasonFound) ==
+    if (SwitchPair(host, root, current, archive, SeasonRule::CalendarYear, year, WriteWhen::SeasonFound) ==
         PairOutcome::Stopped)
         return false;
     host.ShowMessage(Sj(kCompleted));

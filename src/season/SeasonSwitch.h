@@ -42,8 +42,8 @@ enum class PairOutcome {
 // split when `when` holds; an existing one is extended after the question
 // "旧年度のファイル <archive> ファイルが存在します。既存ファイルにデータを
 // 追加しますか？" (asked only when the current file holds match lines).
-PairOutcome SwitchPair(Host& host, const fs::path& current, const fs::path& archive, SeasonRule rule, int year,
-                       WriteWhen when);
+PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current, const fs::path& archive,
+                       SeasonRule rule, int year, WriteWhen when);
 
 // The year switch of the clubs of one league, in list order: the new
 // year's text, the league format (autumn-to-spring or calendar years) and

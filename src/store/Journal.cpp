@@ -122,6 +122,7 @@ std::optional<Journal> ParseJournal(const fs::path& root, std::string_view text)
 fs::path JournalPath(const fs::path& root) { return root / (std::string(kJournalPrefix) + std::to_string(::getpid())); }
 
 void RemoveDurably(const fs::path& file) {
+    SaveStep("remove");
     std::error_code ec;
     fs::remove(file, ec);
     const int dfd = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
@@ -214,17 +215,23 @@ void RemoveTemporaries(const fs::path& root) {
 
 }  // namespace
 
-std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes) {
+std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes,
+                                std::vector<std::string>* errors) {
     std::vector<bool> written(writes.size(), false);
+    std::vector<std::string> why(writes.size());
     if (writes.size() == 1) {
-        written[0] = WriteFileAtomic(writes[0].file, writes[0].after);
-        return written;
+        written[0] = WriteFileAtomic(writes[0].file, writes[0].after, &why[0]);
+    } else if (!writes.empty()) {
+        const fs::path journal = JournalPath(root);
+        if (WriteFileAtomic(journal, JournalText(root, what, writes), &why[0])) {
+            for (size_t i = 0; i < writes.size(); ++i)
+                if (!(written[i] = WriteFileAtomic(writes[i].file, writes[i].after, &why[i]))) break;
+            // A write that failed was reported to the user by the caller:
+            // the journal goes either way.
+            RemoveDurably(journal);
+        }
     }
-    if (writes.empty()) return written;
-    const fs::path journal = JournalPath(root);
-    if (!WriteFileAtomic(journal, JournalText(root, what, writes))) return written;
-    for (size_t i = 0; i < writes.size(); ++i) written[i] = WriteFileAtomic(writes[i].file, writes[i].after);
-    RemoveDurably(journal);
+    if (errors) *errors = std::move(why);
     return written;
 }
 

@@ -31,9 +31,11 @@ struct PlannedWrite {
 
 // Writes each file atomically, in order, under an intent journal in
 // `root`. `what` (CP932) names the operation for the user. Returns per file
-// whether it was written; when the journal cannot be written, nothing is
+// whether it was written (and in `errors`, when given, why not): a failed
+// write stops the rest, and when the journal cannot be written nothing is
 // written. A single file is written without a journal.
-std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes);
+std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes,
+                                std::vector<std::string>* errors = nullptr);
 
 // A running session on a data root: its marker lives as long as the
 // object.

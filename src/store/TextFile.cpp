@@ -75,6 +75,15 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
+namespace {
+SaveStepHook g_saveStep = nullptr;
+}  // namespace
+
+void SetSaveStepHook(SaveStepHook hook) { g_saveStep = hook; }
+void SaveStep(const char* step) {
+    if (g_saveStep) g_saveStep(step);
+}
+
 size_t NameMax(const fs::path& dir) {
     const long n = ::pathconf(dir.c_str(), _PC_NAME_MAX);
     return n > 0 ? static_cast<size_t>(n) : 255;
@@ -137,6 +146,7 @@ bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* e
         errno = saved;
         return fail("cannot write");
     }
+    SaveStep("rename");
     if (::rename(tmpl.c_str(), file.c_str()) != 0) {
         int saved = errno;
         ::unlink(tmpl.c_str());

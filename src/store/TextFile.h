@@ -24,6 +24,13 @@ std::optional<std::string> ReadWholeFile(const fs::path& file);
 // before anything is created.
 bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* error = nullptr);
 
+// For crash trials: called at the steps of a save where a stopped program
+// leaves something behind ("rename" just before a temporary file replaces
+// its target, "remove" just before a journal is removed). Null: none.
+using SaveStepHook = void (*)(const char* step);
+void SetSaveStepHook(SaveStepHook hook);
+void SaveStep(const char* step);
+
 // The longest file name the file system of `dir` takes.
 size_t NameMax(const fs::path& dir);
 // The pattern of the writer's temporary file for `name` in a folder whose
