@@ -1,5 +1,8 @@
 // kicksight-driver: runs a script of user actions against the window model
 // and prints what a person would have seen.
+#include <signal.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -7,8 +10,18 @@
 
 #include "ScriptDriver.h"
 #include "store/DataLocation.h"
+#include "store/TextFile.h"
 
 namespace {
+
+// Crash trials: with KICKSIGHT_CRASH_AT=N in the environment the driver
+// kills itself at the Nth step of its saves (each rename of a written file
+// over its target, each removal of a journal), as a power cut or a killed
+// process would stop it there.
+int g_crashAt = 0;
+void CrashAtStep(const char*) {
+    if (--g_crashAt == 0) ::raise(SIGKILL);
+}
 
 int Usage() {
     std::cerr << "usage: kicksight-driver [--root DIR] [--today YYYY-MM-DD] [--screen WxH] SCRIPT\n";
@@ -43,6 +56,10 @@ int main(int argc, char** argv) {
         }
     }
     if (scriptPath.empty()) return Usage();
+    if (const char* at = std::getenv("KICKSIGHT_CRASH_AT"); at && std::atoi(at) > 0) {
+        g_crashAt = std::atoi(at);
+        ks::SetSaveStepHook(&CrashAtStep);
+    }
     options.root = std::filesystem::absolute(options.root).lexically_normal();
     if (scriptPath == "-") return ks::RunScript(options, std::cin, std::cout, std::cerr);
     std::ifstream in(scriptPath);

@@ -194,6 +194,9 @@ void Window::HideBusy() {
 void Window::Construct(int screenWidth, int screenHeight) {
     if (constructed_) return;
     constructed_ = true;
+    // This run is marked on the data root before anything is written, so a
+    // run stopped at any point is known to the next one.
+    session = std::make_unique<Session>(root.Root());
     // 1. The controls exist from the window model's own construction.
     // 2. Digits-only input for the temperature and data boxes.
     dates->SetDigitsOnly();
@@ -256,9 +259,9 @@ void Window::Timer1Timer() {
     // One shot: the first run stops the timer for good.
     if (!frame->Timer1.Enabled()) return;
     frame->Timer1.SetEnabled(false);
-    // What a run that stopped half-way left is put right before anything
+    // What a run that stopped half-way left is put right before the data
     // is read.
-    session = std::make_unique<Session>(root.Root());
+    if (!session) session = std::make_unique<Session>(root.Root());
     session->Recover(host);
     // One bad file must not leave the busy panel over the window or keep the
     // later steps from running: each step's error is shown once, when all

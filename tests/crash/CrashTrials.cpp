@@ -1,0 +1,210 @@
+// Crash trials: the driver is killed while it saves each kind of file, at
+// every step of the save (each rename of a written file over its target,
+// each removal of a journal: the driver's KICKSIGHT_CRASH_AT) and at random
+// moments (SIGKILL from outside after a random delay). After each kill the
+// program starts once more on the same tree (questions answered Yes), and
+// then every file must hold its old or its new content, a match must stand
+// in both clubs' files or in neither, a season must be in its archive or in
+// the current file (never in neither), and the tree must hold nothing else
+// (no temporary file, no journal, no session marker).
+//
+//   kicksight_crash_trials [TRIALS]     (default 1000)
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DemoData.h"
+#include "core/Cp932.h"
+#include "store/TextFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tree = std::map<std::string, std::string>;  // relative path -> bytes
+
+struct Scenario {
+    const char* name;
+    const char* script;  // UTF-8 driver script
+    // Extra check of a recovered tree against the old and the new one.
+    bool (*consistent)(const Tree& now, const Tree& old, const Tree& neu, std::string& why);
+};
+
+Tree Read(const fs::path& root) {
+    Tree t;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        t[e.path().lexically_relative(root).generic_string()] = *ks::ReadWholeFile(e.path());
+    }
+    return t;
+}
+
+bool SameSide(const Tree& now, const Tree& old, const Tree& neu, const std::vector<std::string>& files,
+              std::string& why) {
+    int newer = 0, older = 0;
+    for (const std::string& f : files) {
+        auto n = now.find(f), o = old.find(f), w = neu.find(f);
+        if (n != now.end() && w != neu.end() && n->second == w->second && (o == old.end() || o->second != w->second))
+            ++newer;
+        else
+            ++older;
+    }
+    if (newer != 0 && older != 0) {
+        why = "written in part";
+        return false;
+    }
+    return true;
+}
+
+bool MatchInBothOrNeither(const Tree& now, const Tree& old, const Tree& neu, std::string& why) {
+    return SameSide(now, old, neu, {"Data/Data_Team/Games/G大阪.txt", "Data/Data_Team/Games/鹿島.txt"}, why);
+}
+
+// Each club of the switch: its new archive there exactly when its current
+// file is the shortened one.
+bool SeasonInArchiveOrCurrent(const Tree& now, const Tree& old, const Tree& neu, std::string& why) {
+    for (const auto& [path, bytes] : neu) {
+        if (path.rfind("Data/Data_Team/Games/Old/", 0) != 0 || old.count(path)) continue;
+        const std::string file = path.substr(std::string("Data/Data_Team/Games/Old/").size());
+        const std::string club = file.substr(0, file.size() - std::string("2010.txt").size());
+        if (!SameSide(now, old, neu, {path, "Data/Data_Team/Games/" + club + ".txt"}, why)) {
+            why += " (" + club + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NothingMore(const Tree&, const Tree&, const Tree&, std::string&) { return true; }
+
+const Scenario kScenarios[] = {
+    {"match entry",
+     "key F2\ntext edt_DataYear 2010\nselect cb_DataMon 4\nselect cb_DataDay 17\n"
+     "select cb_DataHome G大阪\nselect cb_DataAway 鹿島\nselect cb_DataScore1 2\nselect cb_DataScore2 1\n"
+     "select cb_DataGameCate J1\nselect cb_DataStudiam 選択\ntext edt_DataStudiam 万博\ntext edt_DataTemp 18\n"
+     "click btn_DataSave\n",
+     &MatchInBothOrNeither},
+    {"data-edit save", "select cb_TeamJ1 鹿島\nkey ESC\nclick m4_8\ncell 19 21\nclick btn_DataWrite\n", &NothingMore},
+    {"settings", "key F4\nindex rg_LeagueStyle 1\n", &NothingMore},
+    {"year switch", "key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n", &SeasonInArchiveOrCurrent},
+};
+
+fs::path g_driver;
+
+// Runs the driver on `root` with `script`; kills it at save step `crashAt`
+// (0: never) or from outside after `killAfter` (zero: never). Returns
+// whether it was killed.
+bool RunDriver(const fs::path& root, const fs::path& script, int crashAt,
+               std::chrono::microseconds killAfter = std::chrono::microseconds(0)) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        std::perror("fork");
+        std::exit(2);
+    }
+    if (pid == 0) {
+        if (crashAt > 0) ::setenv("KICKSIGHT_CRASH_AT", std::to_string(crashAt).c_str(), 1);
+        if (!std::freopen("/dev/null", "w", stdout)) ::_exit(4);
+        ::execl(g_driver.c_str(), g_driver.c_str(), "--root", root.c_str(), "--today", "2010-04-17",
+                script.c_str(), static_cast<char*>(nullptr));
+        ::_exit(5);
+    }
+    if (killAfter.count() > 0) {
+        std::this_thread::sleep_for(killAfter);
+        ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        std::cerr << "the driver failed (exit " << WEXITSTATUS(status) << ")\n";
+        std::exit(2);
+    }
+    return WIFSIGNALED(status);
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int trials = argc > 1 ? std::atoi(argv[1]) : 1000;
+    g_driver = KICKSIGHT_DRIVER_PATH;
+    char tmpl[] = "/tmp/kicksight-crash-XXXXXX";
+    if (!::mkdtemp(tmpl)) return 2;
+    const fs::path work = tmpl;
+    const fs::path pristine = work / "pristine", done = work / "done", trial = work / "trial";
+    if (!ks::demo::MakeDemoTree(pristine, {2010, 4, 17}, nullptr)) return 2;
+    const fs::path restart = work / "restart.txt";
+    std::ofstream(restart) << "\n";
+    const Tree old = Read(pristine);
+
+    std::mt19937 random(20261214);
+    int run = 0, failures = 0, stepKills = 0, timedKills = 0;
+    const int perScenario = std::max(1, trials / static_cast<int>(std::size(kScenarios)));
+    for (const Scenario& s : kScenarios) {
+        const fs::path script = work / "script.txt";
+        std::ofstream(script) << s.script;
+        // The save run whole: the new tree, and how long a run takes.
+        Copy(pristine, done);
+        const auto t0 = std::chrono::steady_clock::now();
+        RunDriver(done, script, 0);
+        const auto runTime = std::chrono::steady_clock::now() - t0;
+        const Tree neu = Read(done);
+        if (neu == old) {
+            std::cerr << s.name << ": the script changed nothing\n";
+            return 2;
+        }
+        auto check = [&](const char* how, long long at) {
+            std::string why;
+            const Tree now = Read(trial);
+            for (const auto& [path, bytes] : now) {
+                auto o = old.find(path), n = neu.find(path);
+                if ((o == old.end() || o->second != bytes) && (n == neu.end() || n->second != bytes))
+                    why = path + (o == old.end() && n == neu.end() ? " should not be there" : " is neither old nor new");
+            }
+            for (const auto& [path, bytes] : old)
+                if (!now.count(path) && neu.count(path)) why = path + " is gone";
+            if (why.empty()) s.consistent(now, old, neu, why);
+            if (!why.empty()) {
+                ++failures;
+                std::cerr << s.name << ", killed " << how << " " << at << ": " << why << "\n";
+            }
+        };
+        // Every step of the save, then random moments up to the run's length.
+        int made = 0;
+        for (int step = 1; made < perScenario; ++step) {
+            Copy(pristine, trial);
+            if (!RunDriver(trial, script, step)) break;  // past the last step
+            ++stepKills;
+            RunDriver(trial, restart, 0);
+            check("at step", step);
+            ++made;
+        }
+        const long long span = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
+        for (; made < perScenario; ++made) {
+            Copy(pristine, trial);
+            const long long after = 1 + static_cast<long long>(random() % static_cast<unsigned>(std::max(1LL, span)));
+            if (RunDriver(trial, script, 0, std::chrono::microseconds(after))) ++timedKills;
+            RunDriver(trial, restart, 0);
+            check("after (µs)", after);
+        }
+        run += made;
+    }
+    fs::remove_all(work);
+    std::cout << run << " trials (" << stepKills << " killed at a step of a save, " << timedKills
+              << " at a random moment), " << failures << " failures\n";
+    return failures == 0 ? 0 : 1;
+}
