@@ -4,7 +4,7 @@
 // beside it the bare whole-file read of the files the import touches (the
 // two name tables, the home-stadium table and the twenty clubs' current
 // seasons), which is the least any import must do, and that read with the
-// club files' atomic writes; the ratios come from the same run.
+// writes a crash-safe import makes; the ratios come from the same run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -100,7 +100,8 @@ double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 
 // Each iteration times the import, then (untimed for the benchmark, timed
 // for the counters) the bare read of the files it touches and that read
-// with the twenty atomic writes of the club files no import can avoid.
+// with the writes no crash-safe import can avoid: per match a journal and
+// the two clubs' files, each atomic, and the journal's removal.
 void BM_ImportMatchday(benchmark::State& state) {
     ImportTree& t = Tree();
     ks::bench::BenchHost host({2010, 12, 4});
@@ -129,7 +130,14 @@ void BM_ImportMatchday(benchmark::State& state) {
         const auto t2 = Clock::now();
         for (size_t i = 0; i < t.touched.size(); ++i) {
             auto data = ks::ReadWholeFile(t.touched[i]);
-            if (i < t.before.size()) ks::WriteFileAtomic(t.touched[i], *data);
+            if (i >= t.before.size()) continue;
+            // Each match: its journal, then both clubs' files, then the
+            // journal's removal.
+            const fs::path journal = t.dir / ".journal";
+            if (i % 2 == 0) ks::WriteFileAtomic(journal, *data);
+            ks::WriteFileAtomic(t.touched[i], *data);
+            std::error_code ec;
+            if (i % 2 == 1) fs::remove(journal, ec);
         }
         readWriteSeconds += Seconds(t2);
         state.ResumeTiming();

@@ -2,9 +2,10 @@
 // two seasons of 38 matches and thirty older seasons in the archive folder
 // (1,800 files): the finished season goes to a new archive and the current
 // file is rewritten. Beside it, in the same run, the bare whole-file read of
-// the same sixty files, and that read with the two atomic writes per club
-// the switch cannot do without; the switch's counters give its ratio to
-// both. The tree is laid again, untimed, before each switch.
+// the same sixty files, and that read with the writes per club the switch
+// cannot do without (its journal, the archive and the current file, each
+// atomic, and the journal's removal); the switch's counters give its ratio
+// to both. The tree is laid again, untimed, before each switch.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -78,16 +79,18 @@ struct Tree {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// The least a switch must do: read each file, write two files atomically.
-void ReadAndWriteTwoPerClub(const Tree& t) {
+// The least a switch must do: read each file, write three files
+// atomically (the journal, the archive, the current file), remove one.
+void ReadAndWriteThreePerClub(const Tree& t) {
     const fs::path scratch = t.dir / "scratch";
     std::error_code ec;
     fs::create_directories(scratch, ec);
     for (size_t i = 0; i < t.files.size(); ++i) {
         auto data = ks::ReadWholeFile(t.files[i]);
         benchmark::DoNotOptimize(data);
-        ks::WriteFileAtomic(scratch / ("a" + std::to_string(i) + ".txt"), *data);
-        ks::WriteFileAtomic(scratch / ("b" + std::to_string(i) + ".txt"), *data);
+        for (const char* k : {"j", "a", "b"})
+            ks::WriteFileAtomic(scratch / (k + std::to_string(i) + ".txt"), *data);
+        fs::remove(scratch / ("j" + std::to_string(i) + ".txt"), ec);
     }
 }
 
@@ -113,7 +116,7 @@ void BM_ClubYearSwitch60(benchmark::State& state) {
         for (const fs::path& f : t.files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
         readSeconds += Seconds(t1);
         const auto t2 = Clock::now();
-        ReadAndWriteTwoPerClub(t);
+        ReadAndWriteThreePerClub(t);
         readWriteSeconds += Seconds(t2);
         state.ResumeTiming();
     }

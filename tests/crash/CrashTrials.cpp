@@ -1,12 +1,14 @@
-// Crash trials: the driver is killed while it saves each kind of file, at
-// every step of the save (each rename of a written file over its target,
-// each removal of a journal: the driver's KICKSIGHT_CRASH_AT) and at random
-// moments (SIGKILL from outside after a random delay). After each kill the
-// program starts once more on the same tree (questions answered Yes), and
-// then every file must hold its old or its new content, a match must stand
-// in both clubs' files or in neither, a season must be in its archive or in
-// the current file (never in neither), and the tree must hold nothing else
-// (no temporary file, no journal, no session marker).
+// Crash trials: the driver is killed while it saves each kind of file (a
+// match entry, a data-edit save, the settings, the income book, the year
+// switch), at every step of the save (each rename of a written file over
+// its target, each removal of a journal: the driver's KICKSIGHT_CRASH_AT)
+// and at random moments (SIGKILL from outside after a random delay). After
+// each kill the program starts once more on the same tree (questions
+// answered Yes), and then every file must hold its old or its new content,
+// a match must stand in both clubs' files or in neither, a season must be
+// in its archive or in the current file (never in neither), and the tree
+// must hold nothing else (no temporary file, no journal, no session
+// marker).
 //
 //   kicksight_crash_trials [TRIALS]     (default 1000)
 #include <signal.h>
@@ -97,6 +99,8 @@ const Scenario kScenarios[] = {
      &MatchInBothOrNeither},
     {"data-edit save", "select cb_TeamJ1 鹿島\nkey ESC\nclick m4_8\ncell 19 21\nclick btn_DataWrite\n", &NothingMore},
     {"settings", "key F4\nindex rg_LeagueStyle 1\n", &NothingMore},
+    {"income book", "text edt_IC_year 2010\ntext edt_IC_cnt 5\ntext edt_IC_toto1 500\nclick btn_DataSave3\n",
+     &NothingMore},
     {"year switch", "key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n", &SeasonInArchiveOrCurrent},
 };
 
