@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Baselines.h"
 #include "BenchHost.h"
 #include "DemoData.h"
 #include "core/Convert.h"
@@ -95,9 +95,6 @@ ImportTree& Tree() {
     return tree;
 }
 
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
 // Each iteration times the import, then (untimed for the benchmark, timed
 // for the counters) the bare read of the files it touches and that read
 // with the writes no crash-safe import can avoid: per match a journal and
@@ -114,43 +111,35 @@ void BM_ImportMatchday(benchmark::State& state) {
     import.rg_WEB.SetIndex(3);
     import.rg_WEBClick();
     import.m_Data2.SetLines(t.lines);
-    double importSeconds = 0, readSeconds = 0, readWriteSeconds = 0;
+    ks::bench::WriterBaselines baselines;
     for (auto _ : state) {
         state.PauseTiming();
         t.Restore();
         import.m_CopyEnd.ClearLines();
         state.ResumeTiming();
-        const auto t0 = Clock::now();
-        w.Invoke([&] { import.btn_Copy2Click(); });
-        importSeconds += Seconds(t0);
-        state.PauseTiming();
-        const auto t1 = Clock::now();
-        for (const fs::path& f : t.touched) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
-        readSeconds += Seconds(t1);
-        const auto t2 = Clock::now();
-        for (size_t i = 0; i < t.touched.size(); ++i) {
-            auto data = ks::ReadWholeFile(t.touched[i]);
-            if (i >= t.before.size()) continue;
-            // Each match: its journal, then both clubs' files, then the
-            // journal's removal.
-            const fs::path journal = t.dir / ".journal";
-            if (i % 2 == 0) ks::WriteFileAtomic(journal, *data);
-            ks::WriteFileAtomic(t.touched[i], *data);
-            std::error_code ec;
-            if (i % 2 == 1) fs::remove(journal, ec);
-        }
-        readWriteSeconds += Seconds(t2);
-        state.ResumeTiming();
+        baselines.Iteration(
+            state, [&] { w.Invoke([&] { import.btn_Copy2Click(); }); },
+            [&] {
+                for (const fs::path& f : t.touched) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
+            },
+            [&] {
+                for (size_t i = 0; i < t.touched.size(); ++i) {
+                    auto data = ks::ReadWholeFile(t.touched[i]);
+                    if (i >= t.before.size()) continue;
+                    // Each match: its journal, then both clubs' files, then
+                    // the journal's removal.
+                    const fs::path journal = t.dir / ".journal";
+                    if (i % 2 == 0) ks::WriteFileAtomic(journal, *data);
+                    ks::WriteFileAtomic(t.touched[i], *data);
+                    std::error_code ec;
+                    if (i % 2 == 1) fs::remove(journal, ec);
+                }
+            });
     }
     const auto& log = import.m_CopyEnd.Lines();
     if (log.empty() || log.back() != ks::Sj("10試合書込") || host.messages)
         state.SkipWithError("the matchday was not imported whole");
-    const double n = static_cast<double>(state.iterations());
-    state.counters["files"] = static_cast<double>(t.touched.size());
-    state.counters["read_ms"] = readSeconds / n * 1e3;
-    state.counters["ratio"] = readSeconds > 0 ? importSeconds / readSeconds : 0;
-    state.counters["read_write_ms"] = readWriteSeconds / n * 1e3;
-    state.counters["ratio_rw"] = readWriteSeconds > 0 ? importSeconds / readWriteSeconds : 0;
+    baselines.Report(state, t.touched.size());
 }
 BENCHMARK(BM_ImportMatchday)->Unit(benchmark::kMillisecond);
 

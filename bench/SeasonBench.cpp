@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Baselines.h"
 #include "BenchHost.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
@@ -76,9 +76,6 @@ struct Tree {
     std::vector<fs::path> files, switched;
 };
 
-using Clock = std::chrono::steady_clock;
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
 // The least a switch must do: read each file, write three files
 // atomically (the journal, the archive, the current file), remove one.
 void ReadAndWriteThreePerClub(const Tree& t) {
@@ -103,30 +100,20 @@ void BM_ClubYearSwitch60(benchmark::State& state) {
     Tree& t = Data();
     ks::DataRoot root(t.dir);
     ks::bench::BenchHost host{ks::Date{kNewYear, 1, 10}};
-    double switchSeconds = 0, readSeconds = 0, readWriteSeconds = 0;
+    ks::bench::WriterBaselines baselines;
     for (auto _ : state) {
         state.PauseTiming();
         t.Lay();
         state.ResumeTiming();
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(ks::season::ClubYearSwitch(host, root, "2011", false, t.clubs));
-        switchSeconds += Seconds(t0);
-        state.PauseTiming();
-        const auto t1 = Clock::now();
-        for (const fs::path& f : t.files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
-        readSeconds += Seconds(t1);
-        const auto t2 = Clock::now();
-        ReadAndWriteThreePerClub(t);
-        readWriteSeconds += Seconds(t2);
-        state.ResumeTiming();
+        baselines.Iteration(
+            state, [&] { benchmark::DoNotOptimize(ks::season::ClubYearSwitch(host, root, "2011", false, t.clubs)); },
+            [&] {
+                for (const fs::path& f : t.files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
+            },
+            [&] { ReadAndWriteThreePerClub(t); });
     }
     t.Lay();
-    const double n = static_cast<double>(state.iterations());
-    state.counters["files"] = static_cast<double>(t.files.size());
-    state.counters["read_ms"] = readSeconds / n * 1e3;
-    state.counters["ratio"] = readSeconds > 0 ? switchSeconds / readSeconds : 0;
-    state.counters["read_write_ms"] = readWriteSeconds / n * 1e3;
-    state.counters["ratio_rw"] = readWriteSeconds > 0 ? switchSeconds / readWriteSeconds : 0;
+    baselines.Report(state, t.files.size());
 }
 BENCHMARK(BM_ClubYearSwitch60)->Unit(benchmark::kMillisecond);
 
