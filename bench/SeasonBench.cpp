@@ -77,17 +77,24 @@ struct Tree {
 };
 
 // The least a switch must do: read each file, write three files
-// atomically (the journal, the archive, the current file), remove one.
+// atomically where the switch writes them (the journal in the data root,
+// the archive in the archive folder, the current file beside the others),
+// remove the journal.
 void ReadAndWriteThreePerClub(const Tree& t) {
-    const fs::path scratch = t.dir / "scratch";
     std::error_code ec;
-    fs::create_directories(scratch, ec);
     for (size_t i = 0; i < t.files.size(); ++i) {
         auto data = ks::ReadWholeFile(t.files[i]);
         benchmark::DoNotOptimize(data);
-        for (const char* k : {"j", "a", "b"})
-            ks::WriteFileAtomic(scratch / (k + std::to_string(i) + ".txt"), *data);
-        fs::remove(scratch / ("j" + std::to_string(i) + ".txt"), ec);
+        const std::string n = std::to_string(i) + ".txt";
+        ks::WriteFileAtomic(t.dir / ("j" + n), *data);
+        ks::WriteFileAtomic(t.games / "Old" / ("a" + n), *data);
+        ks::WriteFileAtomic(t.games / ("b" + n), *data);
+        fs::remove(t.dir / ("j" + n), ec);
+    }
+    for (size_t i = 0; i < t.files.size(); ++i) {
+        const std::string n = std::to_string(i) + ".txt";
+        fs::remove(t.games / "Old" / ("a" + n), ec);
+        fs::remove(t.games / ("b" + n), ec);
     }
 }
 
