@@ -1,6 +1,10 @@
 #pragma once
 // What the small test tree and the rich demonstration database share: the
 // data folders, the match files' header line and the kick-off temperatures.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace ks::demo {
 
 inline constexpr const char* kDemoMatchHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
@@ -12,6 +16,24 @@ inline constexpr const char* kDemoFolders[] = {
     "Data/Data_Rank/J2", "Data/Data_Rank/J3",      "Data/Data_Toto/Income", "Data/Data_MiniToto",
     "Data/Data_TotoGoal", "Data/Data_Search",
 };
+
+// Lays the data folders in `root`, which must not hold a data tree yet.
+// False (and `error`) otherwise.
+inline bool LayDemoFolders(const std::filesystem::path& root, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::exists(root / "Data", ec)) {
+        if (error) *error = "a Data folder is already there";
+        return false;
+    }
+    for (const char* f : kDemoFolders) {
+        std::filesystem::create_directories(root / f, ec);
+        if (ec) {
+            if (error) *error = ec.message();
+            return false;
+        }
+    }
+    return true;
+}
 
 // A kick-off temperature for the month, from a simple generator's `seed`.
 inline int DemoTemperature(int month, unsigned& seed) {

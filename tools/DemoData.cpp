@@ -127,18 +127,7 @@ bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* er
 }  // namespace
 
 bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
-    std::error_code ec;
-    if (fs::exists(root / "Data", ec)) {
-        if (error) *error = "a Data folder is already there";
-        return false;
-    }
-    for (const char* f : kDemoFolders) {
-        fs::create_directories(root / f, ec);
-        if (ec) {
-            if (error) *error = ec.message();
-            return false;
-        }
-    }
+    if (!LayDemoFolders(root, error)) return false;
     bool ok = Write(root / "Setting/Setting.dat",
                     {"0x0100:0x0101", "0x0200:5000", "0x0300:5000", "0x0400:5000", "0x0500:0", "0x0600:0",
                      "0x0700:0", "0x1000:0", "0x2000:0", "F9"},

@@ -381,18 +381,7 @@ bool WriteNational(const fs::path& root, const std::vector<std::string>& countri
 }  // namespace
 
 bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, const DemoSize& size) {
-    std::error_code ec;
-    if (fs::exists(root / "Data", ec)) {
-        if (error) *error = "a Data folder is already there";
-        return false;
-    }
-    for (const char* f : kDemoFolders) {
-        fs::create_directories(root / f, ec);
-        if (ec) {
-            if (error) *error = ec.message();
-            return false;
-        }
-    }
+    if (!LayDemoFolders(root, error)) return false;
     const std::vector<Club> clubs = MakeClubs(size);
     std::vector<std::string> countries;
     if (size.countries > 0)

@@ -1,7 +1,6 @@
 // Saved standings files: the view with the league totals, the year lists,
 // and the positions written back into the clubs' match files.
 #include <cstdio>
-#include <system_error>
 #include <utility>
 
 #include "core/Convert.h"

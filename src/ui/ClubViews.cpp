@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
-#include <unordered_map>
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
