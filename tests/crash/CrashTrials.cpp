@@ -1,8 +1,11 @@
 // Crash trials: the driver is killed while it saves each kind of file (a
 // match entry, a data-edit save, the settings, the income book, the year
-// switch), at every step of the save (each rename of a written file over
-// its target, each removal of a journal: the driver's KICKSIGHT_CRASH_AT)
-// and at random moments (SIGKILL from outside after a random delay). After
+// switch, the registry lists and tables, a forecast round, a season's
+// standings, the league records): by strace at each rename and each
+// removal of files the run makes (where strace can trace), at every step of
+// the save by the driver's own count (each rename of a written file over its
+// target, each removal of a journal: KICKSIGHT_CRASH_AT), and at random
+// moments (SIGKILL from outside after a random delay). After
 // each kill the program starts once more on the same tree (questions
 // answered Yes), and then every file must hold its old or its new content,
 // a match must stand in both clubs' files or in neither, a season must be
@@ -11,6 +14,9 @@
 // marker).
 //
 //   kicksight_crash_trials [TRIALS]     (default 1000)
+//
+// TRIALS kills in all, shared evenly among the scenarios; a scenario's
+// strace kills are all made even where they pass its share.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,29 +108,60 @@ const Scenario kScenarios[] = {
     {"income book", "text edt_IC_year 2010\ntext edt_IC_cnt 5\ntext edt_IC_toto1 500\nclick btn_DataSave3\n",
      &NothingMore},
     {"year switch", "key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n", &SeasonInArchiveOrCurrent},
+    // A new club in the J1 list: its match file, then each league's list.
+    {"club lists", "click m6_2\ncell 50 柏\nclick btn_TeamEditSave\n", &NothingMore},
+    {"club colours", "click m6_4\ncell 21 10\ncell 22 20\ncell 23 30\nclick btn_ClubEditSave\n", &NothingMore},
+    {"club names", "click N8\ncell 11 住友金属\nclick btn_NameSave\n", &NothingMore},
+    {"stadiums", "click m6_3\ncell 12 カシマ2\nclick btn_StudiumEditSave\n", &NothingMore},
+    {"import names", "click N4\ncell 44 ガンバ2\nclick btn_Save5\n", &NothingMore},
+    // A toto forecast under the proposed name, and the round range in the settings.
+    {"forecast round",
+     "text edt_TotoCnt 512\nindex cb_TotoHome1 1\nindex cb_TotoAway1 3\ncheck cb_Toto1_2 1\n"
+     "index cb_TotoHome2 2\nindex cb_TotoAway2 4\ncheck cb_Toto2_1 1\nclick btn_TotoOutput\n",
+     &NothingMore},
+    // The season's J1 standings over the demo's file, and the J1 list in their order.
+    {"standings", "key F2\ntext edt_DataYear3 2010\nclick btn_ResultMake\nclick btn_ResultSave\n", &NothingMore},
+    {"league records", "key F1\nclick btn_Read6\n", &NothingMore},
 };
 
 fs::path g_driver;
 
-// Runs the driver on `root` with `script`; kills it at save step `crashAt`
-// (0: never) or from outside after `killAfter` (zero: never). Returns
-// whether it was killed.
-bool RunDriver(const fs::path& root, const fs::path& script, int crashAt,
-               std::chrono::microseconds killAfter = std::chrono::microseconds(0)) {
+// How the driver is to be killed: at its own save step `crashAt` (the
+// driver's count), by strace at the `when`th call of `syscall`, or from
+// outside after `after`.
+struct Kill {
+    int crashAt = 0;
+    const char* syscall = nullptr;
+    int when = 0;
+    std::chrono::microseconds after{0};
+};
+
+// Runs the driver on `root` with `script`, killed as `kill` says (nothing:
+// runs to its end). Returns whether it was killed.
+bool RunDriver(const fs::path& root, const fs::path& script, const Kill& kill = {}) {
     const pid_t pid = ::fork();
     if (pid < 0) {
         std::perror("fork");
         std::exit(2);
     }
     if (pid == 0) {
-        if (crashAt > 0) ::setenv("KICKSIGHT_CRASH_AT", std::to_string(crashAt).c_str(), 1);
+        if (kill.crashAt > 0) ::setenv("KICKSIGHT_CRASH_AT", std::to_string(kill.crashAt).c_str(), 1);
         if (!std::freopen("/dev/null", "w", stdout)) ::_exit(4);
-        ::execl(g_driver.c_str(), g_driver.c_str(), "--root", root.c_str(), "--today", "2010-04-17",
-                script.c_str(), static_cast<char*>(nullptr));
+        if (kill.syscall) {
+            const std::string trace = std::string("trace=") + kill.syscall;
+            const std::string inject =
+                std::string("inject=") + kill.syscall + ":signal=KILL:when=" + std::to_string(kill.when);
+            ::execlp("strace", "strace", "-f", "-o", "/dev/null", "-e", trace.c_str(), "-e", inject.c_str(),
+                     g_driver.c_str(), "--root", root.c_str(), "--today", "2010-04-17", script.c_str(),
+                     static_cast<char*>(nullptr));
+        } else {
+            ::execl(g_driver.c_str(), g_driver.c_str(), "--root", root.c_str(), "--today", "2010-04-17",
+                    script.c_str(), static_cast<char*>(nullptr));
+        }
         ::_exit(5);
     }
-    if (killAfter.count() > 0) {
-        std::this_thread::sleep_for(killAfter);
+    if (kill.after.count() > 0) {
+        std::this_thread::sleep_for(kill.after);
         ::kill(pid, SIGKILL);
     }
     int status = 0;
@@ -134,6 +171,18 @@ bool RunDriver(const fs::path& root, const fs::path& script, int crashAt,
         std::exit(2);
     }
     return WIFSIGNALED(status);
+}
+
+// Whether strace can trace here (installed, and ptrace allowed).
+bool StraceWorks() {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen("/dev/null", "w", stderr)) ::_exit(4);
+        ::execlp("strace", "strace", "-o", "/dev/null", "true", static_cast<char*>(nullptr));
+        ::_exit(5);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void Copy(const fs::path& from, const fs::path& to) {
@@ -156,22 +205,25 @@ int main(int argc, char** argv) {
     const Tree old = Read(pristine);
 
     std::mt19937 random(20261214);
-    int run = 0, failures = 0, stepKills = 0, timedKills = 0;
-    const int perScenario = std::max(1, trials / static_cast<int>(std::size(kScenarios)));
+    int run = 0, failures = 0, syscallKills = 0, stepKills = 0, timedKills = 0;
+    const bool strace = StraceWorks();
+    if (!strace) std::cout << "strace cannot trace here: no kills at system calls\n";
+    const int scenarios = static_cast<int>(std::size(kScenarios));
+    const int perScenario = std::max(1, (trials + scenarios - 1) / scenarios);
     for (const Scenario& s : kScenarios) {
         const fs::path script = work / "script.txt";
         std::ofstream(script) << s.script;
         // The save run whole: the new tree, and how long a run takes.
         Copy(pristine, done);
         const auto t0 = std::chrono::steady_clock::now();
-        RunDriver(done, script, 0);
+        RunDriver(done, script);
         const auto runTime = std::chrono::steady_clock::now() - t0;
         const Tree neu = Read(done);
         if (neu == old) {
             std::cerr << s.name << ": the script changed nothing\n";
             return 2;
         }
-        auto check = [&](const char* how, long long at) {
+        auto check = [&](const std::string& how, long long at) {
             std::string why;
             const Tree now = Read(trial);
             for (const auto& [path, bytes] : now) {
@@ -187,13 +239,27 @@ int main(int argc, char** argv) {
                 std::cerr << s.name << ", killed " << how << " " << at << ": " << why << "\n";
             }
         };
-        // Every step of the save, then random moments up to the run's length.
+        // Every rename and every removal of the run killed by strace (from
+        // outside, before the call is carried out), every step of the save
+        // by the driver's own count, then random moments up to the run's length.
         int made = 0;
+        if (strace) {
+            for (const char* syscall : {"rename", "unlink"}) {
+                for (int when = 1;; ++when) {
+                    Copy(pristine, trial);
+                    if (!RunDriver(trial, script, {0, syscall, when})) break;  // past the last call
+                    ++syscallKills;
+                    RunDriver(trial, restart);
+                    check(std::string("at ") + syscall, when);
+                    ++made;
+                }
+            }
+        }
         for (int step = 1; made < perScenario; ++step) {
             Copy(pristine, trial);
-            if (!RunDriver(trial, script, step)) break;  // past the last step
+            if (!RunDriver(trial, script, {step})) break;  // past the last step
             ++stepKills;
-            RunDriver(trial, restart, 0);
+            RunDriver(trial, restart);
             check("at step", step);
             ++made;
         }
@@ -201,14 +267,15 @@ int main(int argc, char** argv) {
         for (; made < perScenario; ++made) {
             Copy(pristine, trial);
             const long long after = 1 + static_cast<long long>(random() % static_cast<unsigned>(std::max(1LL, span)));
-            if (RunDriver(trial, script, 0, std::chrono::microseconds(after))) ++timedKills;
-            RunDriver(trial, restart, 0);
+            if (RunDriver(trial, script, {0, nullptr, 0, std::chrono::microseconds(after)})) ++timedKills;
+            RunDriver(trial, restart);
             check("after (µs)", after);
         }
         run += made;
     }
     fs::remove_all(work);
-    std::cout << run << " trials (" << stepKills << " killed at a step of a save, " << timedKills
+    std::cout << run << " trials (" << syscallKills << " killed by strace at a rename or a removal, " << stepKills
+              << " at a step of a save, " << timedKills
               << " at a random moment), " << failures << " failures\n";
     return failures == 0 ? 0 : 1;
 }
