@@ -67,23 +67,6 @@ std::optional<fs::path> ScriptHost::OpenDialog(const fs::path& folder) {
     return result;
 }
 
-Date SystemToday() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
-}
-
-bool ParseDate(const std::string& s, Date& d) {
-    int y, m, day;
-    char a, b;
-    std::istringstream in(s);
-    if (!(in >> y >> a >> m >> b >> day) || a != '-' || b != '-' || !in.eof()) return false;
-    if (m < 1 || m > 12 || day < 1 || day > DaysInMonth(y, m)) return false;
-    d = {y, m, day};
-    return true;
-}
-
 namespace {
 
 struct LineError {

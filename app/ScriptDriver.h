@@ -71,9 +71,4 @@ struct DriverOptions {
 // could not be understood (the reason goes to `err`).
 int RunScript(const DriverOptions& options, std::istream& script, std::ostream& out, std::ostream& err);
 
-// Today from the real clock.
-Date SystemToday();
-// "YYYY-MM-DD"; false when malformed.
-bool ParseDate(const std::string& text, Date& out);
-
 }  // namespace ks

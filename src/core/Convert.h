@@ -49,6 +49,10 @@ struct Date {
 // Field by field as integers, year first: <0, 0, >0.
 int CompareDate(const Date& a, const Date& b);
 bool IsLeapYear(int year);
+// Today from the real clock (local time).
+Date SystemToday();
+// "YYYY-MM-DD" as a real date; false when malformed.
+bool ParseDate(const std::string& text, Date& out);
 int DaysInMonth(int year, int month);
 
 }  // namespace ks

@@ -45,6 +45,20 @@ struct SheetFile {
 // "Data\\Data_Result\\J1\\" (J2, J3) for league 0, 1, 2.
 std::string StandingsFolderPath(int league);
 
+// One club's line of a table.
+struct StandingsRow {
+    std::string club;
+    int points = 0, matches = 0, wins = 0, draws = 0, losses = 0, scored = 0, conceded = 0;
+    // One match of the club: its goals, and its mark "○", "△" or "×" (CP932).
+    void Count(int goalsFor, int goalsAgainst, std::string_view mark);
+};
+
+// The table onto the sheet as the standings computation lays it: the
+// cells cleared, the header, one row per club (at most 29, in the given
+// order), then sorted as command 15 sorts.
+void FillStandings(DataSheet& sheet, std::span<const StandingsRow> table, const ClubColorTable& colors,
+                   const ClubNameTable& names);
+
 // Sheet command 42 for league 0, 1 or 2: each club's league matches of the
 // season are counted from its current-season file (a missing file shows
 // its message and counts zeros), then the sheet's cells are cleared, the

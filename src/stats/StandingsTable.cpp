@@ -12,11 +12,6 @@ namespace {
 
 const char* const kLeagueNames[] = {"J1", "J2", "J3"};
 
-struct TableRow {
-    std::string club;
-    int points = 0, matches = 0, wins = 0, draws = 0, losses = 0, scored = 0, conceded = 0;
-};
-
 // Whether a match line of the sheet falls into the season.
 class SeasonFilter {
   public:
@@ -53,45 +48,24 @@ std::string StandingsFolderPath(int league) {
     return std::string("Data\\Data_Result\\") + kLeagueNames[league] + "\\";
 }
 
-std::optional<SheetFile> ComputeStandings(const DataRoot& root, Host& host, int league,
-                                          std::span<const std::string> clubs,
-                                          const StandingsSeason& season, DataSheet& sheet,
-                                          const ClubColorTable& colors,
-                                          const ClubNameTable& names) {
-    if (league < 0 || league > 2) return std::nullopt;
-    const std::string folderPath = StandingsFolderPath(league);
-    if (!root.FolderExists(folderPath)) return std::nullopt;
-    const std::string_view leagueName = kLeagueNames[league];
-    const SeasonFilter filter(season);
-    const std::string win = Sj("○"), draw = Sj("△");
-
-    std::vector<TableRow> table;
-    for (const std::string& club : clubs) {
-        if (club.empty() || static_cast<int>(table.size()) == kStandingsClubLimit) break;
-        TableRow row;
-        row.club = club;
-        if (std::optional<SheetImage> m = LoadSeasonMatches(root, host, club)) {
-            for (int r = 1; r < DataSheet::kRows; ++r) {
-                if (m->At(r, 7) != leagueName || !filter.Contains(m->At(r, 0), m->At(r, 1)))
-                    continue;
-                ++row.matches;
-                row.scored += StrToInt(m->At(r, 4));
-                row.conceded += StrToInt(m->At(r, 5));
-                std::string_view mark = m->At(r, 6);
-                if (mark == win) {
-                    row.points += 3;
-                    ++row.wins;
-                } else if (mark == draw) {
-                    row.points += 1;
-                    ++row.draws;
-                } else {
-                    ++row.losses;
-                }
-            }
-        }
-        table.push_back(std::move(row));
+void StandingsRow::Count(int goalsFor, int goalsAgainst, std::string_view mark) {
+    static const std::string win = Sj("○"), draw = Sj("△");
+    ++matches;
+    scored += goalsFor;
+    conceded += goalsAgainst;
+    if (mark == win) {
+        points += 3;
+        ++wins;
+    } else if (mark == draw) {
+        points += 1;
+        ++draws;
+    } else {
+        ++losses;
     }
+}
 
+void FillStandings(DataSheet& sheet, std::span<const StandingsRow> table, const ClubColorTable& colors,
+                   const ClubNameTable& names) {
     sheet.ClearCells();
     const char* header[] = {"順位", "チーム", "勝点", "試合", "勝",
                             "分",   "敗",     "得点", "失点", "得失差"};
@@ -101,8 +75,9 @@ std::optional<SheetFile> ComputeStandings(const DataRoot& root, Host& host, int 
         h.textColor = colors::kBlack;
         h.bold = true;
     }
-    for (size_t i = 0; i < table.size(); ++i) {
-        const TableRow& t = table[i];
+    const size_t rows = std::min<size_t>(table.size(), kStandingsClubLimit);
+    for (size_t i = 0; i < rows; ++i) {
+        const StandingsRow& t = table[i];
         const std::string texts[] = {IntToStr(static_cast<long long>(i + 1)),
                                      t.club,
                                      IntToStr(t.points),
@@ -118,6 +93,34 @@ std::optional<SheetFile> ComputeStandings(const DataRoot& root, Host& host, int 
     }
     sheet.Touch();
     SortStandings(sheet, colors, names);
+}
+
+std::optional<SheetFile> ComputeStandings(const DataRoot& root, Host& host, int league,
+                                          std::span<const std::string> clubs,
+                                          const StandingsSeason& season, DataSheet& sheet,
+                                          const ClubColorTable& colors,
+                                          const ClubNameTable& names) {
+    if (league < 0 || league > 2) return std::nullopt;
+    const std::string folderPath = StandingsFolderPath(league);
+    if (!root.FolderExists(folderPath)) return std::nullopt;
+    const std::string_view leagueName = kLeagueNames[league];
+    const SeasonFilter filter(season);
+
+    std::vector<StandingsRow> table;
+    for (const std::string& club : clubs) {
+        if (club.empty() || static_cast<int>(table.size()) == kStandingsClubLimit) break;
+        StandingsRow row;
+        row.club = club;
+        if (std::optional<SheetImage> m = LoadSeasonMatches(root, host, club)) {
+            for (int r = 1; r < DataSheet::kRows; ++r) {
+                if (m->At(r, 7) != leagueName || !filter.Contains(m->At(r, 0), m->At(r, 1)))
+                    continue;
+                row.Count(StrToInt(m->At(r, 4)), StrToInt(m->At(r, 5)), m->At(r, 6));
+            }
+        }
+        table.push_back(std::move(row));
+    }
+    FillStandings(sheet, table, colors, names);
     return SheetFile{root.Resolve(folderPath), season.year1 + ".txt"};
 }
 

@@ -166,26 +166,33 @@ bool SaveIncomeSheet(Host& host, const DataRoot& root, const DataSheet& sheet, S
     return SaveShownRows(host, root, sheet, false, Sj(kIncomeEditTitle), shown);
 }
 
+std::string StandingsText(const DataSheet& sheet) {
+    std::vector<std::string> lines;
+    for (int row = 0; row <= kLastRow; ++row) {
+        lines.push_back(RowLine(sheet, row));
+        if (row == kLastRow || DateCellsEmpty(sheet, row + 1)) break;
+    }
+    return JoinLines(lines);
+}
+
 bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet,
                         ShownFile& shown) {
     if (DateCellsEmpty(sheet, 1)) {
         host.ShowMessage(Sj(kSheetEmpty));
         return false;
     }
-    std::vector<std::string> lines;
     for (int row = 0; row <= kLastRow; ++row) {
         if (RowBreaksRecords(sheet, row)) {
             ShowBrokenRow(host, row);
             return false;
         }
-        lines.push_back(RowLine(sheet, row));
         if (row == kLastRow || DateCellsEmpty(sheet, row + 1)) break;
     }
     std::string current;
     if (shown.source && !SourceUnchanged(host, shown, current)) return false;
     auto target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
     if (!target) return false;
-    const std::string data = JoinLines(lines);
+    const std::string data = StandingsText(sheet);
     if (!Write(host, *target, data)) return false;
     std::error_code ec;
     if (shown.source && fs::equivalent(*target, *shown.source, ec)) shown.stamp = StampOf(data);

@@ -60,6 +60,10 @@ bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, Ap
 // title line "回,toto購入金額,...,goal購入金額,goal当選金額,収支,".
 bool SaveIncomeSheet(Host& host, const DataRoot& root, const DataSheet& sheet, ShownFile& shown);
 
+// A standings file's text: the header row and the rows below it, down to
+// the last row before one whose first three cells are empty.
+std::string StandingsText(const DataSheet& sheet);
+
 // Sheet command 13: the header row and the rows below it, down to the last
 // row before one whose first three cells are empty, through the save
 // dialog. A computed table (no file shown) may be saved under any name; a

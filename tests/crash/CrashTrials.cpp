@@ -148,6 +148,10 @@ bool RunDriver(const fs::path& root, const fs::path& script, const Kill& kill = 
         if (kill.crashAt > 0) ::setenv("KICKSIGHT_CRASH_AT", std::to_string(kill.crashAt).c_str(), 1);
         if (!std::freopen("/dev/null", "w", stdout)) ::_exit(4);
         if (kill.syscall) {
+            // The leak check of a sanitized build stops the world with
+            // ptrace, which a traced process cannot do.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
             const std::string trace = std::string("trace=") + kill.syscall;
             const std::string inject =
                 std::string("inject=") + kill.syscall + ":signal=KILL:when=" + std::to_string(kill.when);
