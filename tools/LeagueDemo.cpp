@@ -78,7 +78,8 @@ std::vector<model::Result> MakeLeagueResults(const LeagueDemoOptions& o) {
             const int sat = firstSaturday + 7 * round;
             for (int k = 0; k < n / 2; ++k) {
                 int h = order[k], a = order[n - 1 - k];
-                if ((round + k) % 2) std::swap(h, a);
+                // The second half replays the first with home and away swapped.
+                if ((round % (n - 1) + k) % 2) std::swap(h, a);
                 if (round >= n - 1) std::swap(h, a);
                 Club& ch = clubs[h];
                 Club& ca = clubs[a];

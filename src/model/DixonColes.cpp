@@ -24,7 +24,7 @@ struct Row {
 
 constexpr int kMaxIterations = 100;
 constexpr double kTolerance = 1e-7;
-constexpr int kMaxGoals = 10;
+constexpr int kMaxGoals = 15;
 
 }  // namespace
 
@@ -62,79 +62,84 @@ void DixonColesModel::Fit(std::span<const Result> past, Date asOf) {
         if (CompareDate(r.date, asOf) >= 0) continue;
         const int h = club(r.home, r), a = club(r.away, r);
         const double age = asDay - DayNumber(r.date);
-        const double w = DecayWeight(age, p_.halfLifeDays);
+        double w = DecayWeight(age, p_.halfLifeDays);
+        if (r.date.year < season) w *= std::pow(p_.pastSeasonWeight, season - r.date.year);
         const double wh = DecayWeight(age, p_.homeHalfLifeDays);
         if (w < 1e-4 && wh < 1e-4) continue;
         rows.push_back({h, a, r.homeGoals, r.awayGoals, w, wh});
     }
 
+    // theta: mu, h, then the attacks, then the defences.
     const int T = static_cast<int>(names.size());
-    std::vector<double> centreA(T), centreD(T), kappa(T);
-    std::vector<double> theta(1 + 2 * T);
+    const int P = 2 + 2 * T;
+    const int A = 2, D = 2 + T;
+    std::vector<double> centre(P), kappa(P);
+    std::vector<double> theta(P);
     theta[0] = mu_;
+    theta[1] = home_;
     for (int c = 0; c < T; ++c) {
         const ClubSeasons& w = where[c];
         const bool isNew = !w.latestLeagueThisSeason.empty()
                                ? std::find(w.leaguesLastSeason.begin(), w.leaguesLastSeason.end(),
                                            w.latestLeagueThisSeason) == w.leaguesLastSeason.end()
                                : w.latestSeason < season - 1;
-        centreA[c] = isNew ? p_.newAttack : 0.0;
-        centreD[c] = isNew ? p_.newDefence : 0.0;
-        kappa[c] = isNew ? p_.newClubWeight : p_.ridge;
+        centre[A + c] = isNew ? p_.newAttack : 0.0;
+        centre[D + c] = isNew ? p_.newDefence : 0.0;
+        kappa[A + c] = kappa[D + c] = isNew ? p_.newClubWeight : p_.ridge;
         auto it = clubs_.find(std::string(names[c]));
-        const Strength s = it != clubs_.end() ? it->second : Strength{centreA[c], centreD[c]};
-        theta[1 + c] = s.attack;
-        theta[1 + T + c] = s.defence;
+        const Strength s =
+            it != clubs_.end() ? it->second : Strength{centre[A + c], centre[D + c]};
+        theta[A + c] = s.attack;
+        theta[D + c] = s.defence;
     }
-    double h = home_;
 
-    const int P = 1 + 2 * T;
-    std::vector<double> g(P), H(static_cast<size_t>(P) * P), step(P);
+    // Newton steps on the estimating equations: the penalized likelihood
+    // equations of mu and the strengths (weights w) and the home term's
+    // own (weights wh). With two weightings the Jacobian is not symmetric.
+    std::vector<double> g(P), J(static_cast<size_t>(P) * P);
     iterations_ = 0;
     for (int iter = 0; iter < kMaxIterations && !rows.empty(); ++iter) {
         std::fill(g.begin(), g.end(), 0.0);
-        std::fill(H.begin(), H.end(), 0.0);
-        double gh = 0, hh = 0;
-        auto add = [&](int att, int def, double eta, int goals, double w) {
-            const double lam = std::exp(eta);
-            const double r = w * (goals - lam), c = w * lam;
-            const int idx[3] = {0, 1 + att, 1 + T + def};
-            const double sgn[3] = {1, 1, -1};
-            for (int i = 0; i < 3; ++i) {
-                g[idx[i]] += sgn[i] * r;
-                double* row = &H[static_cast<size_t>(idx[i]) * P];
-                for (int j = 0; j < 3; ++j) row[idx[j]] += sgn[i] * sgn[j] * c;
-            }
-            return lam;
-        };
+        std::fill(J.begin(), J.end(), 0.0);
         for (const Row& m : rows) {
-            const double etaH = theta[0] + h + theta[1 + m.home] - theta[1 + T + m.away];
-            const double etaA = theta[0] + theta[1 + m.away] - theta[1 + T + m.home];
-            const double lam = add(m.home, m.away, etaH, m.x, m.w);
-            add(m.away, m.home, etaA, m.y, m.w);
-            gh += m.wh * (m.x - lam);
-            hh += m.wh * lam;
+            {
+                const int idx[4] = {0, 1, A + m.home, D + m.away};
+                const double sgn[4] = {1, 1, 1, -1};
+                const double lam = std::exp(theta[0] + theta[1] + theta[A + m.home] - theta[D + m.away]);
+                for (int i = 0; i < 4; ++i) {
+                    const double w = i == 1 ? m.wh : m.w;
+                    g[idx[i]] += sgn[i] * w * (m.x - lam);
+                    double* row = &J[static_cast<size_t>(idx[i]) * P];
+                    for (int j = 0; j < 4; ++j) row[idx[j]] += sgn[i] * sgn[j] * w * lam;
+                }
+            }
+            {
+                const int idx[3] = {0, A + m.away, D + m.home};
+                const double sgn[3] = {1, 1, -1};
+                const double nu = std::exp(theta[0] + theta[A + m.away] - theta[D + m.home]);
+                for (int i = 0; i < 3; ++i) {
+                    g[idx[i]] += sgn[i] * m.w * (m.y - nu);
+                    double* row = &J[static_cast<size_t>(idx[i]) * P];
+                    for (int j = 0; j < 3; ++j) row[idx[j]] += sgn[i] * sgn[j] * m.w * nu;
+                }
+            }
         }
-        H[0] += 1e-9;
-        for (int c = 0; c < T; ++c) {
-            g[1 + c] -= kappa[c] * (theta[1 + c] - centreA[c]);
-            H[static_cast<size_t>(1 + c) * P + 1 + c] += kappa[c];
-            g[1 + T + c] -= kappa[c] * (theta[1 + T + c] - centreD[c]);
-            H[static_cast<size_t>(1 + T + c) * P + 1 + T + c] += kappa[c];
+        J[0] += 1e-9;
+        J[static_cast<size_t>(P) + 1] += 1e-9;
+        for (int k = A; k < P; ++k) {
+            g[k] -= kappa[k] * (theta[k] - centre[k]);
+            J[static_cast<size_t>(k) * P + k] += kappa[k];
         }
-        step = g;
-        if (!SolveSpd(H, step, P)) break;
+        if (!SolveGeneral(J, g, P)) break;
         double biggest = 0;
-        for (double s : step) biggest = std::max(biggest, std::abs(s));
-        double hStep = hh > 0 ? gh / hh : 0.0;
+        for (double s : g) biggest = std::max(biggest, std::abs(s));
         // Far from the optimum (a cold start) full steps may overshoot.
         const double scale = biggest > 1.0 ? 1.0 / biggest : 1.0;
-        for (int i = 0; i < P; ++i) theta[i] += scale * step[i];
-        hStep = std::clamp(hStep, -0.5, 0.5);
-        h += hStep;
+        for (int k = 0; k < P; ++k) theta[k] += scale * g[k];
         ++iterations_;
-        if (biggest < kTolerance && std::abs(hStep) < kTolerance) break;
+        if (biggest < kTolerance) break;
     }
+    const double h = theta[1];
 
     // rho on the low scores, by Newton steps on its weighted likelihood.
     double rho = 0;
@@ -147,8 +152,8 @@ void DixonColesModel::Fit(std::span<const Result> past, Date asOf) {
         for (const Row& m : rows) {
             if (m.x > 1 || m.y > 1) continue;
             lows.push_back({m.x, m.y,
-                            std::exp(theta[0] + h + theta[1 + m.home] - theta[1 + T + m.away]),
-                            std::exp(theta[0] + theta[1 + m.away] - theta[1 + T + m.home]), m.w});
+                            std::exp(theta[0] + h + theta[A + m.home] - theta[D + m.away]),
+                            std::exp(theta[0] + theta[A + m.away] - theta[D + m.home]), m.w});
         }
         rho = std::clamp(rho_, -0.2, 0.2);
         for (int iter = 0; iter < 30 && !lows.empty(); ++iter) {
@@ -176,7 +181,7 @@ void DixonColesModel::Fit(std::span<const Result> past, Date asOf) {
 
     std::unordered_map<std::string, Strength> fitted;
     fitted.reserve(T);
-    for (int c = 0; c < T; ++c) fitted.emplace(names[c], Strength{theta[1 + c], theta[1 + T + c]});
+    for (int c = 0; c < T; ++c) fitted.emplace(names[c], Strength{theta[A + c], theta[D + c]});
     clubs_ = std::move(fitted);
     if (!rows.empty()) {
         mu_ = theta[0];

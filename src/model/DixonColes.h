@@ -15,10 +15,10 @@
 //    with k = newClubWeight for a promoted or never-seen club. k is about
 //    the weight of k / 1.3 pseudo-matches (one match carries the Fisher
 //    information of its goal mean, about 1.3);
-//  * the home term h solves its own likelihood equation with weights of
-//    the shorter homeHalfLife, so that a season without home advantage
-//    (2020, no crowds) shows soon; the two sets of equations are solved
-//    in turn;
+//  * the home term h solves its own likelihood equation, with weights of
+//    its own half-life homeHalfLife (a season without home advantage, as
+//    2020 without crowds, shows sooner with a short one); Newton steps
+//    solve both sets of equations together;
 //  * rho last, on the fitted means (its pull on them is negligible).
 // Each fit starts from the last one, so the daily refits of a backtest
 // take a few steps each.
@@ -36,12 +36,15 @@ namespace ks::model {
 
 struct DixonColesParams {
     double halfLifeDays = 365;
-    double homeHalfLifeDays = 120;
-    double ridge = 3.0;
+    double homeHalfLifeDays = 730;
+    double ridge = 8.0;
     double newClubWeight = 8.0;
     double newAttack = -0.15;
     double newDefence = -0.10;
     bool lowScoreCorrection = true;
+    // Extra factor on the weights of earlier seasons' results, per season
+    // back: squads change most between seasons.
+    double pastSeasonWeight = 0.7;
 };
 
 class DixonColesModel : public Model {

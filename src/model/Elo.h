@@ -30,11 +30,11 @@
 namespace ks::model {
 
 struct EloParams {
-    double k = 20;
+    double k = 12;
     double homeBonus = 50;
-    double seasonCarry = 0.7;
+    double seasonCarry = 0.8;
     double newClubRating = -60;
-    double calibrationHalfLifeDays = 365;
+    double calibrationHalfLifeDays = 730;
     int calibrationMinGames = 8;
     bool fitCalibration = true;
     double slope = 0.35, homeTerm = 0.25, band = 0.55;
