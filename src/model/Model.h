@@ -60,10 +60,16 @@ std::unique_ptr<Model> MakeModel(EngineKind kind);
 // enough and neither side clearly the favourite:
 //   p(draw) >= minDraw  and  |p(1) - p(2)| <= maxGap.
 // Otherwise the pick is the arg-max (ties: home before draw before away).
-// Measured on J1 2020-2025 walk-forward (see tools/model_tune.cpp).
+// On J1 2020-2025 walk-forward (tools/model_tune.cpp) no looser rule kept
+// the accuracy of arg-max: draws are 26 % of results but seldom above 33 %
+// likely in a forecast, so each draw pick trades a likelier side for one.
+// The default is the best of the grid for the Best engine and picks few
+// draws: 15 of 1,814, accuracy 46.3 % against 46.1 % for arg-max (3 draw
+// picks), a gain within noise; p(draw) >= 0.28 with a gap of 0.06 picks
+// 165 and falls to 45.3 %.
 struct DrawRule {
-    double minDraw = 0.28;
-    double maxGap = 0.06;
+    double minDraw = 0.32;
+    double maxGap = 0.08;
 };
 inline constexpr DrawRule kArgMaxOnly{2.0, 0.0};
 
