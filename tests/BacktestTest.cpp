@@ -30,11 +30,10 @@ class FixedModel : public Model {
 // 2021 (home win... see outcomes) and a match of another league that day.
 std::vector<Result> Tiny() {
     return {
-        {{2019, 5, 1}, "L", "A", "B", 0, 3},
-        {{2020, 5, 1}, "L", "A", "B", 2, 0},  // 1
-        {{2021, 5, 1}, "L", "B", "A", 1, 1},  // 0
-        {{2021, 5, 1}, "X", "P", "Q", 1, 0},  // other league
-        {{2021, 5, 1}, "L", "C", "D", 0, 1},  // 2
+        {{2019, 5, 1}, "L", "A", "B", 0, 3}, {{2020, 5, 1}, "L", "A", "B", 2, 0},  // 1
+        {{2021, 5, 1}, "L", "B", "A", 1, 1},                                       // 0
+        {{2021, 5, 1}, "X", "P", "Q", 1, 0},                                       // other league
+        {{2021, 5, 1}, "L", "C", "D", 0, 1},                                       // 2
     };
 }
 
@@ -174,8 +173,7 @@ TEST_P(NoLookAhead, EarlySeasonsIgnoreLaterData) {
     EXPECT_EQ(x.rps, y.rps);
     EXPECT_EQ(x.logLoss, y.logLoss);
 
-    if (GetParam() == BacktestEngine::BaseRates || GetParam() == BacktestEngine::AlwaysHome)
-        return;
+    if (GetParam() == BacktestEngine::BaseRates || GetParam() == BacktestEngine::AlwaysHome) return;
     const auto base = RunBacktest(full, BacktestEngine::BaseRates, o);
     EXPECT_LT(*a.overall.rps, *base.overall.rps - 0.005);
     EXPECT_GT(a.overall.accuracy, base.overall.accuracy);

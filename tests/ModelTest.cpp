@@ -69,8 +69,8 @@ TEST_P(EveryEngine, StrongerClubIsFavouredAndEveryDistributionSumsToOne) {
     EXPECT_GT(strongAway.away, strongAway.home);
     EXPECT_GT(strongHome.home, strongAway.home);
     EXPECT_GT(strongHome.xgHome, strongHome.xgAway);
-    for (const Forecast& f : {strongHome, strongAway, m->Predict("T2", "T3", "L"),
-                              m->Predict("Nobody", "T1", "L")}) {
+    for (const Forecast& f :
+         {strongHome, strongAway, m->Predict("T2", "T3", "L"), m->Predict("Nobody", "T1", "L")}) {
         EXPECT_NEAR(Sum3(f), 1.0, 1e-12);
         EXPECT_NEAR(Sum4(f.goalsHome), 1.0, 1e-12);
         EXPECT_NEAR(Sum4(f.goalsAway), 1.0, 1e-12);
@@ -111,7 +111,9 @@ TEST_P(EveryEngine, NewClubStartsBelowAverage) {
     for (int round = 0; round < 4; ++round)
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j)
-                if (i != j) past.push_back({MatchDay(2020, k++), "L", clubs[i], clubs[j], 1 + round % 2, 2 - round % 2});
+                if (i != j)
+                    past.push_back({MatchDay(2020, k++), "L", clubs[i], clubs[j], 1 + round % 2,
+                                    2 - round % 2});
     auto m = MakeModel(GetParam());
     m->Fit(past, {2021, 2, 20});
     EXPECT_GT(m->Predict("A", "Promoted", "L").home, m->Predict("A", "B", "L").home);
@@ -220,13 +222,12 @@ TEST(Pick, ArgMaxWithTheDrawRule) {
         double home, draw, away;
         int pick;
     } cases[] = {
-        {0.50, 0.30, 0.20, kHome},  // clear favourite
-        {0.20, 0.30, 0.50, kAway},
-        {0.36, 0.30, 0.34, kDraw},  // likely draw, no clear favourite
-        {0.37, 0.27, 0.36, kHome},  // draw not likely enough
-        {0.40, 0.28, 0.32, kHome},  // gap too wide
-        {0.30, 0.40, 0.30, kDraw},  // arg-max itself
-        {0.36, 0.28, 0.36, kDraw},  // boundaries included
+        {0.50, 0.30, 0.20, kHome},                             // clear favourite
+        {0.20, 0.30, 0.50, kAway}, {0.36, 0.30, 0.34, kDraw},  // likely draw, no clear favourite
+        {0.37, 0.27, 0.36, kHome},                             // draw not likely enough
+        {0.40, 0.28, 0.32, kHome},                             // gap too wide
+        {0.30, 0.40, 0.30, kDraw},                             // arg-max itself
+        {0.36, 0.28, 0.36, kDraw},                             // boundaries included
     };
     for (const Case& c : cases) {
         const Forecast f{c.home, c.draw, c.away};

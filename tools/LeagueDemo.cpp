@@ -60,8 +60,8 @@ std::vector<model::Result> MakeLeagueResults(const LeagueDemoOptions& o) {
     for (int i = 0; i < o.clubs; ++i) {
         // Strengths fall with the index; a little noise on top.
         const double base = o.spread * 1.6 * (0.5 - static_cast<double>(i) / (o.clubs - 1));
-        clubs.push_back({"C" + std::to_string(i), base + 0.05 * draws.Normal(),
-                         base + 0.05 * draws.Normal()});
+        clubs.push_back(
+            {"C" + std::to_string(i), base + 0.05 * draws.Normal(), base + 0.05 * draws.Normal()});
     }
     std::vector<model::Result> results;
     const double mu = std::log(1.2);
@@ -73,7 +73,8 @@ std::vector<model::Result> MakeLeagueResults(const LeagueDemoOptions& o) {
         std::vector<int> order(n);
         for (int i = 0; i < n; ++i) order[i] = i;
         const int start = model::DayNumber({season, 2, 20});
-        const int firstSaturday = start + ((6 - (start + 4) % 7) + 7) % 7;  // 1970-01-01 was a Thursday
+        const int firstSaturday =
+            start + ((6 - (start + 4) % 7) + 7) % 7;  // 1970-01-01 was a Thursday
         for (int round = 0; round < 2 * (n - 1); ++round) {
             const int sat = firstSaturday + 7 * round;
             for (int k = 0; k < n / 2; ++k) {
@@ -83,7 +84,8 @@ std::vector<model::Result> MakeLeagueResults(const LeagueDemoOptions& o) {
                 if (round >= n - 1) std::swap(h, a);
                 Club& ch = clubs[h];
                 Club& ca = clubs[a];
-                const int x = draws.Poisson(std::exp(mu + o.homeAdvantage + ch.attack - ca.defence));
+                const int x =
+                    draws.Poisson(std::exp(mu + o.homeAdvantage + ch.attack - ca.defence));
                 const int y = draws.Poisson(std::exp(mu + ca.attack - ch.defence));
                 const Date d = FromDayNumber(k < n / 4 ? sat : sat + 1);
                 results.push_back({d, o.league, ch.name, ca.name, x, y});

@@ -77,7 +77,8 @@ void PrintRow(const std::string& engine, const std::string& season, const Scores
 
 void PrintReport(const std::string& engine, const BacktestReport& r, bool seasons) {
     if (seasons)
-        for (const SeasonScores& s : r.seasons) PrintRow(engine, std::to_string(s.season), s.scores);
+        for (const SeasonScores& s : r.seasons)
+            PrintRow(engine, std::to_string(s.season), s.scores);
     PrintRow(engine, "all", r.overall);
 }
 
@@ -104,7 +105,8 @@ BacktestReport Blended(std::span<const Result> results, const BacktestReport& dc
 }
 
 void Sweep(std::span<const Result> results, const BacktestOptions& opt, const std::string& name,
-           const std::vector<double>& values, const std::function<std::unique_ptr<Model>(double)>& make) {
+           const std::vector<double>& values,
+           const std::function<std::unique_ptr<Model>(double)>& make) {
     for (double v : values) {
         auto model = make(v);
         const auto r = RunBacktest(results, *model, opt);

@@ -36,7 +36,8 @@ class BaseRatesModel : public Model {
         f_.draw = outcomes[kDraw] / goals;
         f_.away = outcomes[kAway] / goals;
         f_.xgHome = sumHome / goals, f_.xgAway = sumAway / goals;
-        for (int k = 0; k < 4; ++k) f_.goalsHome[k] = home[k] / goals, f_.goalsAway[k] = away[k] / goals;
+        for (int k = 0; k < 4; ++k)
+            f_.goalsHome[k] = home[k] / goals, f_.goalsAway[k] = away[k] / goals;
     }
     Forecast Predict(const std::string&, const std::string&, const std::string&) const override {
         return f_;
@@ -110,7 +111,8 @@ BacktestReport Summarize(std::span<const Result> results, std::vector<ScoredMatc
     std::map<int, Totals> seasons;
     Totals all;
     double predicted[10] = {}, happened[10] = {};
-    for (int b = 0; b < 10; ++b) report.reliability[b].lo = b / 10.0, report.reliability[b].hi = (b + 1) / 10.0;
+    for (int b = 0; b < 10; ++b)
+        report.reliability[b].lo = b / 10.0, report.reliability[b].hi = (b + 1) / 10.0;
     for (const ScoredMatch& m : matches) {
         seasons[results[m.index].date.year].Add(m);
         all.Add(m);

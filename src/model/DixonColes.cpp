@@ -87,8 +87,7 @@ void DixonColesModel::Fit(std::span<const Result> past, Date asOf) {
         centre[D + c] = isNew ? p_.newDefence : 0.0;
         kappa[A + c] = kappa[D + c] = isNew ? p_.newClubWeight : p_.ridge;
         auto it = clubs_.find(std::string(names[c]));
-        const Strength s =
-            it != clubs_.end() ? it->second : Strength{centre[A + c], centre[D + c]};
+        const Strength s = it != clubs_.end() ? it->second : Strength{centre[A + c], centre[D + c]};
         theta[A + c] = s.attack;
         theta[D + c] = s.defence;
     }
@@ -105,7 +104,8 @@ void DixonColesModel::Fit(std::span<const Result> past, Date asOf) {
             {
                 const int idx[4] = {0, 1, A + m.home, D + m.away};
                 const double sgn[4] = {1, 1, 1, -1};
-                const double lam = std::exp(theta[0] + theta[1] + theta[A + m.home] - theta[D + m.away]);
+                const double lam =
+                    std::exp(theta[0] + theta[1] + theta[A + m.home] - theta[D + m.away]);
                 for (int i = 0; i < 4; ++i) {
                     const double w = i == 1 ? m.wh : m.w;
                     g[idx[i]] += sgn[i] * w * (m.x - lam);
