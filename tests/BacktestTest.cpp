@@ -26,8 +26,8 @@ class FixedModel : public Model {
     std::vector<std::pair<Date, size_t>> fits;
 };
 
-// A warm-up match in 2019, one scored match in 2020, two on one day of
-// 2021 (home win... see outcomes) and a match of another league that day.
+// A warm-up match in 2019, a scored home win in 2020, then a draw and an
+// away win of league L on one day of 2021 beside a match of league X.
 std::vector<Result> Tiny() {
     return {
         {{2019, 5, 1}, "L", "A", "B", 0, 3}, {{2020, 5, 1}, "L", "A", "B", 2, 0},  // 1
