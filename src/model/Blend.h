@@ -1,0 +1,29 @@
+#pragma once
+// The "Best" engine: the Dixon-Coles and Elo probabilities averaged with
+// the weight dcWeight on Dixon-Coles (1 = Dixon-Coles alone). Expected
+// goals and goal counts are those of Dixon-Coles. The default weight is
+// the one with the lowest RPS, Brier and log loss on J1 2020-2025
+// (tools/model_tune.cpp); the gain over Dixon-Coles alone is small.
+#include "model/DixonColes.h"
+#include "model/Elo.h"
+
+namespace ks::model {
+
+class BlendModel : public Model {
+  public:
+    explicit BlendModel(double dcWeight = 0.8, DixonColesParams dc = {}, EloParams elo = {})
+        : w_(dcWeight), dc_(dc), elo_(elo) {}
+    void Fit(std::span<const Result> past, Date asOf) override;
+    Forecast Predict(const std::string& home, const std::string& away,
+                     const std::string& league) const override;
+
+  private:
+    double w_;
+    DixonColesModel dc_;
+    EloModel elo_;
+};
+
+// p = w * a + (1 - w) * b on the three outcomes; the rest of `a` kept.
+Forecast Blend(const Forecast& a, const Forecast& b, double w);
+
+}  // namespace ks::model
