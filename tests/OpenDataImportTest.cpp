@@ -218,5 +218,75 @@ TEST(PlayedMatches, EachMatchOnceWithItsHomeSide) {
     EXPECT_EQ(got, (std::vector<std::string>{"2/22 浦和 1-3 鹿島 J1", "3/1 鹿島 2-2 G大阪 J1", "3/7 G大阪 0-1 浦和 J1"}));
 }
 
+// A generated double round robin of six clubs, one season a file, the
+// scores a fixed function of the clubs (the first clubs the stronger).
+std::string GeneratedSeason(int year) {
+    const char* clubs[] = {"Kashima Antlers", "Urawa Red Diamonds", "Gamba Osaka",
+                           "Cerezo Osaka",    "Kawasaki Frontale",  "Sanfrecce Hiroshima"};
+    std::string text = "= Japan | J1 League " + std::to_string(year) + "\n";
+    int day = 0;
+    for (int h = 0; h < 6; ++h)
+        for (int a = 0; a < 6; ++a) {
+            if (h == a) continue;
+            const int month = 3 + day / 28, date = 1 + day % 28;
+            ++day;
+            text += "  Sat " + std::string(month == 3 ? "Mar" : month == 4 ? "Apr" : "May") + " " +
+                    std::to_string(date) + " " + std::to_string(year) + "\n";
+            const int hg = (7 - h + year + a) % 4, ag = (a + h * year) % 3;
+            text += "    " + std::string(clubs[h]) + " v " + clubs[a] + " " + std::to_string(hg) + "-" +
+                    std::to_string(ag) + "\n";
+        }
+    return text;
+}
+
+TEST(BacktestCli, OneLinePerSeasonAndASeasonsFiguresDoNotSeeLaterSeasons) {
+    ImportTree shorter, longer;
+    std::string out, errors;
+    for (int year : {2018, 2019, 2020}) {
+        const fs::path file = longer.Root() / (std::to_string(year) + "_jp1.txt");
+        WriteBytes(file, GeneratedSeason(year));
+        ASSERT_EQ(longer.Cli("import-openfootball " + file.string(), out), 0) << out;
+        if (year == 2020) continue;
+        ASSERT_EQ(shorter.Cli("import-openfootball " + file.string(), out), 0) << out;
+    }
+    const std::string args = " --from 2019 --to 2020 --league J1";
+    for (const char* engine : {"dc", "elo", "best", "classic", "base"}) {
+        std::string withLater, without;
+        ASSERT_EQ(longer.Cli(std::string("backtest --engine ") + engine + args, withLater), 0) << engine;
+        ASSERT_EQ(shorter.Cli(std::string("backtest --engine ") + engine + args, without), 0) << engine;
+        const std::string first = withLater.substr(0, withLater.find('\n') + 1);
+        EXPECT_EQ(first.rfind("season 2019 n=30 accuracy=", 0), 0u) << engine << ": " << withLater;
+        // 2019 is the same whether or not 2020 is in the data.
+        EXPECT_EQ(without, first + "all" + first.substr(std::string("season 2019").size())) << engine;
+        EXPECT_TRUE(Has(withLater, "\nseason 2020 n=30 ")) << withLater;
+        EXPECT_TRUE(Has(withLater, "\nall n=60 ")) << withLater;
+        // The classic engine only picks.
+        EXPECT_EQ(Has(withLater, "rps=- brier=- logloss=-"), std::string(engine) == "classic") << withLater;
+    }
+}
+
+TEST(BacktestCli, BadArgumentsAreRefusedOnStandardError) {
+    ImportTree t;
+    struct Case {
+        const char* args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"backtest --engine magic --from 2019 --to 2020", 2, "--engine takes classic, elo, dc, best"},
+        {"backtest --engine dc --from 2020 --to 2019", 2, "--from YEAR and --to YEAR are needed"},
+        {"backtest --engine dc --from 20x0 --to 2020", 2, "--from takes a year, not '20x0'"},
+        {"backtest --engine dc --from 2019", 2, "--from YEAR and --to YEAR are needed"},
+        {"backtest --engine dc --from 2019 --to", 2, "--to needs a value"},
+        {"backtest --engine dc --from 1990 --to 1991", 1, "no match of those seasons"},
+        {"tickets", 2, "usage: kicksight-cli"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(t.Cli(c.args, out), c.status) << c.args;
+        EXPECT_EQ(out, "") << c.args;
+        EXPECT_TRUE(Has(ReadBytes(t.Root() / "err.txt"), c.message)) << c.args << ": " << ReadBytes(t.Root() / "err.txt");
+    }
+}
+
 }  // namespace
 }  // namespace ks

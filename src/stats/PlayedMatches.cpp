@@ -37,9 +37,14 @@ std::vector<PlayedMatch> ReadPlayedMatches(const DataRoot& root, const ClubNameT
         if (!row[0].empty())
             for (size_t i = 1; i < row.size(); ++i)
                 if (!row[i].empty()) homes[currentName(row[0])].push_back(row[i]);
-    auto playsHomeAt = [&](const std::string& club, const std::string& stadium) {
+    // The stadium's place among the club's homes (0 = its main ground);
+    // kNone when it is not one of them.
+    constexpr size_t kNone = 99;
+    auto homePlace = [&](const std::string& club, const std::string& stadium) {
         auto it = homes.find(club);
-        return it != homes.end() && std::find(it->second.begin(), it->second.end(), stadium) != it->second.end();
+        if (it == homes.end()) return kNone;
+        auto at = std::find(it->second.begin(), it->second.end(), stadium);
+        return at == it->second.end() ? kNone : static_cast<size_t>(at - it->second.begin());
     };
 
     // The files: (club, path), current files first, each folder in name order.
@@ -85,8 +90,19 @@ std::vector<PlayedMatch> ReadPlayedMatches(const DataRoot& root, const ClubNameT
             const bool clubFirst = club < opponent;
             auto key = std::make_tuple(d.year, d.month, d.day, clubFirst ? club : opponent,
                                        clubFirst ? opponent : club);
-            const bool clubHome = playsHomeAt(club, r.stadium), opponentHome = playsHomeAt(opponent, r.stadium);
-            const bool decided = clubHome != opponentHome;
+            // Two clubs may share a ground: the one for which it comes first
+            // among its homes is the home side (日産 is 横浜FM's main ground,
+            // ニッパ球 横浜C's).
+            size_t clubPlace = homePlace(club, r.stadium), opponentPlace = homePlace(opponent, r.stadium);
+            // A ground neither club has: a club with no home ground on the
+            // table at all is taken to be at home (its own ground is not
+            // registered), the other then away.
+            if (clubPlace == kNone && opponentPlace == kNone) {
+                const bool clubKnown = homes.count(club) > 0, opponentKnown = homes.count(opponent) > 0;
+                if (clubKnown != opponentKnown) (clubKnown ? opponentPlace : clubPlace) = kNone - 1;
+            }
+            const bool decided = clubPlace != opponentPlace;
+            const bool clubHome = clubPlace < opponentPlace;
             auto [it, added] = matches.try_emplace(key);
             Pending& p = it->second;
             if (!added && (p.decided || !decided)) continue;

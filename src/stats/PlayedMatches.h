@@ -3,9 +3,12 @@
 // current-season files and their archives, the two clubs' lines of a match
 // taken together. The files do not say which side was at home; the
 // stadium does: the side whose home stadiums (the J-League home-stadium
-// table) hold the match's stadium is the home side. Where neither or both
-// sides claim it (a neutral ground, a shared stadium), the club whose line
-// is read first is taken as the home side.
+// table) hold the match's stadium is the home side; of two clubs that
+// share a ground, the one that lists it earlier. A ground neither lists
+// belongs to a club that has no home ground on the table at all, when just
+// one of the two has none. Otherwise (a neutral ground, a ground both list
+// in the same place) the club whose line is read first is taken as the
+// home side.
 #include <string>
 #include <vector>
 
