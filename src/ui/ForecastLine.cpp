@@ -52,9 +52,9 @@ void ForecastLine::Place(ControlRegistry& r, const std::string& parent, int top)
     temp.SetGeometry({kTemp, top, 40, kH});
     score.SetGeometry({kTemp, top, 40, kH});
     result.SetGeometry({kResult, top, 44, kH});
-    resultButton.SetGeometry({kResultButton, top, 40, kH});
-    data.SetGeometry({kData, top, 40, kH});
-    data2.SetGeometry({kData2, top, 40, kH});
+    resultButton.SetGeometry({kResultButton, top, 36, kH});
+    data.SetGeometry({kData, top, 36, kH});
+    data2.SetGeometry({kData2, top, 36, kH});
     for (Control* c : std::initializer_list<Control*>{&home, &away, &temp}) c->SetParent(parent);
     for (Control* c :
          std::initializer_list<Control*>{&number, &cb_Cate, &homeButton, &awayButton, &score,

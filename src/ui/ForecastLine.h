@@ -59,7 +59,7 @@ class ForecastLine {
 // The x positions of the line's columns, shared by the sheet header.
 namespace columns {
 constexpr int kCate = 22, kHome = 86, kAway = 188, kPicks = 290, kPickStep = 28, kTemp = 376,
-              kResult = 420, kResultButton = 466, kData = 508, kData2 = 550;
+              kResult = 420, kResultButton = 466, kData = 504, kData2 = 542;
 }
 
 // The categories a match line offers; the first is the default.

@@ -1,4 +1,5 @@
 #include "ui/ForecastRunner.h"
+#include "ui/ProbForecast.h"
 
 #include <vector>
 
@@ -103,6 +104,7 @@ void ForecastRunner::btn_TotoAndGoClick() { Go(true); }
 void ForecastRunner::btn_TotoClearClick() {
     // The sheet in view is the one cleared: on the GOAL3 sheet that is its
     // goal boxes, never the picks of the hidden toto sheet.
+    w_.probForecast->ClearShown();
     Frame& f = *w_.frame;
     if (f.scb_GoalTotoSheet.Visible())
         Goal3Clear();

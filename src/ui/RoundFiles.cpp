@@ -1,4 +1,5 @@
 #include "ui/RoundFiles.h"
+#include "ui/ProbForecast.h"
 
 #include <system_error>
 
@@ -240,6 +241,8 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
 
 void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {
     w_.forecastHead->edt_TotoCnt.SetText(r.round);
+    // The chances shown belonged to the clubs the sheet held before.
+    w_.probForecast->ClearShown();
     const std::vector<LineControls> controls = SheetLines(w_, r.pool);
     const std::string hit = Sj("○");
     std::vector<std::string> unknown;

@@ -11,6 +11,7 @@
 #include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
 #include "ui/ForecastHead.h"
+#include "ui/ProbForecast.h"
 #include "ui/ForecastLists.h"
 #include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
@@ -66,6 +67,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     forecastRunner = std::make_unique<ForecastRunner>(*this);
     forecastHead = std::make_unique<ForecastHead>(*this);
     copyPanel = std::make_unique<CopyPanel>(*this);
+    probForecast = std::make_unique<ProbForecast>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
     hitStats = std::make_unique<HitStatsScreen>(*this);
     poolHistory = std::make_unique<PoolHistory>(*this);

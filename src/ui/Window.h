@@ -39,6 +39,7 @@ class MiniSheet;
 class GoalSheet;
 class ForecastRunner;
 class ForecastHead;
+class ProbForecast;
 class CopyPanel;
 class RoundFiles;
 class HitStatsScreen;
@@ -128,6 +129,7 @@ public:
     std::unique_ptr<GoalSheet> goalSheet;
     std::unique_ptr<ForecastRunner> forecastRunner;
     std::unique_ptr<ForecastHead> forecastHead;
+    std::unique_ptr<ProbForecast> probForecast;
     std::unique_ptr<CopyPanel> copyPanel;
     // The saved rounds of the pools: saves, loads and round lists.
     std::unique_ptr<RoundFiles> roundFiles;
