@@ -1,0 +1,99 @@
+// The probabilistic engines on the sheets, through the driver's actions on
+// the demo database.
+#include <numeric>
+#include <sstream>
+
+#include "DriverSession.h"
+#include "store/MatchFile.h"
+#include "ui/ForecastLine.h"
+#include "ui/ForecastLists.h"
+#include "ui/GoalSheet.h"
+#include "ui/ProbForecast.h"
+
+namespace ks {
+namespace {
+
+using test::Session;
+
+std::vector<int> Numbers(const std::string& caption) {
+    std::istringstream in(caption);
+    std::vector<int> n;
+    for (int v; in >> v;) n.push_back(v);
+    return n;
+}
+
+// The engine's own picks of a line, and its ticked boxes.
+int EnginePicks(const ui::ForecastLine& l) {
+    int n = 0;
+    for (const auto& p : l.panels) n += p->Color() == forecast::kEnginePick || p->Color() == forecast::kConfirmed;
+    return n;
+}
+int Ticks(const ui::ForecastLine& l) {
+    int n = 0;
+    for (const auto& b : l.boxes) n += b->Checked();
+    return n;
+}
+
+TEST(ProbForecastSheet, MarksOnePickShowsTheChancesAndTakesThemBack) {
+    Session s;
+    ui::ProbForecast& p = *s.window.probForecast;
+    ui::ForecastLine& line1 = *s.window.forecastLists->lines[0];
+    ui::ForecastLine& line2 = *s.window.forecastLists->lines[1];
+    // Line 1 with both clubs and the user's tick on "2"; line 2 without its away club.
+    s.Run("index cb_TotoHome1 1\nindex cb_TotoAway1 2\ncheck cb_Toto1_3 1\nindex cb_TotoHome2 3\n");
+    for (const char* engine : {"DC", "Elo", "最良"}) {
+        s.Run(std::string("select cb_Engine ") + engine + "\nclick btn_ProbGo\n");
+        const std::vector<int> chances = Numbers(p.lb_TotoProb[0]->Caption());
+        ASSERT_EQ(chances.size(), 3u) << engine;
+        EXPECT_NEAR(std::accumulate(chances.begin(), chances.end(), 0), 100, 1) << engine;
+        // One pick of the engine's (a run takes back the last one's), the user's tick kept.
+        EXPECT_EQ(EnginePicks(line1), 1) << engine;
+        EXPECT_TRUE(line1.boxes[2]->Checked()) << engine;
+        EXPECT_EQ(p.lb_TotoProb[1]->Caption(), "") << engine;
+        EXPECT_EQ(Ticks(line2) + EnginePicks(line2), 0) << engine;
+    }
+    // Another club on the line: its chances no longer stand.
+    s.Run("index cb_TotoAway1 4\n");
+    EXPECT_EQ(p.lb_TotoProb[0]->Caption(), "");
+    // "クリア" takes back picks and chances.
+    s.Run("click btn_ProbGo\nclick btn_TotoClear\n");
+    EXPECT_EQ(p.lb_TotoProb[0]->Caption(), "");
+    EXPECT_EQ(Ticks(line1) + EnginePicks(line1), 0);
+}
+
+TEST(ProbForecastSheet, GoalThreeGetsTheLikeliestCountOfEachTeam) {
+    Session s;
+    s.Run("click btn_GoalChg\nindex cb_GoalTeam1 1\nindex cb_GoalTeam2 2\nclick btn_ProbGo\n");
+    ui::GoalSheet& g = *s.window.goalSheet;
+    for (int t = 0; t < 2; ++t) {
+        const std::vector<int> chances = Numbers(s.window.probForecast->lb_GoalProb[t]->Caption());
+        ASSERT_EQ(chances.size(), 4u) << t;
+        EXPECT_NEAR(std::accumulate(chances.begin(), chances.end(), 0), 100, 2) << t;
+        // One box, on a count of the highest chance (rounding may tie two).
+        const int highest = *std::max_element(chances.begin(), chances.end());
+        int ticked = 0;
+        for (int k = 0; k < 4; ++k)
+            if (g.teams[t].goals[k]->Checked()) {
+                ++ticked;
+                EXPECT_EQ(chances[k], highest) << t << " " << k;
+            }
+        EXPECT_EQ(ticked, 1) << t;
+    }
+    // The match without its teams is left alone.
+    EXPECT_EQ(s.window.probForecast->lb_GoalProb[2]->Caption(), "");
+}
+
+TEST(ProbForecastSheet, WithoutPlayedMatchesItSaysSoAndMarksNothing) {
+    Session s([](const fs::path& root) {
+        const fs::path games = root / "Data/Data_Team/Games";
+        fs::remove_all(games / "Old");
+        for (const auto& e : fs::directory_iterator(games))
+            if (e.is_regular_file()) test::WriteBytes(e.path(), MatchFileHeader() + "\r\n");
+    });
+    const std::string out = s.Run("index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_ProbGo\n");
+    EXPECT_EQ(out, "message: 今日より前の試合データがないため、確率予想はできません。\n");
+    EXPECT_EQ(Ticks(*s.window.forecastLists->lines[0]), 0);
+}
+
+}  // namespace
+}  // namespace ks
