@@ -9,14 +9,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "import/OpenFootball.h"
 #include "model/Backtest.h"
 #include "model/Blend.h"
 #include "model/DixonColes.h"
@@ -27,38 +28,25 @@ using namespace ks::model;
 
 namespace {
 
-// A minimal reader of the openfootball text layout: date lines
-// ("  Fri Feb 22 2019", the year optional after the first) and match
-// lines ("    19:30  Home  v Away  1-0 (0-0)"); matches without a score
-// are not played yet and skipped.
-std::vector<Result> LoadOpenFootball(const std::string& path, const std::string& league) {
-    std::ifstream in(path);
+// The played matches of one openfootball file, in the file's league (from
+// its title, else its name; "J1" when neither says).
+std::vector<Result> LoadOpenFootball(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
-    static const std::regex dateLine(
-        R"(^\s+(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) (\d{1,2})(?: (\d{4}))?\s*$)");
-    static const std::regex matchLine(
-        R"(^\s+(?:\d{1,2}:\d{2}\s+)?(\S.*?)\s+v\s+(\S.*?)\s+(\d+)-(\d+)(?:\s+\(\d+-\d+\))?\s*$)");
-    static const std::regex heading(R"(^=.*\b(\d{4})\s*$)");
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    const import::OpenSeason season = import::ParseOpenFootball(text.str());
+    if (!season.malformedLines.empty())
+        std::fprintf(stderr, "%s: %zu malformed lines (first %d)\n", path.c_str(),
+                     season.malformedLines.size(), season.malformedLines.front());
+    std::string league = season.league;
+    if (league.empty())
+        league = import::LeagueFromFileName(std::filesystem::path(path).filename().string());
+    if (league.empty()) league = "J1";
     std::vector<Result> out;
-    Date date{};
-    std::string line;
-    std::smatch m;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (std::regex_match(line, m, heading)) {
-            date.year = std::stoi(m[1]);
-        } else if (std::regex_match(line, m, dateLine)) {
-            for (int i = 0; i < 12; ++i)
-                if (m[2] == months[i]) date.month = i + 1;
-            date.day = std::stoi(m[3]);
-            if (m[4].matched) date.year = std::stoi(m[4]);
-        } else if (std::regex_match(line, m, matchLine)) {
-            if (date.month == 0) throw std::runtime_error("a match before any date in " + path);
-            out.push_back({date, league, m[1], m[2], std::stoi(m[3]), std::stoi(m[4])});
-        }
-    }
+    out.reserve(season.matches.size());
+    for (const import::OpenMatch& m : season.matches)
+        out.push_back({m.date, league, m.home, m.away, m.homeGoals, m.awayGoals});
     return out;
 }
 
@@ -182,7 +170,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Result> results;
     for (const auto& f : files) {
-        auto part = LoadOpenFootball(f, "J1");
+        auto part = LoadOpenFootball(f);
         results.insert(results.end(), part.begin(), part.end());
     }
     std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
