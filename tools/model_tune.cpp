@@ -3,9 +3,11 @@
 // home", Elo, Dixon-Coles and the blend, then the draw rule's effect. The
 // first season of the files is the warm-up; the rest is scored.
 //
-//   kicksight-model-tune [--tune] [--from Y] [--to Y] FILE...
+//   kicksight-model-tune [--tune] [--from Y] [--to Y] [--split Y] FILE...
 //
 // --tune adds the sweeps the engines' default settings were chosen from.
+// --split Y adds each engine's figures over the seasons before Y and from
+// Y on, to choose settings on one part and check them on the other.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -58,7 +60,7 @@ std::string Opt(const std::optional<double>& v) {
 }
 
 void PrintRow(const std::string& engine, const std::string& season, const Scores& s) {
-    std::printf("%-12s %-7s %5d  %5.1f%%  %s  %s  %s  %5.1f%%  %4d\n", engine.c_str(),
+    std::printf("%-12s %-9s %5d  %5.1f%%  %s  %s  %s  %5.1f%%  %4d\n", engine.c_str(),
                 season.c_str(), s.n, 100 * s.accuracy, Opt(s.rps).c_str(), Opt(s.brier).c_str(),
                 Opt(s.logLoss).c_str(), 100 * s.drawRate, s.drawPicks);
 }
@@ -68,6 +70,16 @@ void PrintReport(const std::string& engine, const BacktestReport& r, bool season
         for (const SeasonScores& s : r.seasons)
             PrintRow(engine, std::to_string(s.season), s.scores);
     PrintRow(engine, "all", r.overall);
+}
+
+// The figures of the scored matches of seasons [first, last].
+Scores SeasonsPart(std::span<const Result> results, const BacktestReport& r, int first, int last) {
+    std::vector<ScoredMatch> part;
+    for (const ScoredMatch& m : r.matches) {
+        const int y = results[m.index].date.year;
+        if (y >= first && y <= last) part.push_back(m);
+    }
+    return Summarize(results, std::move(part)).overall;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -152,7 +164,7 @@ void Tune(std::span<const Result> results, const BacktestOptions& opt) {
 
 int main(int argc, char** argv) {
     bool tune = false;
-    int from = 0, to = 0;
+    int from = 0, to = 0, split = 0;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--tune"))
@@ -161,11 +173,15 @@ int main(int argc, char** argv) {
             from = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--to") && i + 1 < argc)
             to = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--split") && i + 1 < argc)
+            split = std::atoi(argv[++i]);
         else
             files.push_back(argv[i]);
     }
     if (files.empty()) {
-        std::fprintf(stderr, "usage: kicksight-model-tune [--tune] [--from Y] [--to Y] FILE...\n");
+        std::fprintf(
+            stderr,
+            "usage: kicksight-model-tune [--tune] [--from Y] [--to Y] [--split Y] FILE...\n");
         return 2;
     }
     std::vector<Result> results;
@@ -181,7 +197,7 @@ int main(int argc, char** argv) {
     opt.firstSeason = from ? from : results.front().date.year + 1;
     opt.lastSeason = to ? to : results.back().date.year;
     std::printf("%zu results, %d-%d scored\n\n", results.size(), opt.firstSeason, opt.lastSeason);
-    std::printf("%-12s %-7s %5s  %6s  %6s  %6s  %6s  %6s  %4s\n", "engine", "season", "n", "acc",
+    std::printf("%-12s %-9s %5s  %6s  %6s  %6s  %6s  %6s  %4s\n", "engine", "season", "n", "acc",
                 "RPS", "Brier", "LogLoss", "draws", "0pk");
 
     struct Run {
@@ -200,6 +216,16 @@ int main(int argc, char** argv) {
         r.report = RunBacktest(results, r.engine, opt);
         r.seconds = Seconds(t0);
         PrintReport(r.name, r.report, true);
+        std::printf("\n");
+    }
+    if (split > opt.firstSeason && split <= opt.lastSeason) {
+        const std::string before =
+            std::to_string(opt.firstSeason) + "-" + std::to_string(split - 1);
+        const std::string after = std::to_string(split) + "-" + std::to_string(opt.lastSeason);
+        for (const Run& r : runs) {
+            PrintRow(r.name, before, SeasonsPart(results, r.report, opt.firstSeason, split - 1));
+            PrintRow(r.name, after, SeasonsPart(results, r.report, split, opt.lastSeason));
+        }
         std::printf("\n");
     }
     std::printf("run time:");
