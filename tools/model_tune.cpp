@@ -3,20 +3,23 @@
 // home", Elo, Dixon-Coles and the blend, then the draw rule's effect. The
 // first season of the files is the warm-up; the rest is scored.
 //
-//   kicksight-model-tune [--tune] [--from Y] [--to Y] FILE...
+//   kicksight-model-tune [--tune] [--from Y] [--to Y] [--split Y] FILE...
 //
 // --tune adds the sweeps the engines' default settings were chosen from.
+// --split Y adds each engine's figures over the seasons before Y and from
+// Y on, to choose settings on one part and check them on the other.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "import/OpenFootball.h"
 #include "model/Backtest.h"
 #include "model/Blend.h"
 #include "model/DixonColes.h"
@@ -27,38 +30,25 @@ using namespace ks::model;
 
 namespace {
 
-// A minimal reader of the openfootball text layout: date lines
-// ("  Fri Feb 22 2019", the year optional after the first) and match
-// lines ("    19:30  Home  v Away  1-0 (0-0)"); matches without a score
-// are not played yet and skipped.
-std::vector<Result> LoadOpenFootball(const std::string& path, const std::string& league) {
-    std::ifstream in(path);
+// The played matches of one openfootball file, in the file's league (from
+// its title, else its name; "J1" when neither says).
+std::vector<Result> LoadOpenFootball(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
-    static const std::regex dateLine(
-        R"(^\s+(Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) (\d{1,2})(?: (\d{4}))?\s*$)");
-    static const std::regex matchLine(
-        R"(^\s+(?:\d{1,2}:\d{2}\s+)?(\S.*?)\s+v\s+(\S.*?)\s+(\d+)-(\d+)(?:\s+\(\d+-\d+\))?\s*$)");
-    static const std::regex heading(R"(^=.*\b(\d{4})\s*$)");
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    const import::OpenSeason season = import::ParseOpenFootball(text.str());
+    if (!season.malformedLines.empty())
+        std::fprintf(stderr, "%s: %zu malformed lines (first %d)\n", path.c_str(),
+                     season.malformedLines.size(), season.malformedLines.front());
+    std::string league = season.league;
+    if (league.empty())
+        league = import::LeagueFromFileName(std::filesystem::path(path).filename().string());
+    if (league.empty()) league = "J1";
     std::vector<Result> out;
-    Date date{};
-    std::string line;
-    std::smatch m;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (std::regex_match(line, m, heading)) {
-            date.year = std::stoi(m[1]);
-        } else if (std::regex_match(line, m, dateLine)) {
-            for (int i = 0; i < 12; ++i)
-                if (m[2] == months[i]) date.month = i + 1;
-            date.day = std::stoi(m[3]);
-            if (m[4].matched) date.year = std::stoi(m[4]);
-        } else if (std::regex_match(line, m, matchLine)) {
-            if (date.month == 0) throw std::runtime_error("a match before any date in " + path);
-            out.push_back({date, league, m[1], m[2], std::stoi(m[3]), std::stoi(m[4])});
-        }
-    }
+    out.reserve(season.matches.size());
+    for (const import::OpenMatch& m : season.matches)
+        out.push_back({m.date, league, m.home, m.away, m.homeGoals, m.awayGoals});
     return out;
 }
 
@@ -70,7 +60,7 @@ std::string Opt(const std::optional<double>& v) {
 }
 
 void PrintRow(const std::string& engine, const std::string& season, const Scores& s) {
-    std::printf("%-12s %-7s %5d  %5.1f%%  %s  %s  %s  %5.1f%%  %4d\n", engine.c_str(),
+    std::printf("%-12s %-9s %5d  %5.1f%%  %s  %s  %s  %5.1f%%  %4d\n", engine.c_str(),
                 season.c_str(), s.n, 100 * s.accuracy, Opt(s.rps).c_str(), Opt(s.brier).c_str(),
                 Opt(s.logLoss).c_str(), 100 * s.drawRate, s.drawPicks);
 }
@@ -80,6 +70,16 @@ void PrintReport(const std::string& engine, const BacktestReport& r, bool season
         for (const SeasonScores& s : r.seasons)
             PrintRow(engine, std::to_string(s.season), s.scores);
     PrintRow(engine, "all", r.overall);
+}
+
+// The figures of the scored matches of seasons [first, last].
+Scores SeasonsPart(std::span<const Result> results, const BacktestReport& r, int first, int last) {
+    std::vector<ScoredMatch> part;
+    for (const ScoredMatch& m : r.matches) {
+        const int y = results[m.index].date.year;
+        if (y >= first && y <= last) part.push_back(m);
+    }
+    return Summarize(results, std::move(part)).overall;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -164,7 +164,7 @@ void Tune(std::span<const Result> results, const BacktestOptions& opt) {
 
 int main(int argc, char** argv) {
     bool tune = false;
-    int from = 0, to = 0;
+    int from = 0, to = 0, split = 0;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--tune"))
@@ -173,16 +173,20 @@ int main(int argc, char** argv) {
             from = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--to") && i + 1 < argc)
             to = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--split") && i + 1 < argc)
+            split = std::atoi(argv[++i]);
         else
             files.push_back(argv[i]);
     }
     if (files.empty()) {
-        std::fprintf(stderr, "usage: kicksight-model-tune [--tune] [--from Y] [--to Y] FILE...\n");
+        std::fprintf(
+            stderr,
+            "usage: kicksight-model-tune [--tune] [--from Y] [--to Y] [--split Y] FILE...\n");
         return 2;
     }
     std::vector<Result> results;
     for (const auto& f : files) {
-        auto part = LoadOpenFootball(f, "J1");
+        auto part = LoadOpenFootball(f);
         results.insert(results.end(), part.begin(), part.end());
     }
     std::stable_sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
@@ -193,7 +197,7 @@ int main(int argc, char** argv) {
     opt.firstSeason = from ? from : results.front().date.year + 1;
     opt.lastSeason = to ? to : results.back().date.year;
     std::printf("%zu results, %d-%d scored\n\n", results.size(), opt.firstSeason, opt.lastSeason);
-    std::printf("%-12s %-7s %5s  %6s  %6s  %6s  %6s  %6s  %4s\n", "engine", "season", "n", "acc",
+    std::printf("%-12s %-9s %5s  %6s  %6s  %6s  %6s  %6s  %4s\n", "engine", "season", "n", "acc",
                 "RPS", "Brier", "LogLoss", "draws", "0pk");
 
     struct Run {
@@ -212,6 +216,16 @@ int main(int argc, char** argv) {
         r.report = RunBacktest(results, r.engine, opt);
         r.seconds = Seconds(t0);
         PrintReport(r.name, r.report, true);
+        std::printf("\n");
+    }
+    if (split > opt.firstSeason && split <= opt.lastSeason) {
+        const std::string before =
+            std::to_string(opt.firstSeason) + "-" + std::to_string(split - 1);
+        const std::string after = std::to_string(split) + "-" + std::to_string(opt.lastSeason);
+        for (const Run& r : runs) {
+            PrintRow(r.name, before, SeasonsPart(results, r.report, opt.firstSeason, split - 1));
+            PrintRow(r.name, after, SeasonsPart(results, r.report, split, opt.lastSeason));
+        }
         std::printf("\n");
     }
     std::printf("run time:");

@@ -4,6 +4,14 @@
 // goals and goal counts are those of Dixon-Coles. The default weight is
 // the one with the lowest RPS, Brier and log loss on J1 2020-2025
 // (tools/model_tune.cpp); the gain over Dixon-Coles alone is small.
+//
+// Measured on the same walk-forward without gain (RPS 0.2204 for this
+// blend): an ordered logit stacked on the engines' earlier out-of-sample
+// forecasts (0.2211-0.2214; it learns from too few seasons and lags the
+// 2020 change in home advantage), pi-ratings as a third engine (0.2203-
+// 0.2205), clubs' own home terms in Dixon-Coles at ridge 3-50 (0.2205-
+// 0.2222), a draw inflation of 3-10 % (0.2204), and Dixon-Coles fits of
+// other half-lives averaged in (0.2204-0.2209).
 #include "model/DixonColes.h"
 #include "model/Elo.h"
 
