@@ -4,16 +4,11 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <tuple>
 
 #include "core/Cp932.h"
-#include "forecast/ClassicWalkForward.h"
+#include "forecast/EngineBacktest.h"
 #include "import/OpenDataImport.h"
-#include "model/Backtest.h"
-#include "stats/PlayedMatches.h"
 #include "store/DataRoot.h"
-#include "store/Registry.h"
-#include "store/Venues.h"
 
 namespace ks::cli {
 
@@ -75,12 +70,12 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, con
             return 2;
         }
     }
-    static const std::map<std::string, model::BacktestEngine> kEngines = {
-        {"elo", model::BacktestEngine::Elo},         {"dc", model::BacktestEngine::DixonColes},
-        {"best", model::BacktestEngine::Best},       {"base", model::BacktestEngine::BaseRates},
-        {"home", model::BacktestEngine::AlwaysHome},
+    static const std::map<std::string, forecast::BacktestChoice> kEngines = {
+        {"classic", forecast::BacktestChoice::Classic}, {"elo", forecast::BacktestChoice::Elo},
+        {"dc", forecast::BacktestChoice::DixonColes},   {"best", forecast::BacktestChoice::Best},
+        {"base", forecast::BacktestChoice::BaseRates},  {"home", forecast::BacktestChoice::AlwaysHome},
     };
-    if (engine != "classic" && !kEngines.count(engine)) {
+    if (!kEngines.count(engine)) {
         err << "backtest: --engine takes classic, elo, dc, best, base or home\n";
         return 2;
     }
@@ -95,37 +90,12 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, con
     }
 
     const DataRoot root(rootPath);
-    ClubNameTable names;
-    LoadClubNames(root, names);
-    VenueTable venues;
-    LoadVenueTable(host, root, 0, venues);
-    const std::vector<stats::PlayedMatch> played = stats::ReadPlayedMatches(root, names, venues);
-    std::vector<model::Result> results;
-    results.reserve(played.size());
-    for (const stats::PlayedMatch& m : played)
-        results.push_back({m.date, m.competition, m.home, m.away, m.homeGoals, m.awayGoals});
-
+    const forecast::PlayedData data = forecast::LoadPlayedData(host, root);
     model::BacktestOptions options;
     options.firstSeason = from;
     options.lastSeason = to;
     options.league = *leagueBytes;
-    model::BacktestReport report;
-    if (engine == "classic") {
-        forecast::ClassicWalkForward classic(root, played);
-        std::map<std::tuple<int, int, int, std::string, std::string>, size_t> index;
-        for (size_t i = 0; i < played.size(); ++i)
-            index.emplace(std::make_tuple(played[i].date.year, played[i].date.month, played[i].date.day,
-                                          played[i].home, played[i].away),
-                          i);
-        report = model::RunPickBacktest(
-            results,
-            [&](const model::Result& m, std::span<const model::Result>) {
-                return classic.Pick(index.at({m.date.year, m.date.month, m.date.day, m.home, m.away}));
-            },
-            options);
-    } else {
-        report = model::RunBacktest(results, kEngines.at(engine), options);
-    }
+    const model::BacktestReport report = forecast::RunEngineBacktest(root, data, kEngines.at(engine), options);
     if (report.overall.n == 0) {
         err << "backtest: no match of those seasons" << (league.empty() ? "" : " in " + league)
             << " in the data\n";

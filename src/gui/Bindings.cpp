@@ -603,7 +603,8 @@ struct ChartLook {
         if (series.size() != o.series.size()) return false;
         for (size_t s = 0; s < series.size(); ++s) {
             const auto &a = series[s].points, &b = o.series[s].points;
-            if (series[s].name != o.series[s].name || a.size() != b.size()) return false;
+            if (series[s].name != o.series[s].name || series[s].color != o.series[s].color || a.size() != b.size())
+                return false;
             for (size_t i = 0; i < a.size(); ++i)
                 if (a[i].label != b[i].label || a[i].value != b[i].value || !(a[i].color == b[i].color)) return false;
         }
@@ -646,7 +647,8 @@ public:
         double minX = 1, maxX = 0, minY = 1, maxY = 0;
         for (const ui::ChartSeries& s : c_.Series()) {
             auto* line = new QLineSeries;
-            line->setPen(QPen(C(c_.lineColor), c_.lineWidth));
+            line->setPen(QPen(C(s.color.value_or(c_.lineColor)), c_.lineWidth));
+            line->setName(Q(s.name));
             line->setPointsVisible(c_.pointMarks);
             for (size_t i = 0; i < s.points.size(); ++i) {
                 const double px = PlaceOf(s.points[i], i), py = s.points[i].value;

@@ -100,7 +100,7 @@ void StringGrid::SetColWidth(int col, int w) {
 }
 
 int Chart::AddSeries(std::string name) {
-    series_.push_back({std::move(name), {}});
+    series_.push_back({std::move(name), {}, std::nullopt});
     Touch();
     return static_cast<int>(series_.size()) - 1;
 }
@@ -114,6 +114,12 @@ int Chart::FindSeries(const std::string& name) const {
 void Chart::ClearSeries(int s) {
     if (s < 0 || s >= static_cast<int>(series_.size()) || series_[s].points.empty()) return;
     series_[s].points.clear();
+    Touch();
+}
+
+void Chart::SetSeriesColor(int s, Rgb color) {
+    if (s < 0 || s >= static_cast<int>(series_.size())) return;
+    series_[s].color = color;
     Touch();
 }
 

@@ -6,6 +6,7 @@
 // can tell cheaply what to redraw.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,7 @@ struct ChartPoint {
 struct ChartSeries {
     std::string name;
     std::vector<ChartPoint> points;
+    std::optional<Rgb> color;  // the chart's line colour when unset
 };
 // An axis: automatic, or fixed from `minimum` to `maximum`; an inverted
 // axis runs its values the other way (a rank of 1 at the top). A fitted
@@ -261,6 +263,7 @@ public:
     int FindSeries(const std::string& name) const;
     void ClearSeries(int s);
     void AddPoint(int s, ChartPoint p);
+    void SetSeriesColor(int s, Rgb color);
 
     // How the chart is drawn: plain fields, set when the window is built.
     ChartAxis leftAxis, bottomAxis;

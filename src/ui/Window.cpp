@@ -12,6 +12,7 @@
 #include "ui/DateBoxes.h"
 #include "ui/ForecastHead.h"
 #include "ui/ProbForecast.h"
+#include "ui/BacktestScreen.h"
 #include "ui/ForecastLists.h"
 #include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
@@ -68,6 +69,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     forecastHead = std::make_unique<ForecastHead>(*this);
     copyPanel = std::make_unique<CopyPanel>(*this);
     probForecast = std::make_unique<ProbForecast>(*this);
+    backtest = std::make_unique<BacktestScreen>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
     hitStats = std::make_unique<HitStatsScreen>(*this);
     poolHistory = std::make_unique<PoolHistory>(*this);

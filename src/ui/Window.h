@@ -40,6 +40,7 @@ class GoalSheet;
 class ForecastRunner;
 class ForecastHead;
 class ProbForecast;
+class BacktestScreen;
 class CopyPanel;
 class RoundFiles;
 class HitStatsScreen;
@@ -130,6 +131,7 @@ public:
     std::unique_ptr<ForecastRunner> forecastRunner;
     std::unique_ptr<ForecastHead> forecastHead;
     std::unique_ptr<ProbForecast> probForecast;
+    std::unique_ptr<BacktestScreen> backtest;
     std::unique_ptr<CopyPanel> copyPanel;
     // The saved rounds of the pools: saves, loads and round lists.
     std::unique_ptr<RoundFiles> roundFiles;

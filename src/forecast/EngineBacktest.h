@@ -1,0 +1,26 @@
+#pragma once
+// Every engine's walk-forward backtest over the user's own matches: the
+// classic engine (picks only), the base rates, always "1", Elo,
+// Dixon-Coles and their blend.
+#include <vector>
+
+#include "core/Host.h"
+#include "model/Backtest.h"
+#include "stats/PlayedMatches.h"
+#include "store/DataRoot.h"
+
+namespace ks::forecast {
+
+enum class BacktestChoice { Classic, BaseRates, AlwaysHome, Elo, DixonColes, Best };
+
+// The played matches of the data tree, and the same as the models take them.
+struct PlayedData {
+    std::vector<stats::PlayedMatch> played;  // oldest first
+    std::vector<model::Result> results;      // the same, in the same order
+};
+PlayedData LoadPlayedData(Host& host, const DataRoot& root);
+
+model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data, BacktestChoice engine,
+                                        const model::BacktestOptions& options);
+
+}  // namespace ks::forecast
