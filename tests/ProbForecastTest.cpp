@@ -95,5 +95,44 @@ TEST(ProbForecastSheet, WithoutPlayedMatchesItSaysSoAndMarksNothing) {
     EXPECT_EQ(Ticks(*s.window.forecastLists->lines[0]), 0);
 }
 
+// The data menu: a season file imported through the open dialog, then every
+// engine checked over the J1 seasons on the sheet, the reliability beside it.
+TEST(EngineCheckScreen, ImportsASeasonThenScoresEveryEngineOnTheSheet) {
+    Session s({}, {2011, 6, 1});
+    const fs::path source = s.dir.Path() / "2009_jp1.txt";
+    test::WriteBytes(source, "= Japan | J1 League 2009\n  Sat Mar 7 2009\n"
+                             "  Kashima Antlers v Urawa Red Diamonds 2-0\n  Gamba Osaka v Kashima Antlers 1-1\n"
+                             "  Sat Mar 6 2010\n  Urawa Red Diamonds v Gamba Osaka 0-1\n");
+    // The demo holds this season only: nothing to check the engines on yet.
+    EXPECT_EQ(s.Run("click m4_9\n"),
+              "message: J1の試合データが2シーズン以上ないため、予想エンジンを検証できません。\n");
+    const std::string out = s.Run("open " + source.string() + "\nclick m4_10\n");
+    EXPECT_NE(out.find("書き込んだ試合: 3"), std::string::npos) << out;
+    EXPECT_NE(out.find("順位表を保存しました: J1 2009"), std::string::npos) << out;
+    // A cancelled dialog imports nothing and says nothing.
+    const std::string cancelled = s.Run("open cancel\nclick m4_10\n");
+    EXPECT_NE(cancelled.find("-> cancel\n"), std::string::npos) << cancelled;
+    EXPECT_EQ(cancelled.find("message"), std::string::npos) << cancelled;
+
+    s.Run("click m4_9\n");
+    const DataSheet& sheet = s.window.sheet;
+    EXPECT_EQ(ToUtf8(sheet.At(0, 0).text), "エンジン");
+    // Each engine: a row per season, then its whole (bold).
+    std::vector<std::string> engines;
+    for (int r = 1; r < DataSheet::kRows && !sheet.At(r, 0).text.empty(); ++r)
+        if (ToUtf8(sheet.At(r, 1).text) == "全体") {
+            engines.push_back(ToUtf8(sheet.At(r, 0).text));
+            EXPECT_TRUE(sheet.At(r, 2).bold);
+            EXPECT_EQ(sheet.At(r, 4).text == "-", engines.back() == "従来" || engines.back() == "常に1") << r;
+        }
+    EXPECT_EQ(engines, (std::vector<std::string>{"従来", "過去の比率", "常に1", "Elo", "DC", "最良"}));
+    const ui::Chart& chart = *s.window.controls.FindAs<ui::Chart>("Chart_Reliability");
+    EXPECT_TRUE(chart.Visible());
+    EXPECT_FALSE(chart.Series()[0].points.empty());
+    // Another screen hides the chart.
+    s.Run("key F2\n");
+    EXPECT_FALSE(chart.Visible());
+}
+
 }  // namespace
 }  // namespace ks
