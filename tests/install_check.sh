@@ -25,14 +25,14 @@ fail() {
 desktop=$datadir/applications/$id.desktop
 metainfo=$datadir/metainfo/$id.metainfo.xml
 icon=$datadir/icons/hicolor/scalable/apps/$id.svg
-expected=$(printf '%s\n' "$bindir/kicksight" "$bindir/kicksight-driver" "$bindir/kicksight-make-demo" \
+expected=$(printf '%s\n' "$bindir/kicksight" "$bindir/kicksight-driver" "$bindir/kicksight-make-demo" "$bindir/kicksight-cli" \
   "$desktop" "$metainfo" "$icon" | sort)
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [ "$actual" != "$expected" ]; then
   fail "installed files differ from the expected ones:"
   diff <(echo "$expected") <(echo "$actual") >&2 || true
 fi
-for program in kicksight kicksight-driver kicksight-make-demo; do
+for program in kicksight kicksight-driver kicksight-make-demo kicksight-cli; do
   [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is not executable"
 done
 [ -f "$prefix/$desktop" ] && [ -f "$prefix/$metainfo" ] && [ -f "$prefix/$icon" ] || {
@@ -73,6 +73,9 @@ if "$prefix/$bindir/kicksight-make-demo" "$tmp/demo" >"$tmp/demo.log" 2>&1 && [ 
   out=$(echo "dump caption" | "$prefix/$bindir/kicksight-driver" --root "$tmp/demo" - 2>&1) ||
     fail "the installed driver failed: $out"
   grep -q '^caption: Kicksight' <<<"$out" || fail "the installed driver printed: $out"
+  out=$("$prefix/$bindir/kicksight-cli" --root "$tmp/demo" backtest --engine base --from 1990 --to 2100 2>&1) ||
+    fail "the installed kicksight-cli failed: $out"
+  grep -q '^all n=' <<<"$out" || fail "the installed kicksight-cli printed: $out"
 else
   fail "the installed kicksight-make-demo failed: $(cat "$tmp/demo.log")"
 fi
