@@ -6,6 +6,7 @@
 
 #include "DriverSession.h"
 #include "import/NameTables.h"
+#include "import/OpenDataImport.h"
 #include "store/TextFile.h"
 #include "ui/ImportSetScreen.h"
 #include "ui/SheetScreen.h"
@@ -311,6 +312,23 @@ TEST(ImportNames, TheDemoTablesNameRegisteredClubsAndStadiums) {
             EXPECT_EQ(found, 1) << c.file << ": " << ToUtf8(row[0]);
         }
     }
+}
+
+// The open-data name table: its built-in rows until it is first saved,
+// then the file, which the import reads.
+TEST(ImportNames, TheOpenDataTableStartsFromItsBuiltInRows) {
+    Session s;
+    const fs::path file = s.dir.Path() / "Data/Data_Search/J_OpenData.txt";
+    ASSERT_FALSE(fs::exists(file));
+    s.Run("click N9\n");
+    EXPECT_EQ(CellText(s, 1, 0), "札幌");
+    EXPECT_EQ(CellText(s, 1, 1), "Hokkaido Consadole Sapporo");
+    EXPECT_EQ(s.window.importSet->rg_ImportSet.Index(), 2);
+    EXPECT_EQ(s.Run("cell 13 Sapporo FC\nclick btn_Save5\n"), kSaved);
+    const std::string saved = ReadBytes(file);
+    EXPECT_EQ(saved.substr(0, saved.find("\r\n")), Sj("札幌,Hokkaido Consadole Sapporo,Consadole Sapporo,Sapporo FC"));
+    // Every built-in row is kept.
+    EXPECT_EQ(static_cast<size_t>(std::count(saved.begin(), saved.end(), '\n')), import::BuiltInOpenDataRows().size());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/Cp932.h"
 #include "core/Messages.h"
 #include "import/NameTables.h"
+#include "import/OpenDataImport.h"
 #include "ui/EditPanel.h"
 #include "ui/Frame.h"
 #include "ui/Looks.h"
@@ -31,6 +32,7 @@ struct TableInfo {
 const TableInfo kTables[] = {
     {"J_League.txt", "チーム名", import::kTeamTable},
     {"J_Studium.txt", "スタジアム名", import::kStadiumTable},
+    {import::kOpenDataTableName, "オープンデータ", import::kOpenDataTable},
 };
 
 const char* const kHelp[] = {
@@ -66,7 +68,7 @@ ImportSetScreen::ImportSetScreen(Window& w)
     btn_Save5.OnClick = [this] { btn_Save5Click(); };
     for (const TableInfo& t : kTables) rg_ImportSet.AddItem(Sj(t.kind));
     rg_ImportSet.SetIndex(kTeams);
-    rg_ImportSet.SetColumns(2);
+    rg_ImportSet.SetColumns(3);
     rg_ImportSet.SetParent(pnl_ImportSet.Name());
     rg_ImportSet.SetGeometry({8, 48, 412, 44});
     w.controls.Add(rg_ImportSet);
@@ -77,6 +79,7 @@ ImportSetScreen::ImportSetScreen(Window& w)
 
     w.frame->Menu("N4").OnClick = [this] { N4Click(); };
     w.frame->Menu("N6").OnClick = [this] { N6Click(); };
+    w.frame->Menu("N9").OnClick = [this] { Open(kOpenData); };
     w.commands.Register(60, [this](SheetContext, int arg) { TableView(arg); });
     w.commands.Register(61, [this](SheetContext, int arg) { TableSave(arg); });
 }
@@ -100,7 +103,7 @@ void ImportSetScreen::Open(Table table) {
 
 void ImportSetScreen::btn_Save5Click() {
     const int table = rg_ImportSet.Index();
-    if (table == kTeams || table == kStadiums) w_.SheetCommand(61, table);
+    if (table >= kTeams && table <= kOpenData) w_.SheetCommand(61, table);
 }
 
 void ImportSetScreen::EnableSave(bool on) {
@@ -114,19 +117,23 @@ void ImportSetScreen::ForgetTable() {
 }
 
 void ImportSetScreen::TableView(int table) {
-    if (table != kTeams && table != kStadiums) return;
+    if (table < kTeams || table > kOpenData) return;
     const TableInfo& info = kTables[table];
     const fs::path folder = w_.root.Resolve(kFolder);
     const fs::path file = w_.root.Resolve(std::string(kFolder) + info.file);
     std::string data;
-    if (!LoadTextFile(w_.host, file, folder, data)) {
+    std::error_code ec;
+    // The open-data table starts from its built-in rows; saving writes it.
+    if (table == kOpenData && !fs::exists(file, ec) && fs::is_directory(folder, ec)) {
+        data = JoinLines(import::BuiltInOpenDataRows());
+    } else if (!LoadTextFile(w_.host, file, folder, data)) {
         w_.host.ShowMessage(Sj(info.file) + Sj(" ファイルがありません。"));
         return;
     }
     // The sheet shows the table and nothing else: whatever stood there
     // before must not be saved as names.
     w_.sheet.ClearCells();
-    if (table == kTeams)
+    if (table != kStadiums)
         SetHeader(w_, {"名称1", "名称2", "名称3", "名称4", "名称5", "名称6", nullptr, nullptr,
                        nullptr, "行番"});
     else
@@ -146,7 +153,7 @@ void ImportSetScreen::TableView(int table) {
 }
 
 void ImportSetScreen::TableSave(int table) {
-    if (table != kTeams && table != kStadiums) return;
+    if (table < kTeams || table > kOpenData) return;
     const TableInfo& info = kTables[table];
     if (!shown_) {
         w_.host.ShowMessage(

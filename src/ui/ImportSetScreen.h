@@ -22,7 +22,7 @@ class ImportSetScreen {
     Button btn_Save5;
 
     // rg_ImportSet items and the argument of sheet commands 60 and 61.
-    enum Table { kTeams = 0, kStadiums = 1 };
+    enum Table { kTeams = 0, kStadiums = 1, kOpenData = 2 };
 
     // The menu items "インポート用チーム設定" and "インポート用スタジアム設定".
     void N4Click();
