@@ -10,6 +10,7 @@
 #include "core/ClubTables.h"
 #include "core/Cp932.h"
 #include "core/Host.h"
+#include "core/SilentHost.h"
 #include "records/ForecastFile.h"
 #include "records/IncomeBook.h"
 #include "stats/LeagueRecords.h"
@@ -61,22 +62,6 @@ struct Club {
 struct Played {
     Date date;
     int home, away, hg, ag, temp;
-};
-
-class SilentHost : public Host {
-  public:
-    explicit SilentHost(Date today) : today_(today) {}
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<fs::path> SaveDialog(const fs::path&, const std::string&) override { return std::nullopt; }
-    std::optional<fs::path> OpenDialog(const fs::path&) override { return std::nullopt; }
-    void Repaint() override {}
-    Date Today() override { return today_; }
-    void Quit() override {}
-
-  private:
-    Date today_;
 };
 
 bool Put(const fs::path& file, const std::vector<std::string>& cp932Lines, std::string* error) {
@@ -438,7 +423,7 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
 
     // The league records, as "再計算" writes them.
     const DataRoot data(root);
-    SilentHost host(today);
+    SilentHost host(today, true);
     ClubNameTable names{};
     LoadClubNames(data, names);
     std::vector<std::string> all;

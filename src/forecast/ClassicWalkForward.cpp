@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/Cp932.h"
+#include "core/SilentHost.h"
 #include "forecast/ForecastEngine.h"
 #include "forecast/ForecastTables.h"
 #include "forecast/Ratings.h"
@@ -19,21 +20,8 @@
 namespace ks::forecast {
 namespace {
 
-// The standings files report missing seasons as messages; over past
-// matches a missing season is simply not there.
-class QuietHost : public Host {
-  public:
-    void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<fs::path> SaveDialog(const fs::path&, const std::string&) override { return std::nullopt; }
-    std::optional<fs::path> OpenDialog(const fs::path&) override { return std::nullopt; }
-    void Repaint() override {}
-    Date Today() override { return {}; }
-    void Quit() override {}
-};
-
-// The status window reads the ten newest matches and the two before them.
+// The status window reads the ten newest matches and the two before them;
+// a few lines more cost nothing.
 constexpr size_t kWindowLines = 16;
 
 }  // namespace
@@ -49,7 +37,9 @@ struct ClassicWalkForward::State {
     }
     DataRoot root;
     std::span<const stats::PlayedMatch> matches;
-    QuietHost host;
+    // The standings files report missing seasons as messages; over past
+    // matches a missing season is simply not there.
+    SilentHost host;
     stats::StandingsFiles standings;
     Ratings ratings;
     SeasonalTable seasonal;
