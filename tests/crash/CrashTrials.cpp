@@ -1,7 +1,7 @@
 // Crash trials: the driver is killed while it saves each kind of file (a
 // match entry, a data-edit save, the settings, the income book, the year
 // switch, the registry lists and tables, a forecast round, a season's
-// standings, the league records): by strace at each rename and each
+// standings, the league records, an open-data import): by strace at each rename and each
 // removal of files the run makes (where strace can trace), at every step of
 // the save by the driver's own count (each rename of a written file over its
 // target, each removal of a journal: KICKSIGHT_CRASH_AT), and at random
@@ -96,6 +96,24 @@ bool SeasonInArchiveOrCurrent(const Tree& now, const Tree& old, const Tree& neu,
 
 bool NothingMore(const Tree&, const Tree&, const Tree&, std::string&) { return true; }
 
+// The club files a run changes, all new or all old (the import writes them
+// together; its name table comes before them, its standings after).
+bool ClubFilesAllOrNothing(const Tree& now, const Tree& old, const Tree& neu, std::string& why) {
+    std::vector<std::string> changed;
+    for (const auto& [path, bytes] : neu) {
+        auto o = old.find(path);
+        if (path.rfind("Data/Data_Team/Games/", 0) == 0 && (o == old.end() || o->second != bytes))
+            changed.push_back(path);
+    }
+    return SameSide(now, old, neu, changed, why);
+}
+
+// The season file the open-data import reads ({source} in its script).
+const char kOpenDataSeason[] =
+    "= Japan | J1 League 2009\n"
+    "  Sat Nov 7 2009\n    Kashima Antlers v Urawa Red Diamonds 2-1\n    Gamba Osaka v Kawasaki Frontale 0-0\n"
+    "  Sat Mar 13 2010\n    Urawa Red Diamonds v Gamba Osaka 1-3\n";
+
 const Scenario kScenarios[] = {
     {"match entry",
      "key F2\ntext edt_DataYear 2010\nselect cb_DataMon 4\nselect cb_DataDay 17\n"
@@ -122,6 +140,8 @@ const Scenario kScenarios[] = {
     // The season's J1 standings over the demo's file, and the J1 list in their order.
     {"standings", "key F2\ntext edt_DataYear3 2010\nclick btn_ResultMake\nclick btn_ResultSave\n", &NothingMore},
     {"league records", "key F1\nclick btn_Read6\n", &NothingMore},
+    // Real results into the clubs' current files and archives, then the standings.
+    {"open-data import", "open {source}\nclick m4_10\n", &ClubFilesAllOrNothing},
 };
 
 fs::path g_driver;
@@ -204,6 +224,7 @@ int main(int argc, char** argv) {
     const fs::path work = tmpl;
     const fs::path pristine = work / "pristine", done = work / "done", trial = work / "trial";
     if (!ks::demo::MakeDemoTree(pristine, {2010, 4, 17}, nullptr)) return 2;
+    std::ofstream(work / "season.txt") << kOpenDataSeason;
     const fs::path restart = work / "restart.txt";
     std::ofstream(restart) << "\n";
     const Tree old = Read(pristine);
@@ -216,7 +237,10 @@ int main(int argc, char** argv) {
     const int perScenario = std::max(1, (trials + scenarios - 1) / scenarios);
     for (const Scenario& s : kScenarios) {
         const fs::path script = work / "script.txt";
-        std::ofstream(script) << s.script;
+        std::string text = s.script;
+        if (const size_t at = text.find("{source}"); at != std::string::npos)
+            text.replace(at, std::string("{source}").size(), (work / "season.txt").string());
+        std::ofstream(script) << text;
         // The save run whole: the new tree, and how long a run takes.
         Copy(pristine, done);
         const auto t0 = std::chrono::steady_clock::now();
