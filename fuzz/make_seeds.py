@@ -58,6 +58,11 @@ GOAL = lines("Goal,第120回, , , , , , ,",
              *["A1,鹿島, ,○, , ,2,○,", "A2,浦和,○, , , ,0, ,"] * 3,
              "的中数,4/6, ,的中率,67%, , , ,")
 
+OPEN_SEASON = ("= Japan | J1 League 2009\n\n\u25aa Matchday 1\n  Sat Mar 7 2009\n"
+               "    14:00  Kashima Antlers   v Urawa Red Diamonds   2-1 (1-0)\n"
+               "           Urawa Red Diamonds v Kashima Antlers    0-0\n"
+               "  Sat Jul 3\n           Kashima Antlers v Urawa Red Diamonds\n")
+
 SEEDS = {
     "text": [sj("鹿島アントラーズ"), sj("ソニー仙台"), b"..", b"J1\\2010", b"\x95\x2f", "〜～−－¢£¬—‖".encode(),
              "é€😀".encode(), b" -2147483648", b"2147483648", b"+2026"],
@@ -105,6 +110,9 @@ SEEDS = {
     "national": [sel(0, 3) + lines("日本,2,", "韓国,5,", "中国,1,"),
                  sel(1, 3) + lines("日本,1.333,", "ブラジル,2.0,", "韓国,1.5,"),
                  sel(2, 3) + lines("日本,0.667,", "北朝鮮,x,")],
+    "open_data": [sel(0, 2) + OPEN_SEASON.encode(), sel(1, 2) + OPEN_SEASON.encode(),
+                  sel(1, 2) + b"= J1 2009\n  Sat Nov 7 2009\n  A v B 2-1 (1-0)\n  B  1-1 a.e.t. (0-0, 0-0), 4-3 pen.  A @ Park, Town\n"
+                  b"  Dec 31\n  A v B\n  [Sun Jan 3]\n  B v A 0-4\n"],
     "season_split": [sel(0, 2) + CLUB, sel(1, 2) + CLUB,
                      sel(1, 2) + lines(MATCH_HEADER, "2010,01,04,甲府,1,0,○,J2,小瀬,無,", "", "2009,08,01,草津,2,2,△,J2,正田醤油,無,")],
 }
