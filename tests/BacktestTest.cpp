@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "LeagueDemo.h"
+#include "forecast/EngineBacktest.h"
 #include "model/Backtest.h"
 
 namespace ks::model {
@@ -183,6 +184,24 @@ INSTANTIATE_TEST_SUITE_P(Engines, NoLookAhead,
                          ::testing::Values(BacktestEngine::Elo, BacktestEngine::DixonColes,
                                            BacktestEngine::Best, BacktestEngine::BaseRates,
                                            BacktestEngine::AlwaysHome));
+
+// The window blends the Dixon-Coles and Elo reports it has already made
+// instead of fitting both again: the same figures as the best engine's run.
+TEST(Backtest, BestFromItsPartsIsTheBestEnginesRun) {
+    forecast::PlayedData data;
+    data.results = demo::MakeLeagueResults({.seasons = 3, .clubs = 10});
+    BacktestOptions options;
+    options.firstSeason = 2020;
+    const BacktestReport dc = RunBacktest(data.results, BacktestEngine::DixonColes, options);
+    const BacktestReport elo = RunBacktest(data.results, BacktestEngine::Elo, options);
+    const BacktestReport best = RunBacktest(data.results, BacktestEngine::Best, options);
+    const BacktestReport parts = forecast::BestFromParts(data, dc, elo);
+    ASSERT_EQ(parts.overall.n, best.overall.n);
+    EXPECT_EQ(parts.overall.hits, best.overall.hits);
+    EXPECT_NEAR(*parts.overall.rps, *best.overall.rps, 1e-12);
+    EXPECT_NEAR(*parts.overall.logLoss, *best.overall.logLoss, 1e-12);
+    EXPECT_EQ(parts.seasons.size(), best.seasons.size());
+}
 
 }  // namespace
 }  // namespace ks::model

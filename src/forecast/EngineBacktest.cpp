@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "forecast/ClassicWalkForward.h"
+#include "model/Blend.h"
 #include "store/Registry.h"
 #include "store/Venues.h"
 
@@ -20,6 +21,18 @@ PlayedData LoadPlayedData(Host& host, const DataRoot& root) {
     for (const stats::PlayedMatch& m : d.played)
         d.results.push_back({m.date, m.competition, m.home, m.away, m.homeGoals, m.awayGoals});
     return d;
+}
+
+model::BacktestReport BestFromParts(const PlayedData& data, const model::BacktestReport& dixonColes,
+                                    const model::BacktestReport& elo) {
+    std::vector<model::ScoredMatch> matches = dixonColes.matches;
+    for (size_t i = 0; i < matches.size() && i < elo.matches.size(); ++i) {
+        model::ScoredMatch& m = matches[i];
+        if (!m.forecast || !elo.matches[i].forecast || elo.matches[i].index != m.index) continue;
+        m.forecast = model::Blend(*m.forecast, *elo.matches[i].forecast, model::kBestDcWeight);
+        m.pick = model::PickOf(*m.forecast);
+    }
+    return model::Summarize(data.results, std::move(matches));
 }
 
 model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data, BacktestChoice engine,

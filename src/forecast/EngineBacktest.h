@@ -20,6 +20,11 @@ struct PlayedData {
 };
 PlayedData LoadPlayedData(Host& host, const DataRoot& root);
 
+// The best engine's report from the Dixon-Coles and Elo reports of the same
+// run (what its own run would give, without fitting both models again).
+model::BacktestReport BestFromParts(const PlayedData& data, const model::BacktestReport& dixonColes,
+                                    const model::BacktestReport& elo);
+
 model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data, BacktestChoice engine,
                                         const model::BacktestOptions& options);
 

@@ -90,9 +90,13 @@ void BacktestScreen::m4_9Click() {
         sheet.At(0, c).bold = true;
     }
     int row = 1;
-    model::BacktestReport best;
+    model::BacktestReport best, elo, dixonColes;
     for (const EngineRow& e : kEngines) {
-        model::BacktestReport report = forecast::RunEngineBacktest(w_.root, data, e.engine, options);
+        // The best engine is the blend of the two before it: blended from
+        // their forecasts, not fitted again.
+        model::BacktestReport report = e.engine == forecast::BacktestChoice::Best
+                                           ? forecast::BestFromParts(data, dixonColes, elo)
+                                           : forecast::RunEngineBacktest(w_.root, data, e.engine, options);
         auto put = [&](const std::string& season, const model::Scores& s) {
             if (row >= DataSheet::kRows) return;
             const std::string cells[] = {Sj(e.name),
@@ -110,6 +114,8 @@ void BacktestScreen::m4_9Click() {
         for (const model::SeasonScores& s : report.seasons) put(IntToStr(s.season), s.scores);
         put(Sj("全体"), report.overall);
         for (int c = 0; c < 9; ++c) sheet.At(row - 1, c).bold = true;
+        if (e.engine == forecast::BacktestChoice::Elo) elo = std::move(report);
+        if (e.engine == forecast::BacktestChoice::DixonColes) dixonColes = std::move(report);
         if (e.engine == forecast::BacktestChoice::Best) best = std::move(report);
     }
     sheet.Touch();
