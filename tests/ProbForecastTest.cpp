@@ -102,13 +102,16 @@ TEST(EngineCheckScreen, ImportsASeasonThenScoresEveryEngineOnTheSheet) {
     const fs::path source = s.dir.Path() / "2009_jp1.txt";
     test::WriteBytes(source, "= Japan | J1 League 2009\n  Sat Mar 7 2009\n"
                              "  Kashima Antlers v Urawa Red Diamonds 2-0\n  Gamba Osaka v Kashima Antlers 1-1\n"
-                             "  Sat Mar 6 2010\n  Urawa Red Diamonds v Gamba Osaka 0-1\n");
+                             "  Sat Mar 6 2010\n  Urawa Red Diamonds v Gamba Osaka 0-1\n"
+                             "  \xC5\xBD" "eljezni\xC4\x8D" "ar v Gamba Osaka 0-1\n");
     // The demo holds this season only: nothing to check the engines on yet.
     EXPECT_EQ(s.Run("click m4_9\n"),
               "message: J1の試合データが2シーズン以上ないため、予想エンジンを検証できません。\n");
     const std::string out = s.Run("open " + source.string() + "\nclick m4_10\n");
     EXPECT_NE(out.find("書き込んだ試合: 3"), std::string::npos) << out;
     EXPECT_NE(out.find("順位表を保存しました: J1 2009"), std::string::npos) << out;
+    // A spelling CP932 lacks is shown with "?" in the message.
+    EXPECT_NE(out.find("対応表にない名前（書き込まず）: ?eljezni?ar"), std::string::npos) << out;
     // A cancelled dialog imports nothing and says nothing.
     const std::string cancelled = s.Run("open cancel\nclick m4_10\n");
     EXPECT_NE(cancelled.find("-> cancel\n"), std::string::npos) << cancelled;

@@ -30,6 +30,20 @@ constexpr EngineRow kEngines[] = {
 // The seasons the view scores.
 constexpr int kSeasons = 6;
 
+// Text from outside (a file's team names) for a message: each character
+// that has no CP932 form, or bytes that are not UTF-8, become "?".
+std::string ToCp932Lossy(std::string_view utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        const std::optional<std::string> one = i + len <= utf8.size() ? FromUtf8(utf8.substr(i, len)) : std::nullopt;
+        out += one ? *one : "?";
+        i += i + len <= utf8.size() ? len : 1;
+    }
+    return out;
+}
+
 std::string Fixed(double v, int decimals) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -146,7 +160,9 @@ void BacktestScreen::m4_10Click() {
     }
     for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
     std::string text;
-    for (const std::string& line : import::ReportLines(report)) text += (text.empty() ? "" : "\r\n") + Sj(line);
+    // The report names the file's own spellings, which CP932 may lack.
+    for (const std::string& line : import::ReportLines(report))
+        text += (text.empty() ? "" : "\r\n") + ToCp932Lossy(line);
     w_.host.ShowMessage(text);
 }
 
