@@ -260,7 +260,7 @@ TEST(Tickets, PrizeScorePlanMatchesBruteForce) {
         const TicketRequest q{Pool::Toto, toto, budget, {}};
         const model::TicketResult r = model::MaximisePrizeScore(q);
         ASSERT_TRUE(r.ok()) << r.message;
-        ASSERT_EQ(r.plans.size(), 5u);
+        ASSERT_EQ(r.plans.size(), std::min<size_t>(5, scores.size()));
         for (size_t j = 0; j < r.plans.size(); ++j) {
             EXPECT_NEAR(r.plans[j].score, scores[j], 1e-9 * scores[0]) << budget << " #" << j;
             ExpectPlanWithinBudget(r.plans[j], q);
