@@ -33,25 +33,24 @@ ks::model::TicketRequest Round(std::int64_t budget) {
 
 void BM_TicketsTop(benchmark::State& state) {
     const auto q = Round(state.range(0));
-    double top = 0;
+    ks::model::TicketResult r;
     for (auto _ : state) {
-        const auto r = ks::model::MaximiseTop(q);
-        top = r.plans.front().Top();
-        benchmark::DoNotOptimize(top);
+        r = ks::model::MaximiseTop(q);
+        benchmark::DoNotOptimize(r.plans.data());
     }
-    state.counters["p13"] = top;
+    state.counters["p13"] = r.plans.front().Top();
 }
 BENCHMARK(BM_TicketsTop)->ArgName("yen")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TicketsPrizeScore(benchmark::State& state) {
     const auto q = Round(state.range(0));
-    double score = 0;
+    ks::model::TicketResult r;
     for (auto _ : state) {
-        const auto r = ks::model::MaximisePrizeScore(q);
-        score = r.plans.front().score;
-        benchmark::DoNotOptimize(score);
+        r = ks::model::MaximisePrizeScore(q);
+        benchmark::DoNotOptimize(r.plans.data());
     }
-    state.counters["score"] = score;
+    state.counters["score"] = r.plans.front().score;
+    state.counters["p13"] = r.plans.front().Top();
 }
 BENCHMARK(BM_TicketsPrizeScore)
     ->ArgName("yen")
