@@ -1,13 +1,16 @@
 // The commands of kicksight-cli.
 #include "CliCommands.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "core/Cp932.h"
 #include "forecast/EngineBacktest.h"
 #include "import/OpenDataImport.h"
+#include "model/Tickets.h"
 #include "store/DataRoot.h"
 
 namespace ks::cli {
@@ -104,6 +107,93 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, con
     for (const model::SeasonScores& s : report.seasons)
         out << "season " << s.season << " " << ScoreLine(s.scores) << "\n";
     out << "all " << ScoreLine(report.overall) << "\n";
+    return 0;
+}
+
+namespace {
+
+// The whole token as a number, or nullopt.
+std::optional<double> ParseNumber(const std::string& token) {
+    double v = 0;
+    const char* end = token.data() + token.size();
+    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    model::TicketRequest request;
+    bool haveBudget = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "--budget" && a != "--pool") {
+            err << "tickets: unknown option " << a << "\n";
+            return 2;
+        }
+        if (i + 1 >= args.size()) {
+            err << "tickets: " << a << " needs a value\n";
+            return 2;
+        }
+        const std::string& v = args[++i];
+        if (a == "--budget") {
+            int yen = 0;
+            if (!TryStrToInt(v, yen) || yen <= 0) {
+                err << "tickets: --budget takes a whole number of yen, not '" << v << "'\n";
+                return 2;
+            }
+            request.budget = yen;
+            haveBudget = true;
+        } else {
+            const std::optional<model::Pool> pool = model::PoolFromId(v);
+            if (!pool) {
+                err << "tickets: --pool takes toto, mini or goal3, not '" << v << "'\n";
+                return 2;
+            }
+            request.pool = *pool;
+        }
+    }
+    if (!haveBudget) {
+        err << "tickets: --budget YEN is needed\n";
+        return 2;
+    }
+
+    std::string text;
+    for (int row = 1; std::getline(in, text); ++row) {
+        std::istringstream fields(text);
+        model::LineProbabilities line;
+        std::string token;
+        while (fields >> token) {
+            const std::optional<double> v = ParseNumber(token);
+            if (!v) {
+                err << "tickets: input line " << row << ": '" << token << "' is not a number\n";
+                return 2;
+            }
+            line.push_back(*v);
+        }
+        if (!line.empty()) request.probabilities.push_back(std::move(line));
+    }
+
+    const model::TicketResult result = model::MaximiseTop(request, 1);
+    if (!result.ok()) {
+        err << "tickets: " << ToUtf8(result.message) << "\n";
+        return 2;
+    }
+    const model::PoolRules& rules = model::Rules(request.pool);
+    const model::PlanFigures& best = result.plans.front();
+    for (size_t i = 0; i < best.plan.covered.size(); ++i) {
+        out << "line " << i + 1 << ":";
+        for (int o : best.plan.covered[i]) out << " " << rules.outcomeLabels[o];
+        out << "\n";
+    }
+    out << "cost=" << best.cost;
+    for (size_t c = 0; c < rules.prizes.size(); ++c) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " p%d=%.6f", rules.prizes[c].right, best.prizeOdds[c]);
+        out << buf;
+    }
+    out << "\n";
     return 0;
 }
 

@@ -4,6 +4,7 @@
 //   kicksight-cli [--root DIR] [--today YYYY-MM-DD] import-openfootball FILE...
 //   kicksight-cli [--root DIR] [--today YYYY-MM-DD] backtest --engine classic|elo|dc|best
 //                 --from YEAR --to YEAR [--league J1]
+//   kicksight-cli tickets --budget YEN [--pool toto|mini|goal3] < PROBABILITIES
 //
 // Results go to standard output, errors to standard error with a non-zero
 // exit.
@@ -47,7 +48,8 @@ class CliHost : public ks::Host {
 int Usage() {
     std::cerr << "usage: kicksight-cli [--root DIR] [--today YYYY-MM-DD] import-openfootball FILE...\n"
                  "       kicksight-cli [--root DIR] [--today YYYY-MM-DD] backtest --engine classic|elo|dc|best"
-                 " --from YEAR --to YEAR [--league J1]\n";
+                 " --from YEAR --to YEAR [--league J1]\n"
+                 "       kicksight-cli tickets --budget YEN [--pool toto|mini|goal3] < PROBABILITIES\n";
     return 2;
 }
 
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
     if (i >= argc) return Usage();
     const std::string command = argv[i++];
     const std::vector<std::string> args(argv + i, argv + argc);
+    // The ticket plan needs no data folder: only the probabilities it reads.
+    if (command == "tickets") return ks::cli::Tickets(args, std::cin, std::cout, std::cerr);
     root = std::filesystem::absolute(root).lexically_normal();
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) {

@@ -278,7 +278,8 @@ TEST(BacktestCli, BadArgumentsAreRefusedOnStandardError) {
         {"backtest --engine dc --from 2019", 2, "--from YEAR and --to YEAR are needed"},
         {"backtest --engine dc --from 2019 --to", 2, "--to needs a value"},
         {"backtest --engine dc --from 1990 --to 1991", 1, "no match of those seasons"},
-        {"tickets", 2, "usage: kicksight-cli"},
+        {"tickets", 2, "tickets: --budget YEN is needed"},
+        {"frobnicate", 2, "usage: kicksight-cli"},
     };
     for (const Case& c : cases) {
         std::string out;
