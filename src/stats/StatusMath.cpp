@@ -22,6 +22,11 @@ const Marks& Mark() {
     return m;
 }
 
+// The sums run in 64 bits and come back to 32 as the original program's
+// integers wrapped: the same for any real match, and no overflow for a file
+// that holds goals in the millions.
+int Wrap32(int64_t v) { return static_cast<int>(static_cast<int32_t>(static_cast<uint32_t>(v))); }
+
 // Weights by position 1 to 7 of the domestic competition table.
 constexpr CategoryWeight kWeights[8] = {{1.0, 1.0}, {0.9, 0.9}, {0.6, 0.6}, {0.4, 0.4},
                                         {1.0, 1.0}, {0.8, 0.7}, {0.9, 0.9}, {0.7, 0.7}};
@@ -31,11 +36,11 @@ int AttackValue(const SheetImage& s, int row) {
     if (g.empty()) return 0;
     int goals = StrToInt(g);
     if (goals < 1) return 0;
-    int value = goals + (goals >= 7 ? 11 : goals >= 5 ? 9 : goals >= 3 ? 7 : goals == 2 ? 5 : 0);
+    int64_t value = int64_t{goals} + (goals >= 7 ? 11 : goals >= 5 ? 9 : goals >= 3 ? 7 : goals == 2 ? 5 : 0);
     std::string_view before = s.At(row + 1, kScored), before2 = s.At(row + 2, kScored);
     if (!before.empty() && !before2.empty() && StrToInt(before) >= 1 && StrToInt(before2) >= 1)
         ++value;
-    return value;
+    return Wrap32(value);
 }
 
 int DefenceValue(const SheetImage& s, int row) {
@@ -105,14 +110,14 @@ int StabilityValue(const SheetImage& s, int row) {
     }
     if (mark == m.loss) {
         if (scoredCell.empty() || concededCell.empty()) return 0;
-        int margin = StrToInt(concededCell) - StrToInt(scoredCell);
+        const int64_t margin = int64_t{StrToInt(concededCell)} - StrToInt(scoredCell);
         return margin <= 1 ? 1 : margin == 2 ? 0 : margin == 3 ? -1 : -3;
     }
     return 0;
 }
 
-int Sum(const int* m, int from, int to) {
-    int s = 0;
+int64_t Sum(const int* m, int from, int to) {
+    int64_t s = 0;
     for (int i = from; i <= to; ++i) s += m[i];
     return s;
 }
@@ -173,14 +178,19 @@ MatchWindowStatus MatchWindowStatusOf(const SheetImage& matches,
         mo[r] = Weighted(v.momentum, w.momentumStability);
         st[r] = Weighted(v.stability, w.momentumStability);
     }
-    auto atLeast0 = [](int g) { return std::max(g, 0); };
+    // A group's sum as the 32-bit integer it was, at least 0 where asked.
+    auto group = [](const int* m, int from, int to, bool atLeast0) -> int64_t {
+        const int g = Wrap32(Sum(m, from, to));
+        return atLeast0 ? std::max(g, 0) : g;
+    };
     MatchWindowStatus s;
-    s.attack = ScaledTotal(Sum(a, 1, 4) * 40 + Sum(a, 5, 7) * 35 + Sum(a, 8, 10) * 25);
-    s.defence = ScaledTotal(atLeast0(Sum(d, 1, 3)) * 40 + atLeast0(Sum(d, 4, 6)) * 35 +
-                            atLeast0(Sum(d, 7, 10)) * 25);
-    s.momentum = ScaledTotal(Sum(mo, 1, 4) * 60 + Sum(mo, 5, 7) * 30 + Sum(mo, 8, 10) * 10);
-    s.stability = ScaledTotal(atLeast0(Sum(st, 1, 4)) * 40 + atLeast0(Sum(st, 5, 7)) * 35 +
-                              atLeast0(Sum(st, 8, 10)) * 25);
+    s.attack = ScaledTotal(Wrap32(group(a, 1, 4, false) * 40 + group(a, 5, 7, false) * 35 + group(a, 8, 10, false) * 25));
+    s.defence = ScaledTotal(
+        Wrap32(group(d, 1, 3, true) * 40 + group(d, 4, 6, true) * 35 + group(d, 7, 10, true) * 25));
+    s.momentum =
+        ScaledTotal(Wrap32(group(mo, 1, 4, false) * 60 + group(mo, 5, 7, false) * 30 + group(mo, 8, 10, false) * 10));
+    s.stability = ScaledTotal(
+        Wrap32(group(st, 1, 4, true) * 40 + group(st, 5, 7, true) * 35 + group(st, 8, 10, true) * 25));
 
     const Marks& m = Mark();
     auto lost = [&](int r) { return matches.At(r, kResult) == m.loss; };
