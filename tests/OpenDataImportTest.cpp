@@ -78,6 +78,8 @@ TEST(OpenFootball, LeagueFromTheFileNameAndNamesFolded) {
     EXPECT_EQ(import::LeagueFromFileName("2019_jp1.txt"), "J1");
     EXPECT_EQ(import::LeagueFromFileName("2021-JP3.txt"), "J3");
     EXPECT_EQ(import::LeagueFromFileName("cup.txt"), "");
+    // A title line of "=" alone (it stopped the reader once).
+    EXPECT_EQ(import::ParseOpenFootball("==\n  Sat Feb 22 2020\n  A v B 1-0\n").matches.size(), 1u);
     EXPECT_EQ(import::FoldSourceName("J\xC3\xBA" "bilo Iwata"), "Jubilo Iwata");
     EXPECT_EQ(import::FoldSourceName("Perii\xC5\xA1i\xC4\x87"), "Periisic");
     EXPECT_EQ(import::FoldSourceName("\xE2\x98\x83"), std::nullopt);  // a snowman has no CP932 form

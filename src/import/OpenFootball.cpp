@@ -271,7 +271,9 @@ OpenSeason ParseOpenFootball(std::string_view text) {
         if (line.empty() || line.front() == '#' || line.front() == '(') continue;
         if (line.front() == '=') {
             if (season.title.empty()) {
-                std::string_view t = Trim(line.substr(line.find_first_not_of('=')));
+                // "=" alone is a title line without a title.
+                const size_t start = line.find_first_not_of('=');
+                std::string_view t = start == std::string_view::npos ? std::string_view() : Trim(line.substr(start));
                 if (const size_t hash = t.find('#'); hash != std::string_view::npos) t = Trim(t.substr(0, hash));
                 season.title = std::string(t);
                 season.year = YearIn(t);
