@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "core/Cp932.h"
 #include "store/DataLocation.h"
+#include "store/TextFile.h"
 
 using namespace ks;
 
@@ -45,12 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)AsciiLower(std::string(bytes));
 
     // A name from a file or a box: a safe one names a file inside the
-    // folder and nowhere else.
+    // folder and nowhere else, unless the file name (UTF-8 on disk) is longer
+    // than the file system takes.
     (void)UnsafeNameMessage(bytes);
     const auto file = fuzz::Data().File("Data\\Data_Team\\Games\\", bytes, ".txt");
     if (IsSafeName(bytes)) {
-        if (!file || file->parent_path() != fuzz::Data().Resolve("Data\\Data_Team\\Games"))
-            std::abort();
+        const fs::path folder = fuzz::Data().Resolve("Data\\Data_Team\\Games");
+        const bool tooLong = utf8.size() + 4 > NameMax(folder);
+        if (file ? tooLong || file->parent_path() != folder : !tooLong) std::abort();
     } else if (file) {
         std::abort();
     }
