@@ -119,7 +119,7 @@ std::string Describe(const Control& c) {
         }
         case Kind::Chart: {
             for (const ChartSeries& series : static_cast<const Chart&>(c).Series()) {
-                s += " " + series.name + "=[";
+                s += " " + ToUtf8(series.name) + "=[";
                 for (size_t i = 0; i < series.points.size(); ++i)
                     s += (i ? "|" : "") + std::string("(") + ToUtf8(series.points[i].label) + "," +
                          FormatNumber(series.points[i].value) + ")";
