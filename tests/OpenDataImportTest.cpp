@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "DemoData.h"
+#include "RunCommand.h"
 #include "TestSupport.h"
 #include "core/Cp932.h"
 #include "import/OpenDataImport.h"
@@ -99,13 +100,7 @@ struct ImportTree {
     int Cli(const std::string& args, std::string& out) const {
         const std::string cmd = std::string(KICKSIGHT_CLI_PATH) + " --root '" + Root().string() +
                                 "' --today 2021-06-01 " + args + " 2>" + (dir.Path() / "err.txt").string();
-        FILE* p = ::popen(cmd.c_str(), "r");
-        out.clear();
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return test::RunCommand(cmd, out);
     }
 };
 

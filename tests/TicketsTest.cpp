@@ -11,6 +11,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "RunCommand.h"
 #include "TestSupport.h"
 #include "core/Cp932.h"
 #include "model/Tickets.h"
@@ -402,14 +403,9 @@ struct TicketsCli {
         test::WriteBytes(in, input);
         const std::string cmd =
             std::string(KICKSIGHT_CLI_PATH) + " tickets " + args + " <'" + in.string() + "' 2>'" + errFile.string() + "'";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        out.clear();
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        const int status = ::pclose(p);
+        const int status = test::RunCommand(cmd, out);
         err = test::ReadBytes(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
 };
 
