@@ -21,7 +21,7 @@ int16_t StatusSum(const ClubStatusTable& table, const std::string& club, int fie
 
 void UndoEngineMarks(MatchRow& row) {
     for (PickBox& p : row.picks)
-        if (p.colour == kEnginePick) {
+        if (p.colour == kEnginePick || p.colour == kPlanPick) {
             p.colour = kNeutral;
             p.ticked = false;
         }

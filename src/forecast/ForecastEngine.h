@@ -20,6 +20,7 @@ namespace ks::forecast {
 constexpr Rgb kNeutral{0xAA, 0xDD, 0xFF};     // no engine decision on this box
 constexpr Rgb kEnginePick{0xCC, 0x60, 0x60};  // the engine ticked the box itself
 constexpr Rgb kConfirmed{0xCC, 0xCC, 0x60};   // the user's tick, and the engine agreed
+constexpr Rgb kPlanPick{0x99, 0x77, 0xDD};    // ticked by the ticket plan (never the user's)
 
 // The three pick boxes of a match line, in their order on the sheet.
 enum Outcome { kHomeWin = 0, kDraw = 1, kAwayWin = 2 };
@@ -53,8 +54,9 @@ struct RowTotals {
     int upper = 10, lower = -10;
 };
 
-// Takes back the last run's marks: engine picks are unticked, and every
-// coloured panel turns neutral (a confirmed pick stays ticked).
+// Takes back the last run's marks: engine picks and the ticket plan's are
+// unticked, and every coloured panel turns neutral (a confirmed pick stays
+// ticked). What stays ticked is the player's own.
 void UndoEngineMarks(MatchRow& row);
 // The totals of a row whose clubs are both chosen. A temperature or a
 // rating that is not an integer throws ConversionError.

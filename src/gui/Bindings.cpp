@@ -421,11 +421,19 @@ public:
         auto* cb = static_cast<QCheckBox*>(widget);
         if (caption_.Changed(control.Caption())) cb->setText(Q(control.Caption()));
         cb->setChecked(c_.Checked());
+        // A box shows what it sits on, unless it was given a colour of its
+        // own (a box ticked by an engine or by a ticket plan).
+        if (background_.Changed(control.Color())) {
+            const bool own = !(control.Color() == colors::kButtonFace);
+            cb->setStyleSheet(own ? QStringLiteral("QCheckBox { background-color: %1; }").arg(C(control.Color()).name())
+                                  : QString());
+        }
     }
 
 private:
     ui::CheckBox& c_;
     Last<std::string> caption_;
+    Last<Rgb> background_;
 };
 
 class GroupBinding : public Binding {

@@ -42,6 +42,14 @@ const std::vector<PoolRules>& AllRules() {
     return rules;
 }
 
+}  // namespace
+
+std::string BudgetTooSmallMessage(Pool pool) {
+    return Sj("予算が") + std::to_string(Rules(pool).price) + Sj("円未満です。");
+}
+
+namespace {
+
 std::string LineText(int line) { return std::to_string(line + 1) + Sj("行目"); }
 
 std::string Decimal6(double v) {
@@ -77,7 +85,7 @@ std::optional<TicketResult> Prepare(const TicketRequest& q, Prepared& p) {
     p.n = rules.lines;
     p.m = rules.outcomes;
     if (q.budget < rules.price)
-        return Fail(TicketError::BudgetTooSmall, Sj("予算が") + std::to_string(rules.price) + Sj("円未満です。"));
+        return Fail(TicketError::BudgetTooSmall, BudgetTooSmallMessage(q.pool));
     if (static_cast<int>(q.probabilities.size()) != p.n)
         return Fail(TicketError::LineCount, Sj("確率は") + std::to_string(p.n) + Sj("行必要です（") +
                                                 std::to_string(q.probabilities.size()) + Sj("行あります）。"));

@@ -106,6 +106,9 @@ enum class TicketError {
     TicksOverBudget,        // the ticked outcomes alone cost more than the budget
 };
 
+// "予算が100円未満です。": a budget below the price of one combination.
+std::string BudgetTooSmallMessage(Pool pool);
+
 struct TicketResult {
     TicketError error = TicketError::None;
     std::string message;  // CP932, for the player; empty when ok

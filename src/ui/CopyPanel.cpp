@@ -104,6 +104,8 @@ CopyPanel::CopyPanel(Window& w)
 
 void CopyPanel::btn_CopyModeClick() {
     const bool open = btn_CopyMode.Caption() == Sj("取込");
+    // The ticket panel takes the same place.
+    if (open) w_.ShowControl("pnl_Tickets", false);
     pnl_CopyMode.SetVisible(open);
     btn_CopyMode.SetCaption(Sj(open ? "終了" : "取込"));
 }

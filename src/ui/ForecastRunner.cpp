@@ -1,5 +1,6 @@
 #include "ui/ForecastRunner.h"
 #include "ui/ProbForecast.h"
+#include "ui/TicketPanel.h"
 
 #include <vector>
 
@@ -90,7 +91,11 @@ void ForecastRunner::Go(bool withUserBonus) {
     Frame& f = *w_.frame;
     if (f.scb_GoalTotoSheet.Visible()) {
         w_.host.ShowMessage(Sj("toto Goal3 の予想はできません。"));
-    } else if (f.scb_MiniTotoSheet.Visible()) {
+        return;
+    }
+    // The run takes back the ticket plan's marks with its own.
+    w_.tickets->ForgetInView();
+    if (f.scb_MiniTotoSheet.Visible()) {
         MiniForecast(withUserBonus);
     } else {
         Forecast(withUserBonus);

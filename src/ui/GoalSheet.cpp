@@ -135,7 +135,23 @@ void GoalSheet::UpdateHits() {
 
 void GoalSheet::Clear() {
     for (TeamLine& l : teams)
-        for (auto& g : l.goals) g->SetChecked(false);
+        for (auto& g : l.goals) {
+            g->SetChecked(false);
+            g->SetColor(colors::kButtonFace);
+        }
+}
+
+void GoalSheet::MarkBox(CheckBox& box, Rgb colour) {
+    if (box.Checked()) return;
+    box.SetChecked(true);
+    box.SetColor(colour);
+}
+
+void GoalSheet::UndoMarks(int t) {
+    for (auto& g : teams[t].goals) {
+        if (!(g->Color() == colors::kButtonFace)) g->SetChecked(false);
+        g->SetColor(colors::kButtonFace);
+    }
 }
 
 }  // namespace ks::ui

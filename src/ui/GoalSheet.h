@@ -35,8 +35,14 @@ class GoalSheet {
     ComboBox& Team(int line) { return *teams[line - 1].team; }
     // Recounts the six hit marks: "4/6" and "67%".
     void UpdateHits();
-    // Unticks all 24 goal boxes.
+    // Unticks all 24 goal boxes and makes them plain.
     void Clear();
+    // A goal box ticked by an engine or by a ticket plan carries that one's
+    // colour; the player's own ticks keep the plain look. MarkBox ticks an
+    // unticked box in `colour`; UndoMarks unticks the coloured boxes of
+    // team line `t` (0-5), leaving the player's ticks.
+    static void MarkBox(CheckBox& box, Rgb colour);
+    void UndoMarks(int t);
     static int ContentHeight();
 };
 

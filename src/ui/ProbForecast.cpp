@@ -15,6 +15,7 @@
 #include "ui/GoalSheet.h"
 #include "ui/Looks.h"
 #include "ui/MiniSheet.h"
+#include "ui/TicketPanel.h"
 #include "ui/Window.h"
 
 namespace ks::ui {
@@ -45,8 +46,10 @@ Rect BesideLine(const ForecastLine& line) {
 
 }  // namespace
 
-std::string ChanceText(double p1, double p0, double p2) {
-    return Percent(p1) + " " + Percent(p0) + " " + Percent(p2);
+std::string ChanceText(const std::vector<double>& chances) {
+    std::string text;
+    for (double p : chances) text += (text.empty() ? "" : " ") + Percent(p);
+    return text;
 }
 
 ProbForecast::ProbForecast(Window& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), w_(w) {
@@ -107,7 +110,11 @@ ProbForecast::ProbForecast(Window& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), 
                 clearOnChange(*list, {lb_GoalProb[2 * m].get(), lb_GoalProb[2 * m + 1].get()});
 }
 
-void ProbForecast::btn_ProbGoClick() {
+std::string ProbForecast::EngineName() const {
+    return cb_Engine.Index() < 0 ? cb_Engine.Items().front() : cb_Engine.Text();
+}
+
+std::unique_ptr<model::Model> ProbForecast::FitChosen() {
     const int engine = cb_Engine.Index() < 0 ? 0 : cb_Engine.Index();
     VenueTable venues;
     LoadVenueTable(w_.host, w_.root, 0, venues);
@@ -119,10 +126,19 @@ void ProbForecast::btn_ProbGoClick() {
             past.push_back({m.date, m.competition, m.home, m.away, m.homeGoals, m.awayGoals});
     if (past.empty()) {
         w_.host.ShowMessage(Sj("今日より前の試合データがないため、確率予想はできません。"));
-        return;
+        return nullptr;
     }
     std::unique_ptr<model::Model> model = model::MakeModel(kEngines[engine]);
     model->Fit(past, today);
+    return model;
+}
+
+void ProbForecast::btn_ProbGoClick() {
+    const std::unique_ptr<model::Model> model = FitChosen();
+    if (!model) return;
+    // Whatever covering the ticket panel showed for this sheet is gone with
+    // the marks this run takes back.
+    w_.tickets->ForgetInView();
 
     Frame& f = *w_.frame;
     if (f.scb_GoalTotoSheet.Visible()) {
@@ -144,9 +160,9 @@ void ProbForecast::btn_ProbGoClick() {
                 int likeliest = 0;
                 for (int k = 1; k < 4; ++k)
                     if (goals[k] > goals[likeliest]) likeliest = k;
-                line.goals[likeliest]->SetChecked(true);
-                label.SetCaption(Percent(goals[0]) + " " + Percent(goals[1]) + " " + Percent(goals[2]) + " " +
-                                 Percent(goals[3]));
+                g.UndoMarks(2 * m + side);
+                GoalSheet::MarkBox(*line.goals[likeliest], forecast::kEnginePick);
+                label.SetCaption(ChanceText({goals.begin(), goals.end()}));
             }
             w_.host.Repaint();
         }
@@ -168,7 +184,7 @@ void ProbForecast::btn_ProbGoClick() {
         } else {
             const model::Forecast fc = model->Predict(row.home, row.away, line->cb_Cate.Text());
             forecast::Mark(row, static_cast<forecast::Outcome>(model::PickOf(fc)));
-            label->SetCaption(ChanceText(fc.home, fc.draw, fc.away));
+            label->SetCaption(ChanceText({fc.home, fc.draw, fc.away}));
         }
         line->SetPicks(row);
         w_.host.Repaint();
@@ -176,6 +192,7 @@ void ProbForecast::btn_ProbGoClick() {
 }
 
 void ProbForecast::ClearShown() {
+    w_.tickets->ForgetInView();
     Frame& f = *w_.frame;
     if (f.scb_GoalTotoSheet.Visible()) {
         for (auto& l : lb_GoalProb) l->SetCaption("");

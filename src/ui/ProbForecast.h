@@ -9,8 +9,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/Controls.h"
+
+namespace ks::model {
+class Model;
+}
 
 namespace ks::ui {
 
@@ -31,11 +36,17 @@ class ProbForecast {
     // The shown chances of the sheet in view are emptied (with its picks).
     void ClearShown();
 
+    // The engine chosen in cb_Engine fitted on every match played before
+    // today; null, after a message, when there is none.
+    std::unique_ptr<model::Model> FitChosen();
+    // The chosen engine's name as cb_Engine shows it.
+    std::string EngineName() const;
+
   private:
     Window& w_;
 };
 
-// "52 26 22": the three chances in whole per cent.
-std::string ChanceText(double p1, double p0, double p2);
+// "52 26 22": the chances in whole per cent, in the order given.
+std::string ChanceText(const std::vector<double>& chances);
 
 }  // namespace ks::ui

@@ -1,11 +1,14 @@
 #include "ui/RoundFiles.h"
 #include "ui/ProbForecast.h"
+#include "ui/TicketPanel.h"
 
 #include <system_error>
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
+#include "records/PlanFile.h"
+#include "store/Journal.h"
 #include "store/Settings.h"
 #include "store/TextFile.h"
 #include "ui/ForecastHead.h"
@@ -195,7 +198,7 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
         std::string(info.prefix) + Sj("第") + w_.forecastHead->edt_TotoCnt.Text() + Sj("回");
     const std::optional<fs::path> file = records::ChooseRoundSaveFile(w_.host, folder, proposed);
     if (!file) return;
-    if (!WriteFileAtomic(*file, records::FormatRound(FromSheet(pool, edited)))) {
+    if (!WriteRoundAndPlan(pool, edited, *file)) {
         w_.host.ShowMessage(Sj(msg::kWriteFailed));
         return;
     }
@@ -208,6 +211,32 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
         w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
     NewestBound(pool) = kDefaultNewest;
     FillRoundList(pool);
+}
+
+bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file) {
+    const std::string round = records::FormatRound(FromSheet(pool, edited));
+    const fs::path planFile = records::PlanPathFor(file);
+    const std::optional<records::PlanFile> plan = w_.tickets->PlanOf(pool, w_.forecastHead->edt_TotoCnt.Text());
+    std::error_code ec;
+    if (!plan) {
+        if (!WriteFileAtomic(file, round)) return false;
+        // A plan an earlier save left under this name is not this round's.
+        fs::remove(planFile, ec);
+        return true;
+    }
+    // The round and its plan are written together.
+    std::vector<PlannedWrite> writes(2);
+    writes[0].file = file;
+    writes[1].file = planFile;
+    if (fs::exists(file, ec)) writes[0].before = ReadWholeFile(file);
+    if (fs::exists(planFile, ec)) writes[1].before = ReadWholeFile(planFile);
+    writes[0].after = round;
+    writes[1].after = records::FormatPlan(*plan);
+    const std::vector<bool> done =
+        WriteTogether(w_.root.Root(),
+                      Sj("予想の保存（") + FromUtf8(file.filename().string()).value_or(std::string()) + Sj("）"),
+                      writes);
+    return done[0] && done[1];
 }
 
 void RoundFiles::LoadRound(Pool pool, bool edited) {
@@ -237,6 +266,9 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
     w_.modes->HideEditPanels();
     w_.modes->EnterMode((edited ? kEditMode : kForecastMode)[static_cast<int>(pool)]);
     ToSheet(*round, edited);
+    // The plan saved beside the round, when it still fits the sheet.
+    if (std::optional<std::string> text = ReadWholeFile(records::PlanPathFor(*file)))
+        if (std::optional<records::PlanFile> plan = records::ParsePlan(pool, *text)) w_.tickets->Restore(*plan);
 }
 
 void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {

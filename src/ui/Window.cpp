@@ -41,6 +41,7 @@
 #include "ui/StadiumScreens.h"
 #include "ui/StandingsScreen.h"
 #include "ui/StatusPanel.h"
+#include "ui/TicketPanel.h"
 
 namespace ks::ui {
 
@@ -69,6 +70,7 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     forecastHead = std::make_unique<ForecastHead>(*this);
     copyPanel = std::make_unique<CopyPanel>(*this);
     probForecast = std::make_unique<ProbForecast>(*this);
+    tickets = std::make_unique<TicketPanel>(*this);
     backtest = std::make_unique<BacktestScreen>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
     hitStats = std::make_unique<HitStatsScreen>(*this);

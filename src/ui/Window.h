@@ -41,6 +41,7 @@ class ForecastRunner;
 class ForecastHead;
 class ProbForecast;
 class BacktestScreen;
+class TicketPanel;
 class CopyPanel;
 class RoundFiles;
 class HitStatsScreen;
@@ -132,6 +133,7 @@ public:
     std::unique_ptr<ForecastHead> forecastHead;
     std::unique_ptr<ProbForecast> probForecast;
     std::unique_ptr<BacktestScreen> backtest;
+    std::unique_ptr<TicketPanel> tickets;
     std::unique_ptr<CopyPanel> copyPanel;
     // The saved rounds of the pools: saves, loads and round lists.
     std::unique_ptr<RoundFiles> roundFiles;

@@ -1,0 +1,104 @@
+#include "records/PlanFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Convert.h"
+#include "store/TextFile.h"
+
+namespace ks::records {
+namespace {
+
+constexpr std::string_view kTag = "plan";
+const char* const kPoolIds[] = {"toto", "mini", "goal3"};
+
+std::string Number(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// The fields of a line whose first field is `label`, or none.
+std::optional<std::vector<std::string_view>> Labelled(std::string_view line, std::string_view label,
+                                                        size_t minFields) {
+    std::vector<std::string_view> f = SplitFields(line);
+    if (f.size() < minFields || f[0] != label) return std::nullopt;
+    return f;
+}
+
+}  // namespace
+
+std::string FormatPlan(const PlanFile& plan) {
+    std::vector<std::string> lines;
+    lines.push_back(JoinFields({std::string(kTag), kPoolIds[static_cast<int>(plan.pool)], plan.round}));
+    lines.push_back(JoinFields({"engine", plan.engine}));
+    lines.push_back(JoinFields({"goal", IntToStr(plan.goal)}));
+    lines.push_back(JoinFields({"budget", IntToStr(plan.budget)}));
+    for (size_t i = 0; i < plan.lines.size(); ++i) {
+        const PlanLine& l = plan.lines[i];
+        std::vector<std::string> f{"line", IntToStr(static_cast<long long>(i) + 1), l.home, l.away};
+        for (double p : l.probabilities) f.push_back(Number(p));
+        std::string ticks;
+        for (bool t : l.planTicks) ticks += t ? '1' : '0';
+        f.push_back(ticks);
+        lines.push_back(JoinFields(f));
+    }
+    return JoinLines(lines);
+}
+
+std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
+    const std::vector<std::string_view> rows = SplitLines(data);
+    const PoolInfo& info = InfoOf(pool);
+    const size_t lineCount = static_cast<size_t>(info.lines), outcomes = static_cast<size_t>(info.picks);
+    if (rows.size() < 4 + lineCount) return std::nullopt;
+    PlanFile plan;
+    plan.pool = pool;
+    const auto head = Labelled(rows[0], kTag, 3);
+    if (!head || (*head)[1] != kPoolIds[static_cast<int>(pool)]) return std::nullopt;
+    plan.round = std::string((*head)[2]);
+    const auto engine = Labelled(rows[1], "engine", 2);
+    const auto goal = Labelled(rows[2], "goal", 2);
+    const auto budget = Labelled(rows[3], "budget", 2);
+    if (!engine || !goal || !budget) return std::nullopt;
+    plan.engine = std::string((*engine)[1]);
+    int g = 0, yen = 0;
+    if (!TryStrToInt((*goal)[1], g) || (g != 0 && g != 1) || !TryStrToInt((*budget)[1], yen)) return std::nullopt;
+    plan.goal = g;
+    plan.budget = yen;
+    for (size_t i = 0; i < lineCount; ++i) {
+        const auto f = Labelled(rows[4 + i], "line", 5 + outcomes);
+        int number = 0;
+        if (!f || !TryStrToInt((*f)[1], number) || number != static_cast<int>(i) + 1) return std::nullopt;
+        PlanLine l;
+        l.home = std::string((*f)[2]);
+        l.away = std::string((*f)[3]);
+        for (size_t k = 0; k < outcomes; ++k) {
+            const std::optional<double> p = ParseNumber((*f)[4 + k]);
+            if (!p || *p < 0) return std::nullopt;
+            l.probabilities.push_back(*p);
+        }
+        const std::string_view ticks = (*f)[4 + outcomes];
+        if (ticks.size() != outcomes) return std::nullopt;
+        for (char c : ticks) {
+            if (c != '0' && c != '1') return std::nullopt;
+            l.planTicks.push_back(c == '1');
+        }
+        plan.lines.push_back(std::move(l));
+    }
+    return plan;
+}
+
+fs::path PlanPathFor(const fs::path& roundFile) {
+    fs::path p = roundFile;
+    return p.replace_extension(".plan");
+}
+
+}  // namespace ks::records
