@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "TestSupport.h"
+
 namespace ks::test {
 
 inline int RunCommand(const std::string& command, std::string& out) {
@@ -18,5 +20,21 @@ inline int RunCommand(const std::string& command, std::string& out) {
     const int status = ::pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// kicksight-cli tickets with `input` on standard input; its standard error
+// in `err`.
+struct TicketsCli {
+    TempDir dir;
+    std::string err;
+    int Run(const std::string& args, const std::string& input, std::string& out) {
+        const fs::path in = dir.Path() / "in.txt", errFile = dir.Path() / "err.txt";
+        WriteBytes(in, input);
+        const std::string cmd = std::string(KICKSIGHT_CLI_PATH) + " tickets " + args + " <'" + in.string() + "' 2>'" +
+                                errFile.string() + "'";
+        const int status = RunCommand(cmd, out);
+        err = ReadBytes(errFile);
+        return status;
+    }
+};
 
 }  // namespace ks::test

@@ -24,6 +24,7 @@ using model::Pool;
 using model::TicketError;
 using model::TicketRequest;
 using Round = std::vector<LineProbabilities>;
+using test::TicketsCli;
 namespace fs = std::filesystem;
 
 // A round of `lines` lines with `outcomes` outcomes each, uneven like real
@@ -393,21 +394,6 @@ TEST(Tickets, WholeBudgetCoversEverything) {
     EXPECT_NEAR(r.plans.front().Top(), 1.0, 1e-12);
     EXPECT_NEAR(r.plans.front().rights.expected, 6.0, 1e-12);
 }
-
-// kicksight-cli tickets with `input` on standard input.
-struct TicketsCli {
-    test::TempDir dir;
-    std::string err;
-    int Run(const std::string& args, const std::string& input, std::string& out) {
-        const fs::path in = dir.Path() / "in.txt", errFile = dir.Path() / "err.txt";
-        test::WriteBytes(in, input);
-        const std::string cmd =
-            std::string(KICKSIGHT_CLI_PATH) + " tickets " + args + " <'" + in.string() + "' 2>'" + errFile.string() + "'";
-        const int status = test::RunCommand(cmd, out);
-        err = test::ReadBytes(errFile);
-        return status;
-    }
-};
 
 std::string RoundText(const Round& round) {
     std::string text;
