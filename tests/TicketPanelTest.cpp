@@ -295,6 +295,12 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
         for (int k = 0; k < 3; ++k) EXPECT_EQ(MarkColour(s.window, records::Pool::Toto, i, k), colours[i][k]) << i << k;
     EXPECT_NE(s.window.probForecast->lb_TotoProb[12]->Caption(), "");
 
+    // Loaded for its results: the plan shows, a new one cannot be made there.
+    s.Run("open " + round.string() + "\nclick m2_5\n");
+    EXPECT_TRUE(panel.pnl_Tickets.Visible());
+    EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), cost);
+    EXPECT_FALSE(panel.btn_Optimise.Enabled());
+
     // The round file changed outside (line 2's home club on line 1): the plan is left aside.
     std::string bytes = test::ReadBytes(round);
     const std::optional<records::PoolRound> saved = records::ParseRound(records::Pool::Toto, bytes);

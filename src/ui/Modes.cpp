@@ -60,7 +60,7 @@ const char* const kSidePanels[] = {"pStatus", "pnl_RadarChart", "ListBox5", "Lis
                                    "Chart1",  "Chart3",         "Chart4",   "Chart5", "Chart_Reliability", "pnl_Tickets"};
 const char* const kDataScreens[] = {"sb_Data1", "sb_Data2", "sb_Data3", "sb_Data4", "sb_Data5", "sb_Data6"};
 const char* const kForecastButtons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo", "btn_TotoAndGo",
-                                        "btn_ProbGo", "btn_Tickets"};
+                                        "btn_ProbGo", "btn_Tickets", "btn_Optimise"};
 
 bool In(int mode, std::initializer_list<int> modes) {
     for (int m : modes)

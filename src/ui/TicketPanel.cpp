@@ -187,13 +187,13 @@ std::string Yen(long long yen) {
     return (yen < 0 ? "-" : "") + out + Sj("円");
 }
 
-// A chance in per cent with two significant digits at least: "45.2%",
-// "0.012%", "0.0000031%".
+// A chance in per cent with three significant digits: "45.2%", "2.05%",
+// "0.0123%", "0.00000312%".
 std::string Percent(double p) {
     const double v = 100 * p;
     if (v <= 0) return "0%";
     int decimals = 1;
-    if (v < 1) decimals = std::min(9, 1 - static_cast<int>(std::floor(std::log10(v))));
+    if (v < 10) decimals = std::min(10, 2 - static_cast<int>(std::floor(std::log10(v))));
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.*f%%", decimals, v);
     return buf;

@@ -44,7 +44,7 @@ using Tree = std::map<std::string, std::string>;  // relative path -> bytes
 
 struct Scenario {
     const char* name;
-    const char* script;  // UTF-8 driver script
+    std::string script;  // UTF-8 driver script
     // Extra check of a recovered tree against the old and the new one.
     bool (*consistent)(const Tree& now, const Tree& old, const Tree& neu, std::string& why);
 };
@@ -108,6 +108,25 @@ bool ClubFilesAllOrNothing(const Tree& now, const Tree& old, const Tree& neu, st
     return SameSide(now, old, neu, changed, why);
 }
 
+// A round saved with its ticket plan: the round file and the plan beside it,
+// both new or both old.
+bool RoundWithItsPlan(const Tree& now, const Tree& old, const Tree& neu, std::string& why) {
+    if (!neu.count("Data/Data_Toto/第513回.plan")) {
+        why = "the whole run wrote no plan";
+        return false;
+    }
+    return SameSide(now, old, neu, {"Data/Data_Toto/第513回.txt", "Data/Data_Toto/第513回.plan"}, why);
+}
+
+// Clubs on all thirteen lines of the toto sheet.
+std::string ThirteenLines() {
+    std::string s;
+    for (int i = 1; i <= 13; ++i)
+        s += "index cb_TotoHome" + std::to_string(i) + " " + std::to_string(1 + (2 * i) % 12) + "\nindex cb_TotoAway" +
+             std::to_string(i) + " " + std::to_string(2 + (2 * i) % 12) + "\n";
+    return s;
+}
+
 // The season file the open-data import reads ({source} in its script).
 const char kOpenDataSeason[] =
     "= Japan | J1 League 2009\n"
@@ -137,6 +156,11 @@ const Scenario kScenarios[] = {
      "text edt_TotoCnt 512\nindex cb_TotoHome1 1\nindex cb_TotoAway1 3\ncheck cb_Toto1_2 1\n"
      "index cb_TotoHome2 2\nindex cb_TotoAway2 4\ncheck cb_Toto2_1 1\nclick btn_TotoOutput\n",
      &NothingMore},
+    // The same with a ticket plan beside the round.
+    {"round with its plan",
+     "text edt_TotoCnt 513\n" + ThirteenLines() + "text edt_Budget 1600\nclick btn_Tickets\nclick btn_Optimise\n"
+     "click btn_TotoOutput\n",
+     &RoundWithItsPlan},
     // The season's J1 standings over the demo's file, and the J1 list in their order.
     {"standings", "key F2\ntext edt_DataYear3 2010\nclick btn_ResultMake\nclick btn_ResultSave\n", &NothingMore},
     {"league records", "key F1\nclick btn_Read6\n", &NothingMore},
