@@ -228,8 +228,10 @@ bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file)
     std::vector<PlannedWrite> writes(2);
     writes[0].file = file;
     writes[1].file = planFile;
-    if (fs::exists(file, ec)) writes[0].before = ReadWholeFile(file);
-    if (fs::exists(planFile, ec)) writes[1].before = ReadWholeFile(planFile);
+    // What stands there now is kept in the journal, so a stopped save can
+    // be undone; a file that is there but cannot be read is not replaced.
+    for (PlannedWrite& w : writes)
+        if (fs::exists(w.file, ec) && !(w.before = ReadWholeFile(w.file))) return false;
     writes[0].after = round;
     writes[1].after = records::FormatPlan(*plan);
     const std::vector<bool> done =

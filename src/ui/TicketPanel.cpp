@@ -167,13 +167,15 @@ void MarkPlan(const Line& l, int k) {
     }
 }
 
-// The plan's colour taken off a box the player unticked.
-void DropUntickedPlanColour(const Line& l) {
+// A box the player unticked loses the plan's colour (a GOAL3 box any mark's
+// colour: ticked again, it is the player's).
+void DropUntickedMarkColour(const Line& l) {
     for (size_t k = 0; k < l.boxes.size(); ++k) {
         if (l.boxes[k]->Checked()) continue;
-        Control& carrier = l.match ? static_cast<Control&>(*l.match->panels[k]) : *l.boxes[k];
-        if (carrier.Color() == forecast::kPlanPick)
-            carrier.SetColor(l.match ? forecast::kNeutral : colors::kButtonFace);
+        if (!l.match)
+            l.boxes[k]->SetColor(colors::kButtonFace);
+        else if (l.match->panels[k]->Color() == forecast::kPlanPick)
+            l.match->panels[k]->SetColor(forecast::kNeutral);
     }
 }
 
@@ -415,7 +417,7 @@ void TicketPanel::lst_PlansClick() {
 
 void TicketPanel::BoxClicked(Pool pool) {
     const std::vector<Line> lines = LinesOf(w_, pool);
-    for (const Line& l : lines) DropUntickedPlanColour(l);
+    for (const Line& l : lines) DropUntickedMarkColour(l);
     if (!State(pool).known || !pnl_Tickets.Visible() || InView() != pool) return;
     // The plan chosen in the list is no longer what the sheet holds.
     if (const int item = lst_Plans.Index(); item >= 0 && item < static_cast<int>(listed_.size())) {
