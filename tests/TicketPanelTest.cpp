@@ -213,6 +213,14 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     s.Run("index cb_TotoAway13 3\n");
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     EXPECT_FALSE(panel.PlanOf(records::Pool::Toto, "1"));
+    // A club put on a line without the list's event (as a fixture list read
+    // in does) makes the chances just as wrong.
+    s.Run("click btn_Optimise\n");
+    ASSERT_TRUE(panel.PlanOf(records::Pool::Toto, "1"));
+    s.window.forecastLists->lines[12]->away.SetIndex(5);
+    EXPECT_FALSE(panel.PlanOf(records::Pool::Toto, "1"));
+    s.Run("check cb_Toto1_1 1\n");
+    EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     // The classic forecast takes the plan's marks back with its own, the player's tick stays.
     s.Run("click btn_Optimise\nclick btn_TotoGo\n");
     for (int i = 0; i < 13; ++i)

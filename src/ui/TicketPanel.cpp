@@ -167,6 +167,13 @@ void MarkPlan(const Line& l, int k) {
     }
 }
 
+// The category and clubs of each line, as the chances were reckoned for.
+std::vector<std::array<std::string, 3>> ClubsOf(const std::vector<Line>& lines) {
+    std::vector<std::array<std::string, 3>> out;
+    for (const Line& l : lines) out.push_back({l.cate->Text(), l.home->Text(), l.away->Text()});
+    return out;
+}
+
 // A box the player unticked loses the plan's colour (a GOAL3 box any mark's
 // colour: ticked again, it is the player's).
 void DropUntickedMarkColour(const Line& l) {
@@ -312,6 +319,17 @@ TicketPanel::TicketPanel(Window& w)
     }
 }
 
+bool TicketPanel::StillFits(Pool pool) const {
+    const PoolState& s = State(pool);
+    return s.known && s.clubs == ClubsOf(LinesOf(w_, pool));
+}
+
+bool TicketPanel::Knows(Pool pool) {
+    if (StillFits(pool)) return true;
+    State(pool) = {};
+    return false;
+}
+
 Pool TicketPanel::InView() const {
     const Frame& f = *w_.frame;
     if (f.scb_GoalTotoSheet.Visible()) return Pool::Goal3;
@@ -353,6 +371,7 @@ void TicketPanel::btn_OptimiseClick() {
     s.engine = w_.probForecast->EngineName();
     s.goal = cb_TicketGoal.Index() == 1 ? 1 : 0;
     s.budget = budget;
+    s.clubs = ClubsOf(lines);
     for (const Line& l : lines) {
         const model::Forecast fc = engine->Predict(l.home->Text(), l.away->Text(), l.cate->Text());
         if (l.match) {
@@ -402,8 +421,11 @@ void TicketPanel::btn_OptimiseClick() {
 void TicketPanel::lst_PlansClick() {
     const int item = lst_Plans.Index();
     const Pool pool = InView();
+    if (item < 0 || item >= static_cast<int>(listed_.size()) || !Knows(pool)) {
+        Refresh();
+        return;
+    }
     const PoolState& s = State(pool);
-    if (item < 0 || item >= static_cast<int>(listed_.size()) || !s.known) return;
     const auto [gi, pi] = listed_[item];
     const Group g = GroupsOf(pool)[gi];
     const model::Plan& plan = s.offered[gi][pi].plan;
@@ -418,7 +440,11 @@ void TicketPanel::lst_PlansClick() {
 void TicketPanel::BoxClicked(Pool pool) {
     const std::vector<Line> lines = LinesOf(w_, pool);
     for (const Line& l : lines) DropUntickedMarkColour(l);
-    if (!State(pool).known || !pnl_Tickets.Visible() || InView() != pool) return;
+    if (!pnl_Tickets.Visible() || InView() != pool) return;
+    if (!Knows(pool)) {
+        Refresh();
+        return;
+    }
     // The plan chosen in the list is no longer what the sheet holds.
     if (const int item = lst_Plans.Index(); item >= 0 && item < static_cast<int>(listed_.size())) {
         const auto [gi, pi] = listed_[item];
@@ -441,6 +467,7 @@ void TicketPanel::ForgetInView() {
 
 void TicketPanel::Refresh() {
     const Pool pool = InView();
+    Knows(pool);
     const PoolState& s = State(pool);
     static const char* const kTitles[] = {"買い目の最適化（toto）", "買い目の最適化（mini toto：A・Bそれぞれの予算）",
                                           "買い目の最適化（toto GOAL3）"};
@@ -510,8 +537,8 @@ void TicketPanel::ShowFigures() {
 }
 
 std::optional<records::PlanFile> TicketPanel::PlanOf(Pool pool, const std::string& round) const {
+    if (!StillFits(pool)) return std::nullopt;
     const PoolState& s = State(pool);
-    if (!s.known) return std::nullopt;
     records::PlanFile plan;
     plan.pool = pool;
     plan.round = round;
@@ -550,6 +577,7 @@ bool TicketPanel::Restore(const records::PlanFile& plan) {
     }
     PoolState s;
     s.known = true;
+    s.clubs = ClubsOf(lines);
     s.engine = plan.engine;
     s.goal = plan.goal;
     s.budget = plan.budget;

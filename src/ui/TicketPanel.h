@@ -61,12 +61,19 @@ class TicketPanel {
         std::vector<model::LineProbabilities> chances;
         // Per group of lines (mini toto: A, B), the plans offered.
         std::vector<std::vector<model::PlanFigures>> offered;
+        // Per sheet line, the category and clubs the chances are for.
+        std::vector<std::array<std::string, 3>> clubs;
         std::string engine;
         int goal = 0;
         long long budget = 0;
     };
 
     records::Pool InView() const;
+    // Whether the panel knows chances for the pool's sheet as it stands:
+    // clubs put on a line by any means (a fixture list read in, say) make
+    // the chances it had wrong, and they are forgotten.
+    bool Knows(records::Pool pool);
+    bool StillFits(records::Pool pool) const;
     PoolState& State(records::Pool pool) { return state_[static_cast<int>(pool)]; }
     const PoolState& State(records::Pool pool) const { return state_[static_cast<int>(pool)]; }
     // The title, list, figures and chart for the sheet in view.
