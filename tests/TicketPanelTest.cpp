@@ -327,6 +327,45 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     EXPECT_FALSE(fs::exists(plan));
 }
 
+// The same on the mini toto and GOAL3 sheets: each team line of GOAL3 is
+// matched by its own club and its opponent.
+TEST(TicketPanel, MiniAndGoalThreePlansComeBackWithTheirRounds) {
+    struct Case {
+        records::Pool pool;
+        std::string setup, file, load;
+    };
+    const Case cases[] = {
+        {records::Pool::Mini, MiniClubs() + "check cb_MiniB3_2 1\n", "Data/Data_MiniToto/mini第5回.txt", "m2_3"},
+        {records::Pool::Goal3, GoalTeams() + "check cb_Goal4_4 1\n", "Data/Data_TotoGoal/Goal第5回.txt", "m2_4"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        ui::TicketPanel& panel = *s.window.tickets;
+        const fs::path round = s.dir.Path() / c.file;
+        s.Run(c.setup + "text edt_Budget 800\nclick btn_Tickets\nclick btn_Optimise\nsave " + round.string() +
+              "\nclick btn_TotoOutput\n");
+        const auto boxes = SheetBoxes(s.window, c.pool);
+        std::vector<std::vector<Rgb>> colours;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            colours.emplace_back();
+            for (size_t k = 0; k < boxes[i].size(); ++k)
+                colours[i].push_back(MarkColour(s.window, c.pool, static_cast<int>(i), static_cast<int>(k)));
+        }
+        const std::string rows[] = {panel.SG_Tickets.CellText(1, 1), panel.SG_Tickets.CellText(1, 2),
+                                    panel.SG_Tickets.CellText(2, 1)};
+        ASSERT_NE(rows[0], "") << c.file;
+        s.Run("click btn_TotoClear\nclick btn_TicketClose\nopen " + round.string() + "\nclick " + c.load + "\n");
+        EXPECT_TRUE(panel.pnl_Tickets.Visible()) << c.file;
+        EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), rows[0]) << c.file;
+        EXPECT_EQ(panel.SG_Tickets.CellText(1, 2), rows[1]) << c.file;
+        EXPECT_EQ(panel.SG_Tickets.CellText(2, 1), rows[2]) << c.file;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t k = 0; k < boxes[i].size(); ++k)
+                EXPECT_EQ(MarkColour(s.window, c.pool, static_cast<int>(i), static_cast<int>(k)), colours[i][k])
+                    << c.file << " " << i << " " << k;
+    }
+}
+
 TEST(PlanFile, ReadsBackWhatItWritesAndRefusesWhatIsNotAPlan) {
     records::PlanFile plan;
     plan.pool = records::Pool::Goal3;
