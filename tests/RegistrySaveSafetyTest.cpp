@@ -175,6 +175,22 @@ TEST(SaveKeeps, ATableFileThatCannotBeReadWholeIsNotReplaced) {
     }
 }
 
+TEST(SaveKeeps, AClubListCutByANulIsNotReplacedTheOthersAre) {
+    const std::string j2 = Sj("札幌\r\n") + std::string("\0", 1) + Sj("仙台\r\n");
+    Registry r([&](const fs::path& root) { WriteBytes(root / "Data/Data_Category/J2.txt", j2); });
+    r.Click("m6_2");
+    EXPECT_EQ(ToUtf8(r.window.sheet.At(1, 2).text), "札幌");
+    r.Type(3, 0, "柏");
+    r.host.messages.clear();
+    r.Click("btn_TeamEditSave");
+    EXPECT_EQ(r.File("Data/Data_Category/J2.txt"), j2);
+    EXPECT_EQ(r.File("Data/Data_Category/J1.txt"), Sj("鹿島\r\n浦和\r\n柏\r\n"));
+    const auto said = std::count_if(r.host.messages.begin(), r.host.messages.end(), [](const std::string& m) {
+        return m.find(Sj("J2.txt")) != std::string::npos && m.find("NUL") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
+}
+
 TEST(ClubListWithoutJ1, ShowsTheOtherListsAndLeavesJ1Unwritten) {
     Registry r([](const fs::path& root) { fs::remove(root / "Data/Data_Category/J1.txt"); });
     r.Click("m6_2");

@@ -83,6 +83,7 @@ void RegistryScreens::ClubListView() {
     for (int row = 1; row <= kListRows; ++row) w_.sheet.At(row, 9).text = IntToStr(row);
     fs::path folder = w_.root.Resolve(kCategoryFolder);
     listRead_.fill(false);
+    listCut_.fill(false);
     for (int i = 0; i < 4; ++i) {
         fs::path file = folder / LeagueListName(kLeagues[i]);
         std::string data;
@@ -101,6 +102,7 @@ void RegistryScreens::ClubListView() {
             continue;
         }
         listRead_[i] = true;
+        listCut_[i] = StopsEarly(data);
         int row = 1;
         for (std::string_view line : SplitLines(data)) {
             if (row >= DataSheet::kRows) break;
@@ -147,6 +149,10 @@ void RegistryScreens::ClubListSave() {
         const std::string file = LeagueListName(kLeagues[i]);
         const std::vector<std::string> names = ColumnTexts(w_, kLeagueColumns[i], kListRows);
         if (!listRead_[i] && names.empty()) continue;
+        if (listCut_[i]) {
+            w_.host.ShowMessage(StopsEarlyMessage(file));
+            continue;
+        }
         AskAndWrite(w_, file + Sj(" ファイルを上書き保存します。"), folder / file, names,
                     file + Sj(" ファイルに保存しました。"), file + Sj(" ファイルの保存を中断しました。"));
     }

@@ -44,6 +44,9 @@ private:
     // could not read showed nothing, and the save leaves its file alone
     // unless names were typed into its column.
     std::array<bool, 4> listRead_{true, true, true, true};
+    // A list file holding a NUL byte was shown only up to it: saving the
+    // screen over it would lose the rest.
+    std::array<bool, 4> listCut_{};
 };
 
 }  // namespace ks::ui
