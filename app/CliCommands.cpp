@@ -1,12 +1,12 @@
 // The commands of kicksight-cli.
 #include "CliCommands.h"
 
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "core/Convert.h"
 #include "core/Cp932.h"
 #include "forecast/EngineBacktest.h"
 #include "import/OpenDataImport.h"
@@ -110,19 +110,6 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, con
     return 0;
 }
 
-namespace {
-
-// The whole token as a number, or nullopt.
-std::optional<double> ParseNumber(const std::string& token) {
-    double v = 0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, v);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return v;
-}
-
-}  // namespace
-
 int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     model::TicketRequest request;
     bool haveBudget = false;
@@ -165,7 +152,7 @@ int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream
         model::LineProbabilities line;
         std::string token;
         while (fields >> token) {
-            const std::optional<double> v = ParseNumber(token);
+            const std::optional<double> v = ParseDouble(token);
             if (!v) {
                 err << "tickets: input line " << row << ": '" << token << "' is not a number\n";
                 return 2;

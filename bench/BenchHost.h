@@ -1,32 +1,20 @@
 #pragma once
-// The host of the benchmarks: every box is counted and answered at once,
-// and today is a fixed date so the generated data always fits it.
-#include <filesystem>
-#include <optional>
+// The host of the benchmarks: every box is counted and answered at once
+// (Yes to every question), and today is a fixed date so the generated data
+// always fits it.
 #include <string>
 
-#include "core/Host.h"
+#include "core/SilentHost.h"
 
 namespace ks::bench {
 
-class BenchHost : public Host {
+class BenchHost : public SilentHost {
 public:
-    explicit BenchHost(Date today) : today_(today) {}
+    explicit BenchHost(Date today) : SilentHost(today, true) {}
     void ShowMessage(const std::string&) override { ++messages; }
     void ShowError(const std::string&) override { ++messages; }
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path&) override { return std::nullopt; }
-    void Repaint() override {}
-    Date Today() override { return today_; }
-    void Quit() override {}
 
     int messages = 0;
-
-private:
-    Date today_;
 };
 
 }  // namespace ks::bench

@@ -1,5 +1,6 @@
 #include "core/Convert.h"
 
+#include <charconv>
 #include <climits>
 #include <ctime>
 #include <sstream>
@@ -12,6 +13,14 @@ ConversionError::ConversionError(std::string text)
     : std::runtime_error("not a valid integer value"), text_(std::move(text)) {}
 
 std::string ConversionError::Message() const { return "'" + text_ + "' is not a valid integer value."; }
+
+std::optional<double> ParseDouble(std::string_view text) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return v;
+}
 
 bool TryStrToInt(std::string_view s, int& out) {
     size_t i = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Numbers, rates and dates as the program's files and views use them.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ private:
 // ConversionError.
 int StrToInt(std::string_view text);
 bool TryStrToInt(std::string_view text, int& out);
+// The whole text as a decimal number ("0.25", "1e-3", also "inf" and
+// "nan"), or nullopt.
+std::optional<double> ParseDouble(std::string_view text);
 
 std::string IntToStr(long long v);
 // Letters A-Z made small; other bytes (CP932 or UTF-8) untouched.

@@ -150,21 +150,14 @@ std::optional<TicketResult> Prepare(const TicketRequest& q, Prepared& p) {
 using Sizes = std::vector<std::int8_t>;
 
 PlanFigures Figures(const Prepared& p, const Sizes& sizes) {
-    PlanFigures f;
-    f.plan.covered.resize(p.n);
+    Plan plan;
+    plan.covered.resize(p.n);
     for (int i = 0; i < p.n; ++i) {
-        std::vector<int>& c = f.plan.covered[i];
+        std::vector<int>& c = plan.covered[i];
         c.assign(p.order[i].begin(), p.order[i].begin() + sizes[i]);
         std::sort(c.begin(), c.end());
     }
-    f.cost = f.plan.Combinations() * p.rules->price;
-    f.rights = Distribution(p.probs, f.plan);
-    for (const PrizeClass& c : p.rules->prizes) {
-        const double odds = f.rights.exactly[c.right];
-        f.prizeOdds.push_back(odds);
-        f.score += c.weight * odds;
-    }
-    return f;
+    return FiguresOf(p.rules->pool, p.probs, std::move(plan));
 }
 
 // A found plan: ranked by value (higher first), then cost, then sizes.
@@ -262,6 +255,20 @@ std::int64_t Plan::Combinations() const {
     std::int64_t r = 1;
     for (const std::vector<int>& c : covered) r *= static_cast<std::int64_t>(c.size());
     return r;
+}
+
+PlanFigures FiguresOf(Pool pool, const std::vector<LineProbabilities>& probabilities, Plan plan) {
+    const PoolRules& rules = Rules(pool);
+    PlanFigures f;
+    f.plan = std::move(plan);
+    f.cost = f.plan.Combinations() * rules.price;
+    f.rights = Distribution(probabilities, f.plan);
+    for (const PrizeClass& c : rules.prizes) {
+        const double odds = f.rights.exactly[c.right];
+        f.prizeOdds.push_back(odds);
+        f.score += c.weight * odds;
+    }
+    return f;
 }
 
 RightDistribution Distribution(const std::vector<LineProbabilities>& probabilities, const Plan& plan) {

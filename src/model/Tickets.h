@@ -94,6 +94,10 @@ struct PlanFigures {
     double Top() const { return rights.exactly.empty() ? 0 : rights.exactly.back(); }
 };
 
+// The figures of any plan: its cost, distribution of right lines, prize
+// odds and score (a line with nothing covered costs and wins nothing).
+PlanFigures FiguresOf(Pool pool, const std::vector<LineProbabilities>& probabilities, Plan plan);
+
 enum class TicketError {
     None,
     BudgetTooSmall,         // below the price of one combination

@@ -1,6 +1,5 @@
 #include "records/PlanFile.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -17,13 +16,6 @@ std::string Number(double v) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.17g", v);
     return buf;
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 // The fields of a line whose first field is `label`, or none.
@@ -81,8 +73,8 @@ std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
         l.home = std::string((*f)[2]);
         l.away = std::string((*f)[3]);
         for (size_t k = 0; k < outcomes; ++k) {
-            const std::optional<double> p = ParseNumber((*f)[4 + k]);
-            if (!p || *p < 0) return std::nullopt;
+            const std::optional<double> p = ParseDouble((*f)[4 + k]);
+            if (!p || !std::isfinite(*p) || *p < 0) return std::nullopt;
             l.probabilities.push_back(*p);
         }
         const std::string_view ticks = (*f)[4 + outcomes];

@@ -217,18 +217,13 @@ std::string Fixed2(double v) {
 // The figures of the covering a sheet's ticks make of a group's lines.
 model::PlanFigures FiguresOfTicks(model::Pool pool, const std::vector<Line>& lines,
                                   const std::vector<model::LineProbabilities>& chances, const Group& g) {
-    const model::PoolRules& rules = model::Rules(pool);
-    model::PlanFigures f;
+    model::Plan plan;
     std::vector<model::LineProbabilities> probs;
-    f.cost = rules.price;
     for (int i = g.first; i < g.first + g.count; ++i) {
-        f.plan.covered.push_back(Ticked(lines[i]));
+        plan.covered.push_back(Ticked(lines[i]));
         probs.push_back(chances[i]);
-        f.cost *= static_cast<long long>(f.plan.covered.back().size());
     }
-    f.rights = model::Distribution(probs, f.plan);
-    for (const model::PrizeClass& c : rules.prizes) f.prizeOdds.push_back(f.rights.exactly[c.right]);
-    return f;
+    return model::FiguresOf(pool, probs, std::move(plan));
 }
 
 }  // namespace
