@@ -275,8 +275,10 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     const fs::path round = s.dir.Path() / "Data/Data_Toto/第88回.txt";
     const fs::path plan = s.dir.Path() / "Data/Data_Toto/第88回.plan";
     s.Run(TotoClubs() + "check cb_Toto2_2 1\nselect cb_TicketGoal 賞の期待値が最大\ntext edt_Budget 2400\n"
-          "click btn_Tickets\nclick btn_Optimise\nsave 第88回.txt\nclick btn_TotoOutput\n");
+          "click btn_Tickets\nclick btn_Optimise\nindex lst_Plans 1\nsave 第88回.txt\nclick btn_TotoOutput\n");
     const std::string cost = panel.SG_Tickets.CellText(1, 1), top = panel.SG_Tickets.CellText(2, 1);
+    const std::vector<std::string> plans = panel.lst_Plans.Items();
+    ASSERT_EQ(plans.size(), 5u);
     std::vector<std::vector<Rgb>> colours(13);
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k) colours[i].push_back(MarkColour(s.window, records::Pool::Toto, i, k));
@@ -299,6 +301,9 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     EXPECT_EQ(panel.SG_Tickets.CellText(2, 1), top);
     EXPECT_EQ(panel.cb_TicketGoal.Index(), 1);
     EXPECT_EQ(s.Text("edt_Budget"), "2400");
+    // The plans offered are listed again, the second (the one saved) chosen.
+    EXPECT_EQ(panel.lst_Plans.Items(), plans);
+    EXPECT_EQ(panel.lst_Plans.Index(), 1);
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(MarkColour(s.window, records::Pool::Toto, i, k), colours[i][k]) << i << k;
     EXPECT_NE(s.window.probForecast->lb_TotoProb[12]->Caption(), "");

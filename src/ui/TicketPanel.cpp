@@ -226,6 +226,32 @@ model::PlanFigures FiguresOfTicks(model::Pool pool, const std::vector<Line>& lin
     return model::FiguresOf(pool, probs, std::move(plan));
 }
 
+// The plans of each sheet of the pool for the chances, budget and goal
+// given, the player's ticks kept, into `offered`; the optimiser's refusal
+// (nothing offered) or empty.
+std::string OfferPlans(Pool pool, const std::vector<Line>& lines,
+                       const std::vector<model::LineProbabilities>& chances, long long budget, int goal,
+                       std::vector<std::vector<model::PlanFigures>>& offered) {
+    const std::vector<Group> groups = GroupsOf(pool);
+    offered.clear();
+    for (const Group& g : groups) {
+        model::TicketRequest q;
+        q.pool = ModelPool(pool);
+        q.budget = budget;
+        for (int i = g.first; i < g.first + g.count; ++i) {
+            q.probabilities.push_back(chances[i]);
+            q.ticks.push_back(PlayersTicks(lines[i]));
+        }
+        const model::TicketResult r = goal == 0 ? model::MaximiseTop(q) : model::MaximisePrizeScore(q);
+        if (!r.ok()) {
+            offered.clear();
+            return (groups.size() > 1 ? std::string(g.name) + " " : std::string()) + r.message;
+        }
+        offered.push_back(r.plans);
+    }
+    return {};
+}
+
 }  // namespace
 
 TicketPanel::TicketPanel(Window& w)
@@ -377,22 +403,12 @@ void TicketPanel::btn_OptimiseClick() {
         }
     }
     // Every sheet's plans are found before anything on the sheet changes.
-    const std::vector<Group> groups = GroupsOf(pool);
-    for (const Group& g : groups) {
-        model::TicketRequest q;
-        q.pool = mpool;
-        q.budget = budget;
-        for (int i = g.first; i < g.first + g.count; ++i) {
-            q.probabilities.push_back(s.chances[i]);
-            q.ticks.push_back(PlayersTicks(lines[i]));
-        }
-        const model::TicketResult r = s.goal == 0 ? model::MaximiseTop(q) : model::MaximisePrizeScore(q);
-        if (!r.ok()) {
-            w_.host.ShowMessage((groups.size() > 1 ? std::string(g.name) + " " : std::string()) + r.message);
-            return;
-        }
-        s.offered.push_back(r.plans);
+    if (const std::string refused = OfferPlans(pool, lines, s.chances, s.budget, s.goal, s.offered);
+        !refused.empty()) {
+        w_.host.ShowMessage(refused);
+        return;
     }
+    const std::vector<Group> groups = GroupsOf(pool);
     for (size_t gi = 0; gi < groups.size(); ++gi) {
         const Group& g = groups[gi];
         const model::Plan& best = s.offered[gi].front().plan;
@@ -406,11 +422,24 @@ void TicketPanel::btn_OptimiseClick() {
     pnl_Tickets.SetVisible(true);
     Refresh();
     // The best plan of each sheet is the one marked.
-    for (size_t item = 0; item < listed_.size(); ++item)
-        if (listed_[item].second == 0) {
+    SelectPlanOnSheet();
+}
+
+void TicketPanel::SelectPlanOnSheet() {
+    const Pool pool = InView();
+    const std::vector<Line> lines = LinesOf(w_, pool);
+    const std::vector<Group> groups = GroupsOf(pool);
+    for (size_t item = 0; item < listed_.size(); ++item) {
+        const auto [gi, pi] = listed_[item];
+        const Group& g = groups[gi];
+        const model::Plan& plan = State(pool).offered[gi][pi].plan;
+        bool same = true;
+        for (int i = g.first; i < g.first + g.count && same; ++i) same = Ticked(lines[i]) == plan.covered[i - g.first];
+        if (same) {
             lst_Plans.SetIndex(static_cast<int>(item));
-            break;
+            return;
         }
+    }
 }
 
 void TicketPanel::lst_PlansClick() {
@@ -588,11 +617,16 @@ bool TicketPanel::Restore(const records::PlanFile& plan) {
         s.chances.push_back(plan.lines[i].probabilities);
         l.chance->SetCaption(ChanceText(s.chances.back()));
     }
+    // The plans offered for the saved chances and budget are listed again
+    // (the optimiser is exact, so they are those offered before the save);
+    // the one on the sheet, if any, is chosen in the list.
+    OfferPlans(plan.pool, lines, s.chances, s.budget, s.goal, s.offered);
     State(plan.pool) = std::move(s);
     edt_Budget.SetText(IntToStr(plan.budget));
     cb_TicketGoal.SetIndex(plan.goal);
     pnl_Tickets.SetVisible(true);
     Refresh();
+    SelectPlanOnSheet();
     return true;
 }
 

@@ -82,6 +82,8 @@ class TicketPanel {
     void ClearFigures();
     // A tick box of the pool's sheet was ticked or unticked by the player.
     void BoxClicked(records::Pool pool);
+    // Chooses in the list the first plan the sheet in view holds, if any.
+    void SelectPlanOnSheet();
 
     Window& w_;
     std::array<PoolState, 3> state_;
