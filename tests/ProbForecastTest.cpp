@@ -95,6 +95,16 @@ TEST(ProbForecastSheet, WithoutPlayedMatchesItSaysSoAndMarksNothing) {
     EXPECT_EQ(Ticks(*s.window.forecastLists->lines[0]), 0);
 }
 
+// A sheet without one match with both clubs is told so on every sheet.
+TEST(ProbForecastSheet, ASheetWithoutAMatchSaysSo) {
+    const std::string message = "message: ホームとアウェイのクラブがそろった行がないため、確率予想はできません。\n";
+    for (const std::string& script : {std::string("index cb_TotoHome1 1\n"), std::string("click m5_2\nindex cb_MiniAAway5 3\n"),
+                                      std::string("click btn_GoalChg\nindex cb_GoalTeam1 1\n")}) {
+        Session s;
+        EXPECT_EQ(s.Run(script + "click btn_ProbGo\n"), message) << script;
+    }
+}
+
 // The data menu: a season file imported through the open dialog, then every
 // engine checked over the J1 seasons on the sheet, the reliability beside it.
 TEST(EngineCheckScreen, ImportsASeasonThenScoresEveryEngineOnTheSheet) {

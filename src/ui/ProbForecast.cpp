@@ -134,13 +134,29 @@ std::unique_ptr<model::Model> ProbForecast::FitChosen() {
 }
 
 void ProbForecast::btn_ProbGoClick() {
+    Frame& f = *w_.frame;
+    // A sheet without a single match to reckon is told so, not left as it is.
+    bool anyMatch = false;
+    if (f.scb_GoalTotoSheet.Visible()) {
+        for (int m = 0; m < 3; ++m)
+            anyMatch = anyMatch || (w_.goalSheet->Team(2 * m + 1).Index() > 0 && w_.goalSheet->Team(2 * m + 2).Index() > 0);
+    } else if (f.scb_MiniTotoSheet.Visible()) {
+        for (const auto& side : w_.miniSheet->lines)
+            for (const auto& line : side) anyMatch = anyMatch || (line->home.Index() > 0 && line->away.Index() > 0);
+    } else {
+        for (const auto& line : w_.forecastLists->lines)
+            anyMatch = anyMatch || (line->home.Index() > 0 && line->away.Index() > 0);
+    }
+    if (!anyMatch) {
+        w_.host.ShowMessage(Sj("ホームとアウェイのクラブがそろった行がないため、確率予想はできません。"));
+        return;
+    }
     const std::unique_ptr<model::Model> model = FitChosen();
     if (!model) return;
     // Whatever covering the ticket panel showed for this sheet is gone with
     // the marks this run takes back.
     w_.tickets->ForgetInView();
 
-    Frame& f = *w_.frame;
     if (f.scb_GoalTotoSheet.Visible()) {
         GoalSheet& g = *w_.goalSheet;
         for (int m = 0; m < 3; ++m) {
