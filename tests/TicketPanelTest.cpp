@@ -234,6 +234,24 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     EXPECT_TRUE(panel.lst_Plans.Items().empty());
     EXPECT_EQ(s.window.probForecast->lb_TotoProb[0]->Caption(), "");
+
+    // A budget for every outcome of every line: 1等 is certain, 2等 and 3等
+    // cannot happen and show as 0, not as the rounding dust of the sums
+    // (which club pairs leave dust depends on their chances: several sets).
+    for (int shift = 0; shift < 6; ++shift) {
+        std::string clubs;
+        for (int i = 0; i < 13; ++i)
+            clubs += "index cb_TotoHome" + std::to_string(i + 1) + " " + std::to_string(1 + (2 * i + shift) % kClubs) +
+                     "\nindex cb_TotoAway" + std::to_string(i + 1) + " " +
+                     std::to_string(1 + (2 * i + 1 + shift) % kClubs) + "\n";
+        s.Run(clubs + "select cb_TicketGoal 賞の期待値が最大\ntext edt_Budget 200000000\nclick btn_Optimise\n");
+        EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(1, 1)), "159,432,300円");
+        EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(2, 1)), "100.0%");
+        EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(3, 1)), "0%") << shift;
+        EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(4, 1)), "0%") << shift;
+        ASSERT_FALSE(panel.lst_Plans.Items().empty());
+        EXPECT_EQ(ToUtf8(panel.lst_Plans.Items()[0]), "1  159,432,300円  1等 100.0%  2等 0%  3等 0%") << shift;
+    }
 }
 
 // Bad input: nothing is marked and the player is told why.

@@ -200,7 +200,9 @@ std::string Yen(long long yen) {
 // "0.0123%", "0.00000312%".
 std::string Percent(double p) {
     const double v = 100 * p;
-    if (v <= 0) return "0%";
+    // Below this it is the rounding of sums that should be 0 (the 2等 of a
+    // covering of every outcome), not a chance worth showing.
+    if (v < 1e-10) return "0%";
     int decimals = 1;
     if (v < 10) decimals = std::min(10, 2 - static_cast<int>(std::floor(std::log10(v))));
     char buf[40];
@@ -285,7 +287,8 @@ TicketPanel::TicketPanel(Window& w)
     btn_Optimise.SetGeometry({318, 35, 102, 28});
     lst_Plans.SetGeometry({10, 70, 410, 100});
     SG_Tickets.SetGeometry({10, 176, 410, 66});
-    const int widths[] = {62, 80, 66, 66, 66, 64};
+    // The 1等 chance of a small covering runs to many decimals ("0.00000234%").
+    const int widths[] = {50, 64, 94, 72, 68, 54};
     for (int c = 0; c < 6; ++c) SG_Tickets.SetColWidth(c, widths[c]);
     lb_TicketNote.SetGeometry({10, 246, 410, 18});
     lb_TicketNote.SetFontSize(8);
