@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
 
 #include "gui/QtText.h"
 
@@ -11,7 +14,29 @@ namespace ks::gui {
 
 namespace {
 const char* const kTitle = "Kicksight";
+const char* const kFileFilter = "テキスト (*.txt);;すべて (*)";
+
+// Runs a file dialog wide enough that its name, size and date columns show
+// whole (the toolkit's own default cuts them), within the screen.
+std::optional<std::filesystem::path> RunFileDialog(QFileDialog& dialog, QWidget* parent) {
+    QSize size(880, 520);
+    if (parent && parent->screen()) size = size.boundedTo(parent->screen()->availableSize());
+    dialog.resize(size);
+    // The detail view: the name takes the room left after the size, type
+    // and date, which are as wide as what they show.
+    dialog.setViewMode(QFileDialog::Detail);
+    if (auto* view = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString file = dialog.selectedFiles().front();
+    if (file.isEmpty()) return std::nullopt;
+    return std::filesystem::path(file.toStdString());
 }
+}  // namespace
 
 std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, BoxKind kind, const std::string& text,
                                      const std::string& caption) {
@@ -44,22 +69,23 @@ bool QtHost::AskYesNo(const std::string& caption, const std::string& text) {
 std::optional<std::filesystem::path> QtHost::SaveDialog(const std::filesystem::path& folder,
                                                         const std::string& proposedName) {
     if (sync_) sync_();
-    QString start = QString::fromStdString((folder / ToUtf8(proposedName)).string());
+    QFileDialog dialog(window_, QString::fromUtf8("名前を付けて保存"), QString::fromStdString(folder.string()),
+                       QString::fromUtf8(kFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     // The program asks about overwriting itself, with its own wording.
-    QString file = QFileDialog::getSaveFileName(window_, QString::fromUtf8("名前を付けて保存"), start,
-                                                QString::fromUtf8("テキスト (*.txt);;すべて (*)"), nullptr,
-                                                QFileDialog::DontConfirmOverwrite);
-    if (file.isEmpty()) return std::nullopt;
-    return std::filesystem::path(file.toStdString());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(QString::fromStdString(ToUtf8(proposedName)));
+    return RunFileDialog(dialog, window_);
 }
 
 std::optional<std::filesystem::path> QtHost::OpenDialog(const std::filesystem::path& folder) {
     if (sync_) sync_();
-    QString file = QFileDialog::getOpenFileName(window_, QString::fromUtf8("開く"),
-                                                QString::fromStdString(folder.string()),
-                                                QString::fromUtf8("テキスト (*.txt);;すべて (*)"));
-    if (file.isEmpty()) return std::nullopt;
-    return std::filesystem::path(file.toStdString());
+    QFileDialog dialog(window_, QString::fromUtf8("開く"), QString::fromStdString(folder.string()),
+                       QString::fromUtf8(kFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, window_);
 }
 
 void QtHost::Repaint() {
