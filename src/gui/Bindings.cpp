@@ -675,8 +675,10 @@ public:
             line->attachAxis(y);
         }
         const bool any = minX <= maxX;
-        // Room for a label every 20 pixels up the plot, every 40 across it.
-        const int plotHeight = control.Geometry().height - 70, plotWidth = control.Geometry().width - 60;
+        // Room for a label every 20 pixels up the plot, every 40 across it;
+        // a chart's title takes a line above the plot.
+        const int plotHeight = control.Geometry().height - 70 - (control.Caption().empty() ? 0 : 24);
+        const int plotWidth = control.Geometry().width - 60;
         SetUpAxis(x, c_.bottomAxis, label, any, minX, maxX, std::clamp(plotWidth / 40, 2, 10));
         SetUpAxis(y, c_.leftAxis, label, any, minY, maxY, std::clamp(plotHeight / 20, 2, 8));
         QChart* old = view->chart();
