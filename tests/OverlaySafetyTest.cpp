@@ -4,6 +4,7 @@
 #include "ui/ForecastLists.h"
 #include "ui/Frame.h"
 #include "ui/Looks.h"
+#include "ui/Modes.h"
 
 namespace ks {
 namespace {
@@ -64,6 +65,40 @@ TEST(ColourDialogUnderOverlay, TheDialogOverAnOverlayGivesBackWhatTheOverlayLock
             EXPECT_TRUE(st.window.controls.Find(n)->Enabled()) << overlay << " " << n;
         EXPECT_TRUE(st.window.forecastLists->cb_TotoHome[0]->Enabled()) << overlay;
     }
+}
+
+// The version and display-data overlays lock the forecast buttons; closing
+// them gives the buttons back as the mode has them: in result editing the
+// forecast save (a forecast file over the edited one) and the engines stay
+// off.
+TEST(OverlayUnlock, KeepsTheForecastButtonsOfAResultEditingModeOff) {
+    const char* const buttons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo", "btn_ProbGo",
+                                   "btn_Tickets",    "btn_Optimise",  "lst_Plans"};
+    const struct {
+        int editing, forecast;
+    } modes[] = {{2, 0}, {12, 11}, {14, 13}};
+    const struct {
+        const char *open, *close;
+    } overlays[] = {{"m7_1", "btn_Close1"}, {"m6_6", "btn_Close2"}};
+    for (const auto& m : modes)
+        for (const auto& o : overlays) {
+            StartedWindow st;
+            st.window.Invoke([&] { st.window.modes->EnterMode(m.editing); });
+            st.Click(o.open);
+            st.Click(o.close);
+            for (const char* b : buttons)
+                EXPECT_FALSE(st.window.controls.Find(b)->Enabled()) << m.editing << " " << o.open << " " << b;
+            // The colour dialog over the overlay unlocks the same way.
+            st.Click(o.open);
+            st.Click("m6_1");
+            st.Click("btn_SetCancel");
+            EXPECT_FALSE(st.window.controls.Find("btn_TotoOutput")->Enabled()) << m.editing << " " << o.open;
+            st.window.Invoke([&] { st.window.modes->EnterMode(m.forecast); });
+            st.Click(o.open);
+            st.Click(o.close);
+            for (const char* b : buttons)
+                EXPECT_TRUE(st.window.controls.Find(b)->Enabled()) << m.forecast << " " << o.open << " " << b;
+        }
 }
 
 }  // namespace

@@ -331,6 +331,7 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     EXPECT_TRUE(panel.pnl_Tickets.Visible());
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), cost);
     EXPECT_FALSE(panel.btn_Optimise.Enabled());
+    EXPECT_FALSE(panel.lst_Plans.Enabled());
 
     // The round file changed outside (line 2's home club on line 1): the plan is left aside.
     std::string bytes = test::ReadBytes(round);

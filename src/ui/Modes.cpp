@@ -60,7 +60,7 @@ const char* const kSidePanels[] = {"pStatus", "pnl_RadarChart", "ListBox5", "Lis
                                    "Chart1",  "Chart3",         "Chart4",   "Chart5", "Chart_Reliability", "pnl_Tickets"};
 const char* const kDataScreens[] = {"sb_Data1", "sb_Data2", "sb_Data3", "sb_Data4", "sb_Data5", "sb_Data6"};
 const char* const kForecastButtons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo", "btn_TotoAndGo",
-                                        "btn_ProbGo", "btn_Tickets", "btn_Optimise"};
+                                        "btn_ProbGo", "btn_Tickets", "btn_Optimise", "lst_Plans"};
 
 bool In(int mode, std::initializer_list<int> modes) {
     for (int m : modes)
@@ -312,6 +312,7 @@ void Modes::SwitchMode() {
     // 6. The forecast buttons work in the forecast modes only.
     if (In(mode, {0, 11, 13, 2, 12, 14})) {
         bool forecast = In(mode, {0, 11, 13});
+        forecastButtonsOn_ = forecast;
         for (const char* n : kForecastButtons)
             if (auto* b = w_.controls.Find(n)) {
                 b->SetEnabled(forecast);
@@ -455,7 +456,9 @@ void Modes::ShowOverlay(Control& overlay, bool lockControls) {
 void Modes::LockForOverlay(bool locked) {
     for (auto& c : w_.forecastLists->cb_TotoHome) c->SetEnabled(!locked);
     for (auto& c : w_.forecastLists->cb_TotoAway) c->SetEnabled(!locked);
-    for (const char* n : kForecastButtons) w_.EnableControl(n, !locked);
+    // Unlocked, the forecast buttons are as the mode wants them: a result
+    // editing mode keeps the forecast save and the engines off.
+    for (const char* n : kForecastButtons) w_.EnableControl(n, !locked && forecastButtonsOn_);
     SideBar& sb = *w_.sideBar;
     for (Control* c : std::initializer_list<Control*>{&sb.gb_J, &sb.gb_Toto, &sb.gb_National, &w_.frame->gb_Data1})
         c->SetEnabled(!locked);

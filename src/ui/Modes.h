@@ -55,6 +55,9 @@ private:
     // One-time fillings done by the modes that have them.
     bool entryFilled_ = false, miniFilled_ = false, goalFilled_ = false,
          worldFilled_ = false;
+    // Whether the forecast buttons work, as the last forecast or result
+    // editing mode set them: an overlay's unlock gives them back that.
+    bool forecastButtonsOn_ = true;
 };
 
 }  // namespace ks::ui
