@@ -101,5 +101,27 @@ TEST(OverlayUnlock, KeepsTheForecastButtonsOfAResultEditingModeOff) {
         }
 }
 
+// The full-window overlays enable the main controls again on closing, but
+// not the sheet's display toggles while the result import's panel holds
+// the sheet's place.
+TEST(OverlayUnlock, KeepsTheDisplayTogglesOffWhileTheImportRuns) {
+    const struct {
+        const char *open, *close;
+    } overlays[] = {{"m7_3", "Button2"}, {"m7_2", "lb_TopicEnd"}, {"m6_1", "btn_SetCancel"}};
+    for (const auto& o : overlays) {
+        StartedWindow st;
+        st.Click("m4_8");
+        st.Click("btn_Import");
+        st.Click(o.open);
+        st.Click(o.close);
+        for (const char* b : {"btn_DataSheet", "btn_TotoSheet"})
+            EXPECT_FALSE(st.window.controls.Find(b)->Enabled()) << o.open << " " << b;
+        EXPECT_TRUE(st.window.controls.Find("rg_Mode")->Enabled()) << o.open;
+        st.Click("btn_Import");
+        for (const char* b : {"btn_DataSheet", "btn_TotoSheet"})
+            EXPECT_TRUE(st.window.controls.Find(b)->Enabled()) << o.open << " " << b;
+    }
+}
+
 }  // namespace
 }  // namespace ks

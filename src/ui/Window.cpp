@@ -177,6 +177,12 @@ void Window::EnableMainControls(bool on) {
                                                        &f.gb_Data1, &sideBar->gb_J, &sideBar->gb_Toto,
                                                        &sideBar->gb_National})
         c->SetEnabled(on);
+    // While the result import runs its panel holds the sheet's place: the
+    // display toggles stay off until it ends.
+    if (const Control* import = controls.Find("btn_Import"); on && import && import->Caption() == Sj("終了")) {
+        sheetScreen->btn_TotoSheet.SetEnabled(false);
+        sheetScreen->btn_DataSheet.SetEnabled(false);
+    }
 }
 
 void Window::ShowBusy(const char* utf8Text) {
