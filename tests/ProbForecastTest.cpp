@@ -9,6 +9,7 @@
 #include "ui/ForecastLists.h"
 #include "ui/GoalSheet.h"
 #include "ui/ProbForecast.h"
+#include "ui/TicketPanel.h"
 
 namespace ks {
 namespace {
@@ -103,6 +104,27 @@ TEST(ProbForecastSheet, ASheetWithoutAMatchSaysSo) {
         Session s;
         EXPECT_EQ(s.Run(script + "click btn_ProbGo\n"), message) << script;
     }
+}
+
+// In the World Cup mode the sheets hold national teams, which the engines
+// know nothing of: "確率" and "最適化" say so and mark nothing.
+TEST(ProbForecastSheet, TheWorldCupModeSaysTheEnginesAreForClubs) {
+    const std::string message =
+        "message: 確率予想はＪリーグのクラブの試合データから計算するため、ワールドカップモードでは使えません。\n";
+    Session s;
+    const std::string pair = "index cb_TotoHome1 1\nindex cb_TotoAway1 2\n";
+    EXPECT_EQ(s.Run("click m5_5\nclick m5_1\n" + pair + "click btn_ProbGo\n"), message);
+    EXPECT_EQ(s.window.probForecast->lb_TotoProb[0]->Caption(), "");
+    EXPECT_EQ(Ticks(*s.window.forecastLists->lines[0]), 0);
+    std::string lines;
+    for (int i = 2; i <= 13; ++i)
+        lines += "index cb_TotoHome" + std::to_string(i) + " 3\nindex cb_TotoAway" + std::to_string(i) + " 4\n";
+    EXPECT_EQ(s.Run(lines + "click btn_Tickets\nclick btn_Optimise\n"), message);
+    EXPECT_TRUE(s.window.tickets->lst_Plans.Items().empty());
+    // Back in the J-League mode they work again.
+    s.Run("click m5_4\n" + pair);
+    EXPECT_EQ(s.Run("click btn_ProbGo\n"), "");
+    EXPECT_NE(s.window.probForecast->lb_TotoProb[0]->Caption(), "");
 }
 
 // The data menu: a season file imported through the open dialog, then every

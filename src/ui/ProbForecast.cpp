@@ -115,6 +115,12 @@ std::string ProbForecast::EngineName() const {
 }
 
 std::unique_ptr<model::Model> ProbForecast::FitChosen() {
+    // The engines learn from the clubs' match files; the national teams on
+    // the sheets of the World Cup mode would all get the same chances.
+    if (w_.state.WorldCupMode) {
+        w_.host.ShowMessage(Sj("確率予想はＪリーグのクラブの試合データから計算するため、ワールドカップモードでは使えません。"));
+        return nullptr;
+    }
     const int engine = cb_Engine.Index() < 0 ? 0 : cb_Engine.Index();
     VenueTable venues;
     LoadVenueTable(w_.host, w_.root, 0, venues);
