@@ -143,15 +143,16 @@ void ProbForecast::btn_ProbGoClick() {
     Frame& f = *w_.frame;
     // A sheet without a single match to reckon is told so, not left as it is.
     bool anyMatch = false;
+    auto both = [&](const ComboBox& home, const ComboBox& away) {
+        anyMatch = anyMatch || (home.Index() > 0 && away.Index() > 0);
+    };
     if (f.scb_GoalTotoSheet.Visible()) {
-        for (int m = 0; m < 3; ++m)
-            anyMatch = anyMatch || (w_.goalSheet->Team(2 * m + 1).Index() > 0 && w_.goalSheet->Team(2 * m + 2).Index() > 0);
+        for (int m = 0; m < 3; ++m) both(w_.goalSheet->Team(2 * m + 1), w_.goalSheet->Team(2 * m + 2));
     } else if (f.scb_MiniTotoSheet.Visible()) {
         for (const auto& side : w_.miniSheet->lines)
-            for (const auto& line : side) anyMatch = anyMatch || (line->home.Index() > 0 && line->away.Index() > 0);
+            for (const auto& line : side) both(line->home, line->away);
     } else {
-        for (const auto& line : w_.forecastLists->lines)
-            anyMatch = anyMatch || (line->home.Index() > 0 && line->away.Index() > 0);
+        for (const auto& line : w_.forecastLists->lines) both(line->home, line->away);
     }
     if (!anyMatch) {
         w_.host.ShowMessage(Sj("ホームとアウェイのクラブがそろった行がないため、確率予想はできません。"));
