@@ -208,6 +208,11 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     s.Run("index lst_Plans 1\n");
     EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(1, 1)), "200円");
     EXPECT_TRUE(line1.boxes[2]->Checked());
+    // The panel closed, another sheet's opened and this one's again: the
+    // plan on the sheet is still the one chosen.
+    s.Run("click btn_TicketClose\nclick m5_2\nclick btn_Tickets\nclick m5_1\nclick btn_Tickets\n");
+    EXPECT_EQ(panel.lst_Plans.Index(), 1);
+    EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(1, 1)), "200円");
 
     // Another club: the figures go, the marks stay on the sheet.
     s.Run("index cb_TotoAway13 3\n");

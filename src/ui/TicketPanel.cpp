@@ -367,6 +367,7 @@ void TicketPanel::btn_TicketsClick() {
     if (w_.copyPanel->pnl_CopyMode.Visible()) w_.copyPanel->btn_CopyModeClick();
     pnl_Tickets.SetVisible(true);
     Refresh();
+    SelectPlanOnSheet();
 }
 
 void TicketPanel::btn_TicketCloseClick() { pnl_Tickets.SetVisible(false); }
