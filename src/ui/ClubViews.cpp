@@ -52,6 +52,11 @@ ClubViews::ClubViews(Window& w) : w_(w) {
     c.Register(44, [this](SheetContext, int row) { FetchRowResult(row); });
 
     SetupCharts();
+    // No club chosen yet: a year or an opponent would have nothing to show.
+    for (int league = 0; league < 3; ++league) {
+        LeagueControls lc = League(league);
+        for (Control* c : std::initializer_list<Control*>{&lc.year, &lc.opponent, &lc.picker}) c->SetEnabled(false);
+    }
 }
 
 void ClubViews::SetupCharts() {
