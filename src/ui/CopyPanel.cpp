@@ -152,6 +152,22 @@ void CopyPanel::btn_CopyClick() {
         ImportGoal3();
     else if (target >= kToto && target <= kMiniB)
         ImportMatchList(static_cast<Target>(target));
+    else
+        return;
+    // Nothing read (an empty memo, or a page the reader does not know): the
+    // player is told, not left with a sheet that only lost its clubs.
+    bool any = false;
+    if (target == kGoal) {
+        for (int t = 1; t <= 6; ++t) any = any || w_.goalSheet->Team(t).Index() > 0;
+    } else {
+        auto read = [&](const ForecastLine& l) { any = any || l.home.Index() > 0 || l.away.Index() > 0; };
+        if (target == kToto)
+            for (const auto& l : w_.forecastLists->lines) read(*l);
+        else
+            for (const auto& l : w_.miniSheet->lines[target == kMiniA ? 0 : 1]) read(*l);
+    }
+    if (!any)
+        w_.host.ShowMessage(Sj("対戦カードを読み取れませんでした。対戦表をコピーして貼り付け、ブラウザの種類を確かめてから「実行」を押してください。"));
 }
 
 void CopyPanel::btn_ClearClick() { ResetTarget(rg_Copy.Index()); }
