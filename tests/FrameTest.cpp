@@ -82,6 +82,10 @@ TEST(Modes, EscapeIsIgnoredInTheRegistryScreens) {
         st.Key("ESC");
         st.Click("m4_8");
         EXPECT_EQ(st.window.frame->rg_Mode.Index(), mode) << item;
+        // Its menu item is greyed there rather than pressed for nothing.
+        EXPECT_FALSE(st.window.frame->Menu("m4_8").Enabled()) << item;
+        st.Click("m5_1");
+        EXPECT_TRUE(st.window.frame->Menu("m4_8").Enabled()) << item;
     }
 }
 

@@ -305,6 +305,9 @@ void Modes::SwitchMode() {
     // 5. The display toggles where a sheet can be enlarged.
     bool toggles = In(mode, {0, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 16});
     for (Control* c : std::initializer_list<Control*>{&f.Menu("m3_1"), &f.Menu("m3_2")}) c->SetEnabled(toggles);
+    // The data-edit screen waits while a registry screen is open: its menu
+    // item is greyed there.
+    f.Menu("m4_8").SetEnabled(!In(mode, {7, 8, 9, 10}));
     if (toggles) {
         s.btn_DataSheet.SetFontColor(colors::kBlack);
         s.btn_TotoSheet.SetFontColor(colors::kBlack);
