@@ -107,6 +107,29 @@ TEST(RoundFiles, ResultEditingLoadsAndSavesScoresMarksAndHits) {
     EXPECT_EQ(s.Text("edt_TotoChg2"), "8%");
 }
 
+// A finished round loaded as a forecast and saved over itself: after the
+// overwrite question the player is told the results go; No keeps the file.
+// A forecast saved over a forecast asks nothing more.
+TEST(RoundFiles, AForecastSavedOverAFinishedRoundAsksBeforeDroppingItsResults) {
+    Session s;
+    s.Run(TotoScript("512") + "click btn_TotoOutput\n");
+    EXPECT_EQ(s.Run("answer yes\nsave 第512回.txt\nclick btn_TotoOutput\n"),
+              "save-dialog: Data/Data_Toto | 第512回 -> Data/Data_Toto/第512回.txt\n"
+              "question: 警告: 同じ名前のファイルが存在します。上書き保存しますか？ -> yes\n");
+    s.Run("open 第512回.txt\nclick m2_5\ntext edt_Score1 2-1\nclick btn_TotoSave\n");
+    const std::string finished = ReadBytes(Toto(s, "第512回.txt"));
+    const std::string drop =
+        "question: 警告: このファイルには結果（スコア・的中）が入っています。予想として保存すると結果は消えます。保存しますか？";
+    s.Run("open 第512回.txt\nclick m2_2\n");
+    EXPECT_EQ(s.Run("save 第512回.txt\nanswer yes\nanswer no\nclick btn_TotoOutput\n"),
+              "save-dialog: Data/Data_Toto | 第512回 -> Data/Data_Toto/第512回.txt\n"
+              "question: 警告: 同じ名前のファイルが存在します。上書き保存しますか？ -> yes\n" +
+                  drop + " -> no\n");
+    EXPECT_EQ(ReadBytes(Toto(s, "第512回.txt")), finished);
+    EXPECT_TRUE(Has(s.Run("save 第512回.txt\nclick btn_TotoOutput\n"), drop + " -> yes\n"));
+    EXPECT_EQ(Utf8Lines(Toto(s, "第512回.txt"))[16], "的中数,?" "?/12, ,的中率,??%, , , ,");
+}
+
 TEST(RoundFiles, AFileOfAnotherPoolIsRefusedAndChangesNothing) {
     struct Case {
         const char* item;

@@ -48,6 +48,21 @@ struct LineControls {
     ComboBox* result;
 };
 
+// Whether a round file holds results (scores, hit marks or a hit count),
+// which a forecast saved over it would drop.
+bool HoldsResults(Pool pool, const fs::path& file) {
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) return false;
+    const std::optional<records::PoolRound> round = records::ParseRound(pool, *bytes);
+    if (!round) return false;
+    auto filled = [](const std::string& field) { return field.find_first_not_of(' ') != std::string::npos; };
+    for (const records::PickLine& l : round->lines)
+        if (filled(l.score) || filled(l.mark)) return true;
+    for (const records::HitSummary& h : round->summaries)
+        if (filled(h.count) && h.count.rfind("??", 0) != 0) return true;
+    return false;
+}
+
 std::vector<LineControls> SheetLines(Window& w, Pool pool) {
     std::vector<LineControls> out;
     auto add = [&](ForecastLine& l) {
@@ -198,6 +213,11 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
         std::string(info.prefix) + Sj("第") + w_.forecastHead->edt_TotoCnt.Text() + Sj("回");
     const std::optional<fs::path> file = records::ChooseRoundSaveFile(w_.host, folder, proposed);
     if (!file) return;
+    // A finished round loaded as a forecast and saved over itself would lose
+    // its results: the player is asked once more, in so many words.
+    if (!edited && HoldsResults(pool, *file) &&
+        !w_.host.AskYesNo(Sj("警告"), Sj("このファイルには結果（スコア・的中）が入っています。予想として保存すると結果は消えます。保存しますか？")))
+        return;
     if (!WriteRoundAndPlan(pool, edited, *file)) {
         w_.host.ShowMessage(Sj(msg::kWriteFailed));
         return;
