@@ -11,6 +11,7 @@
 #include "ui/NationalEntryScreen.h"
 #include "ui/PickLists.h"
 #include "ui/Popups.h"
+#include "ui/ResultImportScreen.h"
 #include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
 #include "ui/StadiumScreens.h"
@@ -270,8 +271,8 @@ void Modes::HideEditPanels() {
     for (const char* n : kEditPanels) w_.ShowControl(n, false);
     for (const char* n : kSidePanels) w_.ShowControl(n, false);
     for (const char* n : {"pnl_Import", "pnl_ClubNameMode", "pnl_ImportSet"}) w_.ShowControl(n, false);
-    if (auto* import = w_.controls.Find("btn_Import"); import && import->Caption() == Sj("終了")) {
-        import->SetCaption(Sj("インポート"));
+    if (w_.resultImport && w_.resultImport->Running()) {
+        w_.resultImport->btn_Import.SetCaption(Sj("インポート"));
         w_.sheetScreen->btn_DataSheet.SetEnabled(true);
         w_.sheetScreen->btn_TotoSheet.SetEnabled(true);
     }

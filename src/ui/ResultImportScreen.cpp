@@ -81,8 +81,10 @@ ResultImportScreen::ResultImportScreen(Window& w)
     btn_MemoClear2.OnClick = [this] { btn_MemoClear2Click(); };
 }
 
+bool ResultImportScreen::Running() const { return btn_Import.Caption() == Sj("終了"); }
+
 void ResultImportScreen::btn_ImportClick() {
-    const bool open = btn_Import.Caption() == Sj("インポート");
+    const bool open = !Running();
     pnl_Import.SetVisible(open);
     btn_Import.SetCaption(Sj(open ? "終了" : "インポート"));
     w_.sheetScreen->btn_DataSheet.SetEnabled(!open);

@@ -27,6 +27,9 @@ public:
     Memo m_CopyEnd{"m_CopyEnd"};
 
     void btn_ImportClick();
+    // Whether the import panel is open ("終了" on its button): the sheet's
+    // display toggles stay off meanwhile.
+    bool Running() const;
     void rg_WEBClick();
     void rg_Browser2Click();
     void rg_CopyModeClick();

@@ -179,7 +179,7 @@ void Window::EnableMainControls(bool on) {
         c->SetEnabled(on);
     // While the result import runs its panel holds the sheet's place: the
     // display toggles stay off until it ends.
-    if (const Control* import = controls.Find("btn_Import"); on && import && import->Caption() == Sj("終了")) {
+    if (on && resultImport && resultImport->Running()) {
         sheetScreen->btn_TotoSheet.SetEnabled(false);
         sheetScreen->btn_DataSheet.SetEnabled(false);
     }
