@@ -22,7 +22,8 @@ int ImportOpenFootball(Host& host, const std::filesystem::path& root, const Date
         return 2;
     }
     std::vector<std::filesystem::path> files(args.begin(), args.end());
-    const import::OpenImportReport report = import::ImportOpenFootball(host, DataRoot(root), files, today);
+    const import::OpenImportReport report =
+        import::ImportOpenFootball(host, DataRoot(root), files, today);
     for (const std::string& line : import::ReportLines(report)) out << line << "\n";
     for (const std::string& e : report.errors) err << "import-openfootball: " << e << "\n";
     return report.ok() ? 0 : 1;
@@ -38,14 +39,15 @@ std::string Fraction(std::optional<double> v) {
 }
 
 std::string ScoreLine(const model::Scores& s) {
-    return "n=" + std::to_string(s.n) + " accuracy=" + Fraction(s.accuracy) + " rps=" + Fraction(s.rps) +
-           " brier=" + Fraction(s.brier) + " logloss=" + Fraction(s.logLoss);
+    return "n=" + std::to_string(s.n) + " accuracy=" + Fraction(s.accuracy) +
+           " rps=" + Fraction(s.rps) + " brier=" + Fraction(s.brier) +
+           " logloss=" + Fraction(s.logLoss);
 }
 
 }  // namespace
 
-int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, const std::vector<std::string>& args,
-             std::ostream& out, std::ostream& err) {
+int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&,
+             const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string engine, league;
     int from = 0, to = 0;
     bool haveFrom = false, haveTo = false;
@@ -74,9 +76,12 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, con
         }
     }
     static const std::map<std::string, forecast::BacktestChoice> kEngines = {
-        {"classic", forecast::BacktestChoice::Classic}, {"elo", forecast::BacktestChoice::Elo},
-        {"dc", forecast::BacktestChoice::DixonColes},   {"best", forecast::BacktestChoice::Best},
-        {"base", forecast::BacktestChoice::BaseRates},  {"home", forecast::BacktestChoice::AlwaysHome},
+        {"classic", forecast::BacktestChoice::Classic},
+        {"elo", forecast::BacktestChoice::Elo},
+        {"dc", forecast::BacktestChoice::DixonColes},
+        {"best", forecast::BacktestChoice::Best},
+        {"base", forecast::BacktestChoice::BaseRates},
+        {"home", forecast::BacktestChoice::AlwaysHome},
     };
     if (!kEngines.count(engine)) {
         err << "backtest: --engine takes classic, elo, dc, best, base or home\n";
@@ -98,7 +103,8 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, con
     options.firstSeason = from;
     options.lastSeason = to;
     options.league = *leagueBytes;
-    const model::BacktestReport report = forecast::RunEngineBacktest(root, data, kEngines.at(engine), options);
+    const model::BacktestReport report =
+        forecast::RunEngineBacktest(root, data, kEngines.at(engine), options);
     if (report.overall.n == 0) {
         err << "backtest: no match of those seasons" << (league.empty() ? "" : " in " + league)
             << " in the data\n";
@@ -110,7 +116,8 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&, con
     return 0;
 }
 
-int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
     model::TicketRequest request;
     bool haveBudget = false;
     for (size_t i = 0; i < args.size(); ++i) {

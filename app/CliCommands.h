@@ -31,6 +31,7 @@ int Backtest(Host& host, const std::filesystem::path& root, const Date& today,
 // right) within the budget: "line K: 1 0" per line (the covered outcomes
 // in the pool's order), then "cost=YEN p13=… p12=… p11=…" (one pN per
 // prize class, six decimals). Exit 2 for bad arguments or input.
-int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err);
 
 }  // namespace ks::cli

@@ -26,7 +26,9 @@ std::string ScriptHost::Show(const fs::path& p) const {
     return p.generic_string();
 }
 
-void ScriptHost::ShowMessage(const std::string& text) { out_ << "message: " << ToUtf8(text) << "\n"; }
+void ScriptHost::ShowMessage(const std::string& text) {
+    out_ << "message: " << ToUtf8(text) << "\n";
+}
 void ScriptHost::ShowError(const std::string& text) { out_ << "error: " << ToUtf8(text) << "\n"; }
 
 bool ScriptHost::AskYesNo(const std::string& caption, const std::string& text) {
@@ -35,11 +37,13 @@ bool ScriptHost::AskYesNo(const std::string& caption, const std::string& text) {
         yes = answers.front();
         answers.pop_front();
     }
-    out_ << "question: " << ToUtf8(caption) << ": " << ToUtf8(text) << " -> " << (yes ? "yes" : "no") << "\n";
+    out_ << "question: " << ToUtf8(caption) << ": " << ToUtf8(text) << " -> "
+         << (yes ? "yes" : "no") << "\n";
     return yes;
 }
 
-std::optional<fs::path> ScriptHost::SaveDialog(const fs::path& folder, const std::string& proposedName) {
+std::optional<fs::path> ScriptHost::SaveDialog(const fs::path& folder,
+                                               const std::string& proposedName) {
     std::optional<fs::path> result = folder / ToUtf8(proposedName);
     if (!saveAnswers.empty()) {
         auto a = saveAnswers.front();
@@ -63,7 +67,8 @@ std::optional<fs::path> ScriptHost::OpenDialog(const fs::path& folder) {
         openAnswers.pop_front();
         if (a) result = fs::path(*a).is_absolute() ? fs::path(*a) : folder / *a;
     }
-    out_ << "open-dialog: " << Show(folder) << " -> " << (result ? Show(*result) : std::string("cancel")) << "\n";
+    out_ << "open-dialog: " << Show(folder) << " -> "
+         << (result ? Show(*result) : std::string("cancel")) << "\n";
     return result;
 }
 
@@ -101,13 +106,14 @@ std::string Describe(const Control& c) {
         case Kind::ListBox:
         case Kind::Radio: {
             auto& l = static_cast<const ItemList&>(c);
-            s += " " + Join(l.Items()) + " index=" + std::to_string(l.Index()) + " text=" + ToUtf8(l.Text());
+            s += " " + Join(l.Items()) + " index=" + std::to_string(l.Index()) +
+                 " text=" + ToUtf8(l.Text());
             if (c.GetKind() == Kind::Radio) s += " caption=" + ToUtf8(c.Caption());
             break;
         }
         case Kind::Check:
-            s += " checked=" + std::to_string(static_cast<const CheckBox&>(c).Checked()) + " caption=" +
-                 ToUtf8(c.Caption());
+            s += " checked=" + std::to_string(static_cast<const CheckBox&>(c).Checked()) +
+                 " caption=" + ToUtf8(c.Caption());
             break;
         case Kind::Memo:
             s += " " + Join(static_cast<const Memo&>(c).Lines());
@@ -130,24 +136,25 @@ std::string Describe(const Control& c) {
         case Kind::Timer:
             break;
         default:
-            s += " caption=" + ToUtf8(c.Caption()) + " color=" + ToHex(c.Color()) + " font=" + ToHex(c.FontColor());
+            s += " caption=" + ToUtf8(c.Caption()) + " color=" + ToHex(c.Color()) +
+                 " font=" + ToHex(c.FontColor());
             break;
     }
     const Rect& r = c.Geometry();
     if (r.width > 0)
-        s += " rect=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) + "," +
-             std::to_string(r.height);
+        s += " rect=" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+             std::to_string(r.width) + "," + std::to_string(r.height);
     return s + Flags(c);
 }
 
 class Interpreter {
-public:
+  public:
     Interpreter(Window& w, ScriptHost& host, std::ostream& out, const fs::path& root)
         : w_(w), host_(host), out_(out), root_(root) {}
 
     void Run(const std::string& line);
 
-private:
+  private:
     Control& Need(const std::string& name) {
         Control* c = w_.controls.Find(name);
         if (!c) throw LineError{"unknown control: " + name};
@@ -281,10 +288,12 @@ void Interpreter::Run(const std::string& line) {
         host_.answers.push_back(rest == "yes");
     } else if (verb == "save") {
         if (rest.empty()) throw LineError{"save takes a name or cancel"};
-        host_.saveAnswers.push_back(rest == "cancel" ? std::nullopt : std::optional<std::string>(rest));
+        host_.saveAnswers.push_back(rest == "cancel" ? std::nullopt
+                                                     : std::optional<std::string>(rest));
     } else if (verb == "open") {
         if (rest.empty()) throw LineError{"open takes a path or cancel"};
-        host_.openAnswers.push_back(rest == "cancel" ? std::nullopt : std::optional<std::string>(rest));
+        host_.openAnswers.push_back(rest == "cancel" ? std::nullopt
+                                                     : std::optional<std::string>(rest));
     } else if (verb == "dump") {
         Dump(rest);
     } else {
@@ -296,18 +305,21 @@ void Interpreter::Dump(const std::string& what) {
     if (what == "sheet") {
         for (int r = 0; r < DataSheet::kRows; ++r) {
             bool any = false;
-            for (int c = 0; c < DataSheet::kColumns; ++c) any = any || !w_.sheet.At(r, c).text.empty();
+            for (int c = 0; c < DataSheet::kColumns; ++c)
+                any = any || !w_.sheet.At(r, c).text.empty();
             if (!any) continue;
             out_ << "row " << r << ": ";
-            for (int c = 0; c < DataSheet::kColumns; ++c) out_ << (c ? "|" : "") << ToUtf8(w_.sheet.At(r, c).text);
+            for (int c = 0; c < DataSheet::kColumns; ++c)
+                out_ << (c ? "|" : "") << ToUtf8(w_.sheet.At(r, c).text);
             out_ << "\n";
         }
     } else if (what.rfind("cell ", 0) == 0) {
         int k = Number(what.substr(5));
         if (k < 0 || k >= DataSheet::kCells) throw LineError{"no cell " + what.substr(5)};
         const Cell& c = w_.sheet[k];
-        out_ << "cell " << k << ": " << ToUtf8(c.text) << " | bg " << ToHex(c.background) << " | fg "
-             << ToHex(c.textColor) << " | bold " << c.bold << " | readonly " << c.readOnly << "\n";
+        out_ << "cell " << k << ": " << ToUtf8(c.text) << " | bg " << ToHex(c.background)
+             << " | fg " << ToHex(c.textColor) << " | bold " << c.bold << " | readonly "
+             << c.readOnly << "\n";
     } else if (what == "sg2") {
         const StringGrid& g = w_.sheetScreen->SG_2;
         for (int r = 0; r < g.RowCount(); ++r) {
@@ -315,7 +327,8 @@ void Interpreter::Dump(const std::string& what) {
             for (int c = 0; c < g.ColCount(); ++c) any = any || !g.CellText(c, r).empty();
             if (!any) continue;
             out_ << "sg2 " << r << ": ";
-            for (int c = 0; c < g.ColCount(); ++c) out_ << (c ? "|" : "") << ToUtf8(g.CellText(c, r));
+            for (int c = 0; c < g.ColCount(); ++c)
+                out_ << (c ? "|" : "") << ToUtf8(g.CellText(c, r));
             out_ << "\n";
         }
     } else if (what == "caption") {
@@ -323,7 +336,8 @@ void Interpreter::Dump(const std::string& what) {
     } else if (what == "files") {
         std::vector<std::pair<std::string, uintmax_t>> files;
         std::error_code ec;
-        for (fs::recursive_directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+        for (fs::recursive_directory_iterator it(root_, ec), end; !ec && it != end;
+             it.increment(ec)) {
             if (!it->is_regular_file(ec)) continue;
             std::string rel = it->path().lexically_relative(root_).generic_string();
             // The program's own files beside the data are not data.
@@ -340,7 +354,8 @@ void Interpreter::Dump(const std::string& what) {
 }  // namespace
 
 struct ScriptRunner::Impl {
-    Impl(ui::Window& w, ScriptHost& host, std::ostream& out, const fs::path& root) : interp(w, host, out, root) {}
+    Impl(ui::Window& w, ScriptHost& host, std::ostream& out, const fs::path& root)
+        : interp(w, host, out, root) {}
     Interpreter interp;
 };
 
@@ -359,7 +374,8 @@ bool ScriptRunner::RunLine(const std::string& line, std::string& reason) {
     return true;
 }
 
-int RunScript(const DriverOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
+int RunScript(const DriverOptions& options, std::istream& script, std::ostream& out,
+              std::ostream& err) {
     ScriptHost host(out, options.root, options.today);
     Window w(host, options.root);
     w.Invoke([&] { w.Construct(options.screenWidth, options.screenHeight); });

@@ -19,7 +19,7 @@ class Window;
 
 // A host that answers from queues and prints every box it is asked to show.
 class ScriptHost : public Host {
-public:
+  public:
     ScriptHost(std::ostream& out, std::filesystem::path root, Date today);
 
     void ShowMessage(const std::string& text) override;
@@ -40,7 +40,7 @@ public:
     // A path as the script shows it: relative to the data root when inside.
     std::string Show(const std::filesystem::path& p) const;
 
-private:
+  private:
     std::ostream& out_;
     std::filesystem::path root_;
     Date today_;
@@ -49,13 +49,14 @@ private:
 
 // Replays script lines against a window that already exists.
 class ScriptRunner {
-public:
-    ScriptRunner(ui::Window& w, ScriptHost& host, std::ostream& out, const std::filesystem::path& root);
+  public:
+    ScriptRunner(ui::Window& w, ScriptHost& host, std::ostream& out,
+                 const std::filesystem::path& root);
     ~ScriptRunner();
     // Runs one line; false with `reason` when it cannot be understood.
     bool RunLine(const std::string& line, std::string& reason);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -69,6 +70,7 @@ struct DriverOptions {
 // Runs a whole script: builds the window, runs the deferred start-up, then
 // the actions. Returns 0 when the script ran to its end, 2 when a line
 // could not be understood (the reason goes to `err`).
-int RunScript(const DriverOptions& options, std::istream& script, std::ostream& out, std::ostream& err);
+int RunScript(const DriverOptions& options, std::istream& script, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace ks

@@ -33,10 +33,13 @@ class CliHost : public ks::Host {
         std::cerr << ks::ToUtf8(caption) << ": " << ks::ToUtf8(text) << " -> yes\n";
         return true;
     }
-    std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path&, const std::string&) override {
+    std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path&,
+                                                    const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
     void Repaint() override {}
     ks::Date Today() override { return today_; }
     void Quit() override {}
@@ -46,10 +49,12 @@ class CliHost : public ks::Host {
 };
 
 int Usage() {
-    std::cerr << "usage: kicksight-cli [--root DIR] [--today YYYY-MM-DD] import-openfootball FILE...\n"
-                 "       kicksight-cli [--root DIR] [--today YYYY-MM-DD] backtest --engine classic|elo|dc|best"
-                 " --from YEAR --to YEAR [--league J1]\n"
-                 "       kicksight-cli tickets --budget YEN [--pool toto|mini|goal3] < PROBABILITIES\n";
+    std::cerr
+        << "usage: kicksight-cli [--root DIR] [--today YYYY-MM-DD] import-openfootball FILE...\n"
+           "       kicksight-cli [--root DIR] [--today YYYY-MM-DD] backtest --engine "
+           "classic|elo|dc|best"
+           " --from YEAR --to YEAR [--league J1]\n"
+           "       kicksight-cli tickets --budget YEN [--pool toto|mini|goal3] < PROBABILITIES\n";
     return 2;
 }
 
@@ -87,7 +92,9 @@ int main(int argc, char** argv) {
     // what a stopped run left.
     ks::Session session(root);
     session.Recover(host);
-    if (command == "import-openfootball") return ks::cli::ImportOpenFootball(host, root, today, args, std::cout, std::cerr);
-    if (command == "backtest") return ks::cli::Backtest(host, root, today, args, std::cout, std::cerr);
+    if (command == "import-openfootball")
+        return ks::cli::ImportOpenFootball(host, root, today, args, std::cout, std::cerr);
+    if (command == "backtest")
+        return ks::cli::Backtest(host, root, today, args, std::cout, std::cerr);
     return Usage();
 }

@@ -24,7 +24,8 @@ void CrashAtStep(const char*) {
 }
 
 int Usage() {
-    std::cerr << "usage: kicksight-driver [--root DIR] [--today YYYY-MM-DD] [--screen WxH] SCRIPT\n";
+    std::cerr
+        << "usage: kicksight-driver [--root DIR] [--today YYYY-MM-DD] [--screen WxH] SCRIPT\n";
     return 2;
 }
 
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
             if (!v || !ks::ParseDate(v, options.today)) return Usage();
         } else if (a == "--screen") {
             const char* v = value();
-            if (!v || std::sscanf(v, "%dx%d", &options.screenWidth, &options.screenHeight) != 2) return Usage();
+            if (!v || std::sscanf(v, "%dx%d", &options.screenWidth, &options.screenHeight) != 2)
+                return Usage();
         } else if (scriptPath.empty()) {
             scriptPath = a;
         } else {

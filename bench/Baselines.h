@@ -11,7 +11,7 @@
 namespace ks::bench {
 
 class WriterBaselines {
-public:
+  public:
     // One iteration inside the benchmark loop (the loop's timing running):
     // `op` timed, then `read` and `readWrite` with the timing paused.
     template <typename Op, typename Read, typename ReadWrite>
@@ -31,7 +31,7 @@ public:
         state.counters["ratio_rw"] = readWrite_ > 0 ? op_ / readWrite_ : 0;
     }
 
-private:
+  private:
     template <typename F>
     static double Time(F&& f) {
         const auto t0 = std::chrono::steady_clock::now();

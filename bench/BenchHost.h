@@ -9,7 +9,7 @@
 namespace ks::bench {
 
 class BenchHost : public SilentHost {
-public:
+  public:
     explicit BenchHost(Date today) : SilentHost(today, true) {}
     void ShowMessage(const std::string&) override { ++messages; }
     void ShowError(const std::string&) override { ++messages; }

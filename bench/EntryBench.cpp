@@ -1,14 +1,13 @@
 // Entering one match into the files of both clubs, each holding a season's
 // 40 matches: read, check the newest date, insert, write atomically.
 #include <benchmark/benchmark.h>
-
-#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "BenchHost.h"
 #include "core/Cp932.h"
 #include "store/MatchEntry.h"
 #include "store/MatchFile.h"

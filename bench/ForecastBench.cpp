@@ -2,14 +2,13 @@
 // database with a rating file of 40 clubs: the rating file read, 13 rows
 // totalled, decided and marked.
 #include <benchmark/benchmark.h>
-
-#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "BenchHost.h"
 #include "DemoData.h"
 #include "core/Cp932.h"
 #include "ui/ForecastLists.h"

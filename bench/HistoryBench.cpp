@@ -55,7 +55,8 @@ struct PoolTree {
                 r.lines.push_back(line);
             }
             r.summaries = {{"7/13", "53%"}};
-            const fs::path file = folder / (ks::ToUtf8(ks::records::RoundName(Pool::Toto, n)) + ".txt");
+            const fs::path file =
+                folder / (ks::ToUtf8(ks::records::RoundName(Pool::Toto, n)) + ".txt");
             files.push_back(file);
             ks::WriteFileAtomic(file, ks::records::FormatRound(r));
         }

@@ -43,9 +43,11 @@ struct ImportTree {
             ks::WriteFileAtomic(dir / "Data/Data_Category" / lists[l], ks::JoinLines(names));
         }
         std::vector<std::string> teams, page;
-        for (int c = 0; c < kClubs; ++c) teams.push_back(clubs[c] + "," + ks::Sj("サイトの") + clubs[c]);
+        for (int c = 0; c < kClubs; ++c)
+            teams.push_back(clubs[c] + "," + ks::Sj("サイトの") + clubs[c]);
         ks::WriteFileAtomic(dir / "Data/Data_Search/J_League.txt", ks::JoinLines(teams));
-        ks::WriteFileAtomic(dir / "Data/Data_Search/J_Studium.txt", ks::JoinLines({ks::Sj("国立,国立競技場")}));
+        ks::WriteFileAtomic(dir / "Data/Data_Search/J_Studium.txt",
+                            ks::JoinLines({ks::Sj("国立,国立競技場")}));
         const fs::path games = dir / "Data/Data_Team/Games";
         for (int c = 0; c < kClubs; ++c)
             for (int year = 2010; year > 2010 - kSeasons; --year) {
@@ -53,18 +55,21 @@ struct ImportTree {
                 for (int m = 0; m < kMatches; ++m) {
                     const int gf = (c + m) % 4, ga = (c * 3 + m) % 3;
                     lines.push_back(ks::IntToStr(year) + "," + (m < 17 ? "11" : "05") + ",01," +
-                                    clubs[(c + 1 + m) % kClubs] + "," + ks::IntToStr(gf) + "," + ks::IntToStr(ga) +
-                                    "," + ks::ResultMark(gf, ga) + ",J1," + ks::Sj("国立") + ",20,");
+                                    clubs[(c + 1 + m) % kClubs] + "," + ks::IntToStr(gf) + "," +
+                                    ks::IntToStr(ga) + "," + ks::ResultMark(gf, ga) + ",J1," +
+                                    ks::Sj("国立") + ",20,");
                 }
-                const fs::path file = year == 2010 ? games / (ks::ToUtf8(clubs[c]) + ".txt")
-                                                   : games / "Old" / (ks::ToUtf8(clubs[c]) + ks::IntToStr(year) + ".txt");
+                const fs::path file =
+                    year == 2010
+                        ? games / (ks::ToUtf8(clubs[c]) + ".txt")
+                        : games / "Old" / (ks::ToUtf8(clubs[c]) + ks::IntToStr(year) + ".txt");
                 ks::WriteFileAtomic(file, ks::JoinLines(lines));
             }
         // The matchday: clubs 1 to 20 of J1, at home against the next one.
         page.push_back(ks::Sj("試合結果"));
         for (int m = 0; m < 10; ++m) {
-            page.push_back(ks::Sj("12月4日\tサイトの") + clubs[2 * m] + "\t2-1\t" + ks::Sj("サイトの") +
-                           clubs[2 * m + 1] + "\t" + ks::Sj("国立競技場"));
+            page.push_back(ks::Sj("12月4日\tサイトの") + clubs[2 * m] + "\t2-1\t" +
+                           ks::Sj("サイトの") + clubs[2 * m + 1] + "\t" + ks::Sj("国立競技場"));
             page.push_back("-");
             for (int side = 0; side < 2; ++side) {
                 const fs::path file = games / (ks::ToUtf8(clubs[2 * m + side]) + ".txt");

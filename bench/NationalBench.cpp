@@ -38,7 +38,8 @@ struct Tree {
         dir = tmpl;
         const fs::path world = dir / "Data/Data_World";
         fs::create_directories(world / "Old");
-        for (int c = 0; c < kCountries; ++c) countries.push_back(ks::Sj("国") + ks::IntToStr(c + 1));
+        for (int c = 0; c < kCountries; ++c)
+            countries.push_back(ks::Sj("国") + ks::IntToStr(c + 1));
         for (int c = 0; c < kCountries; ++c) {
             const bool playsWorldCups = c % 2 == 0;
             const std::string name = ks::ToUtf8(countries[c]);
@@ -47,8 +48,9 @@ struct Tree {
                 for (int m = 0; m < kMatches; ++m) {
                     const int gf = (c + m + year) % 6, ga = (c * 3 + m) % 3;
                     const char* competition = worldCupYear && m % 3 == 0 ? "WorldCup" : "Friendly";
-                    lines.push_back(ks::IntToStr(year) + ",06,01," + countries[(c + 1 + m) % kCountries] + "," +
-                                    ks::IntToStr(gf) + "," + ks::IntToStr(ga) + "," + ks::ResultMark(gf, ga) + "," +
+                    lines.push_back(ks::IntToStr(year) + ",06,01," +
+                                    countries[(c + 1 + m) % kCountries] + "," + ks::IntToStr(gf) +
+                                    "," + ks::IntToStr(ga) + "," + ks::ResultMark(gf, ga) + "," +
                                     competition + "," + ks::Sj("会場") + "," + ks::Sj("無") + ",");
                 }
                 ks::WriteFileAtomic(file, ks::JoinLines(lines));
@@ -83,7 +85,9 @@ Tree& Data() {
 
 struct Context {
     Context() : root(Data().dir) {}
-    ks::stats::ViewContext View() { return {root, host, names, venues, [](ks::Cell&) {}, "", kCurrentYear}; }
+    ks::stats::ViewContext View() {
+        return {root, host, names, venues, [](ks::Cell&) {}, "", kCurrentYear};
+    }
     ks::DataRoot root;
     ks::bench::BenchHost host{ks::Date{kCurrentYear, 6, 1}};
     ks::ClubNameTable names{};
@@ -91,12 +95,15 @@ struct Context {
     ks::DataSheet sheet;
 };
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // Times the ranking and the raw read of `files` in each iteration; the
 // iteration's time is the ranking's.
 template <typename Ranking>
-void RankingBesideRead(benchmark::State& state, const std::vector<fs::path>& files, Ranking&& ranking) {
+void RankingBesideRead(benchmark::State& state, const std::vector<fs::path>& files,
+                       Ranking&& ranking) {
     double rankingTime = 0, readTime = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -116,8 +123,8 @@ void RankingBesideRead(benchmark::State& state, const std::vector<fs::path>& fil
 void BM_WorldCupPointsRanking(benchmark::State& state) {
     Context c;
     RankingBesideRead(state, Data().worldCupFiles, [&] {
-        benchmark::DoNotOptimize(
-            ks::stats::WorldCupRanking(c.View(), ks::stats::WorldCupKey::Points, Data().countries, c.sheet));
+        benchmark::DoNotOptimize(ks::stats::WorldCupRanking(
+            c.View(), ks::stats::WorldCupKey::Points, Data().countries, c.sheet));
     });
 }
 BENCHMARK(BM_WorldCupPointsRanking)->Unit(benchmark::kMillisecond);

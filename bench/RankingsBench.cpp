@@ -39,9 +39,10 @@ struct Tree {
                 std::vector<std::string> lines{ks::MatchFileHeader()};
                 for (int m = 0; m < kMatches; ++m) {
                     const int gf = (c + m + year) % 4, ga = (c * 3 + m) % 3;
-                    lines.push_back(ks::IntToStr(year) + ",05,01," + clubs[(c + 1 + m) % kClubs] + "," +
-                                    ks::IntToStr(gf) + "," + ks::IntToStr(ga) + "," + ks::ResultMark(gf, ga) + "," +
-                                    leagues[(c + year) % 3] + "," + ks::Sj("国立") + ",20,");
+                    lines.push_back(ks::IntToStr(year) + ",05,01," + clubs[(c + 1 + m) % kClubs] +
+                                    "," + ks::IntToStr(gf) + "," + ks::IntToStr(ga) + "," +
+                                    ks::ResultMark(gf, ga) + "," + leagues[(c + year) % 3] + "," +
+                                    ks::Sj("国立") + ",20,");
                 }
                 const fs::path file =
                     year == kNewest ? dir / "Data/Data_Team/Games" / (ks::ToUtf8(clubs[c]) + ".txt")
@@ -67,7 +68,9 @@ Tree& Data() {
 
 struct Context {
     Context() : root(Data().dir) {}
-    ks::stats::ViewContext View() { return {root, host, names, venues, [](ks::Cell&) {}, "", kNewest}; }
+    ks::stats::ViewContext View() {
+        return {root, host, names, venues, [](ks::Cell&) {}, "", kNewest};
+    }
     ks::DataRoot root;
     ks::bench::BenchHost host{ks::Date{kNewest, 12, 4}};
     ks::ClubNameTable names{};
@@ -78,7 +81,8 @@ struct Context {
 void BM_WinRateRanking(benchmark::State& state) {
     Context c;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ks::stats::RateRanking(c.View(), ks::stats::RateKind::Win, "J1", Data().clubs, c.sheet));
+        benchmark::DoNotOptimize(ks::stats::RateRanking(c.View(), ks::stats::RateKind::Win, "J1",
+                                                        Data().clubs, c.sheet));
 }
 BENCHMARK(BM_WinRateRanking)->Unit(benchmark::kMillisecond);
 
@@ -91,13 +95,17 @@ BENCHMARK(BM_ReadEveryArchivedSeason)->Unit(benchmark::kMillisecond);
 void BM_ClubAllTimeRecord(benchmark::State& state) {
     Context c;
     const std::vector<std::string> tournaments{"J1", "J2", "J3", "JFL", ks::Sj("天皇杯")};
-    for (auto _ : state) benchmark::DoNotOptimize(ks::stats::ClubAllTimeRecord(c.View(), tournaments, Data().clubs[0], c.sheet));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ks::stats::ClubAllTimeRecord(c.View(), tournaments, Data().clubs[0], c.sheet));
 }
 BENCHMARK(BM_ClubAllTimeRecord)->Unit(benchmark::kMillisecond);
 
 void BM_ClubVersusAll(benchmark::State& state) {
     Context c;
-    for (auto _ : state) benchmark::DoNotOptimize(ks::stats::ClubVersusAll(c.View(), Data().clubs[0], Data().clubs, c.sheet));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ks::stats::ClubVersusAll(c.View(), Data().clubs[0], Data().clubs, c.sheet));
 }
 BENCHMARK(BM_ClubVersusAll)->Unit(benchmark::kMillisecond);
 
@@ -105,7 +113,8 @@ BENCHMARK(BM_ClubVersusAll)->Unit(benchmark::kMillisecond);
 void BM_ReadOneClubsSeasons(benchmark::State& state) {
     std::vector<fs::path> files;
     for (int year = kNewest - 1; year > kNewest - kSeasons - 1; --year)
-        files.push_back(Data().dir / "Data/Data_Team/Games/Old" / (ks::ToUtf8(Data().clubs[0]) + ks::IntToStr(year) + ".txt"));
+        files.push_back(Data().dir / "Data/Data_Team/Games/Old" /
+                        (ks::ToUtf8(Data().clubs[0]) + ks::IntToStr(year) + ".txt"));
     for (auto _ : state)
         for (const fs::path& f : files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
 }

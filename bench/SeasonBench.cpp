@@ -42,20 +42,24 @@ struct Tree {
                 for (int m = 0; m < kMatches; ++m) {
                     const int gf = (c + m) % 4, ga = (c * 3 + m) % 3;
                     lines.push_back(ks::IntToStr(year) + "," + ks::Pad2(12 - m % 12) + ",01," +
-                                    clubs[(c + 1 + m) % kClubs] + "," + ks::IntToStr(gf) + "," + ks::IntToStr(ga) +
-                                    "," + ks::ResultMark(gf, ga) + ",J1," + ks::Sj("国立") + ",20,");
+                                    clubs[(c + 1 + m) % kClubs] + "," + ks::IntToStr(gf) + "," +
+                                    ks::IntToStr(ga) + "," + ks::ResultMark(gf, ga) + ",J1," +
+                                    ks::Sj("国立") + ",20,");
                 }
             contents.push_back(ks::JoinLines(lines));
             files.push_back(games / (ks::ToUtf8(clubs[c]) + ".txt"));
-            switched.push_back(games / "Old" / (ks::ToUtf8(clubs[c]) + ks::IntToStr(kNewYear - 1) + ".txt"));
+            switched.push_back(games / "Old" /
+                               (ks::ToUtf8(clubs[c]) + ks::IntToStr(kNewYear - 1) + ".txt"));
             // The seasons archived by earlier switches.
             for (int year = kNewYear - 2; year > kNewYear - 2 - kArchived; --year) {
                 std::vector<std::string> old{ks::MatchFileHeader()};
                 for (int m = 0; m < kMatches; ++m)
-                    old.push_back(ks::IntToStr(year) + "," + ks::Pad2(12 - m % 12) + ",01," + clubs[(c + 2 + m) % kClubs] +
-                                  ",1,1," + ks::ResultMark(1, 1) + ",J1," + ks::Sj("国立") + ",20,");
-                ks::WriteFileAtomic(games / "Old" / (ks::ToUtf8(clubs[c]) + ks::IntToStr(year) + ".txt"),
-                                    ks::JoinLines(old));
+                    old.push_back(ks::IntToStr(year) + "," + ks::Pad2(12 - m % 12) + ",01," +
+                                  clubs[(c + 2 + m) % kClubs] + ",1,1," + ks::ResultMark(1, 1) +
+                                  ",J1," + ks::Sj("国立") + ",20,");
+                ks::WriteFileAtomic(
+                    games / "Old" / (ks::ToUtf8(clubs[c]) + ks::IntToStr(year) + ".txt"),
+                    ks::JoinLines(old));
             }
         }
         Lay();
@@ -113,7 +117,11 @@ void BM_ClubYearSwitch60(benchmark::State& state) {
         t.Lay();
         state.ResumeTiming();
         baselines.Iteration(
-            state, [&] { benchmark::DoNotOptimize(ks::season::ClubYearSwitch(host, root, "2011", false, t.clubs)); },
+            state,
+            [&] {
+                benchmark::DoNotOptimize(
+                    ks::season::ClubYearSwitch(host, root, "2011", false, t.clubs));
+            },
             [&] {
                 for (const fs::path& f : t.files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));
             },

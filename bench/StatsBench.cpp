@@ -1,14 +1,13 @@
 // The start-up status run over a database of realistic size, and the
 // computation of one league table.
 #include <benchmark/benchmark.h>
-
-#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchHost.h"
 #include "core/ClubTables.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"

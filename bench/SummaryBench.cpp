@@ -68,7 +68,8 @@ void BM_TotoHundredRoundSummary(benchmark::State& state) {
     ks::DataSheet sheet;
     for (auto _ : state) {
         sheet.ClearCells();
-        ks::records::HundredRounds sum = ks::records::SummarizeRounds(root, Pool::Toto, 5000, 0, sheet);
+        ks::records::HundredRounds sum =
+            ks::records::SummarizeRounds(root, Pool::Toto, 5000, 0, sheet);
         benchmark::DoNotOptimize(sum.rate);
     }
 }
@@ -80,7 +81,8 @@ void BM_TotoHundredRoundRawRead(benchmark::State& state) {
     for (auto _ : state) {
         size_t bytes = 0;
         for (int n = 500; n > 400; --n)
-            bytes += ks::ReadWholeFile(folder / ks::ToUtf8(ks::records::RoundName(Pool::Toto, n) + ".txt"))
+            bytes += ks::ReadWholeFile(folder /
+                                       ks::ToUtf8(ks::records::RoundName(Pool::Toto, n) + ".txt"))
                          .value_or(std::string())
                          .size();
         benchmark::DoNotOptimize(bytes);

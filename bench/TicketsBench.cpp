@@ -40,7 +40,13 @@ void BM_TicketsTop(benchmark::State& state) {
     }
     state.counters["p13"] = r.plans.front().Top();
 }
-BENCHMARK(BM_TicketsTop)->ArgName("yen")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TicketsTop)
+    ->ArgName("yen")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TicketsPrizeScore(benchmark::State& state) {
     const auto q = Round(state.range(0));

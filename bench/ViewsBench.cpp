@@ -2,14 +2,13 @@
 // thirty archived seasons (one file per year, 60 clubs' seasons in the
 // archive folder) and the year list of a club, and the season view.
 #include <benchmark/benchmark.h>
-
-#include "BenchHost.h"
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchHost.h"
 #include "core/ClubTables.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"

@@ -99,7 +99,7 @@ DemoTree& Demo() {
 
 // The Qt host with its boxes counted instead of shown.
 class QuietHost : public ks::gui::QtHost {
-public:
+  public:
     void ShowMessage(const std::string&) override { ++messages; }
     void ShowError(const std::string&) override { ++messages; }
     bool AskYesNo(const std::string&, const std::string&) override { return true; }
@@ -115,7 +115,7 @@ size_t HeapInUse() {
 
 // Counts the paint events a window's widgets receive.
 class PaintCounter : public QObject {
-public:
+  public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) ++paints;
         return false;
@@ -163,9 +163,12 @@ Sample BuildRealWindow() {
 QWidget* PlainWidgetFor(const ks::ui::Control& c, QWidget* parent, QWidget** inside) {
     *inside = nullptr;
     switch (c.GetKind()) {
-        case ks::ui::Kind::Edit: return new QLineEdit(parent);
-        case ks::ui::Kind::Combo: return new QComboBox(parent);
-        case ks::ui::Kind::ListBox: return new QListWidget(parent);
+        case ks::ui::Kind::Edit:
+            return new QLineEdit(parent);
+        case ks::ui::Kind::Combo:
+            return new QComboBox(parent);
+        case ks::ui::Kind::ListBox:
+            return new QListWidget(parent);
         case ks::ui::Kind::Radio: {
             // A radio group holds a button per item.
             auto* box = new QGroupBox(parent);
@@ -174,24 +177,33 @@ QWidget* PlainWidgetFor(const ks::ui::Control& c, QWidget* parent, QWidget** ins
             for (int i = 0; i < items; ++i) grid->addWidget(new QRadioButton(box), i, 0);
             return box;
         }
-        case ks::ui::Kind::Group: return new QGroupBox(parent);
-        case ks::ui::Kind::Check: return new QCheckBox(parent);
-        case ks::ui::Kind::Button: return new QPushButton(parent);
-        case ks::ui::Kind::Memo: return new QPlainTextEdit(parent);
-        case ks::ui::Kind::Grid: return new QTableWidget(parent);
-        case ks::ui::Kind::Chart: return new QChartView(parent);
+        case ks::ui::Kind::Group:
+            return new QGroupBox(parent);
+        case ks::ui::Kind::Check:
+            return new QCheckBox(parent);
+        case ks::ui::Kind::Button:
+            return new QPushButton(parent);
+        case ks::ui::Kind::Memo:
+            return new QPlainTextEdit(parent);
+        case ks::ui::Kind::Grid:
+            return new QTableWidget(parent);
+        case ks::ui::Kind::Chart:
+            return new QChartView(parent);
         case ks::ui::Kind::Panel:
             if (static_cast<const ks::ui::Panel&>(c).ContentHeight() > 0) {
                 auto* area = new QScrollArea(parent);
                 *inside = new QWidget;
-                (*inside)->resize(c.Geometry().width, static_cast<const ks::ui::Panel&>(c).ContentHeight());
+                (*inside)->resize(c.Geometry().width,
+                                  static_cast<const ks::ui::Panel&>(c).ContentHeight());
                 area->setWidget(*inside);
                 return area;
             }
             return new QLabel(parent);
-        case ks::ui::Kind::Label: return new QLabel(parent);
+        case ks::ui::Kind::Label:
+            return new QLabel(parent);
         case ks::ui::Kind::MenuItem:
-        case ks::ui::Kind::Timer: return nullptr;
+        case ks::ui::Kind::Timer:
+            return nullptr;
     }
     return nullptr;
 }
@@ -237,8 +249,8 @@ Sample BuildPlainWindow() {
         std::map<std::string, QWidget*> widgets;
         std::vector<const ks::ui::Control*> pending;
         for (ks::ui::Control* c : model.controls.All())
-            if (c != &model.frame->Form1 && c->Geometry().width > 0 && c->GetKind() != ks::ui::Kind::MenuItem &&
-                c->GetKind() != ks::ui::Kind::Timer)
+            if (c != &model.frame->Form1 && c->Geometry().width > 0 &&
+                c->GetKind() != ks::ui::Kind::MenuItem && c->GetKind() != ks::ui::Kind::Timer)
                 pending.push_back(c);
         for (bool progress = true; progress && !pending.empty();) {
             progress = false;
@@ -264,7 +276,8 @@ Sample BuildPlainWindow() {
             }
             pending.swap(later);
         }
-        for (const ks::ui::Control* box : {&model.sheetScreen->scb_DataSheet_Head, &model.sheetScreen->scb_DataSheet}) {
+        for (const ks::ui::Control* box :
+             {&model.sheetScreen->scb_DataSheet_Head, &model.sheetScreen->scb_DataSheet}) {
             auto it = widgets.find(box->Name());
             if (it == widgets.end()) continue;
             auto* sheet = new QAbstractScrollArea(it->second);
@@ -274,7 +287,8 @@ Sample BuildPlainWindow() {
         const ks::ui::Rect& form = model.frame->Form1.Geometry();
         canvas->setFixedSize(form.width, form.height);
         const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-        window.resize(std::min(form.width, avail.width() - 8), std::min(form.height, avail.height() - 32));
+        window.resize(std::min(form.width, avail.width() - 8),
+                      std::min(form.height, avail.height() - 32));
         PaintCounter paints;
         qApp->installEventFilter(&paints);
         window.show();
@@ -400,4 +414,3 @@ void BM_DataReadHeadless(benchmark::State& state) {
 BENCHMARK(BM_DataReadHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

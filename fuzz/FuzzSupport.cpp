@@ -28,7 +28,9 @@ Tree& TheTree() {
 const fs::path& Root() { return TheTree().dir.Path(); }
 const DataRoot& Data() { return TheTree().data; }
 
-fs::path Put(std::string_view utf8Path, std::string_view bytes) { return PutCp932(Sj(utf8Path), bytes); }
+fs::path Put(std::string_view utf8Path, std::string_view bytes) {
+    return PutCp932(Sj(utf8Path), bytes);
+}
 
 fs::path PutCp932(std::string_view cp932Path, std::string_view bytes) {
     fs::path file = Data().Resolve(cp932Path);

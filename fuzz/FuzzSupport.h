@@ -41,7 +41,7 @@ fs::path PutLines(std::string_view utf8Path, std::initializer_list<const char*> 
 // The input as text, and the input split at its first byte: `Pick()` takes
 // a choice from the front, the rest stays the file's contents.
 class Input {
-public:
+  public:
     Input(const uint8_t* data, size_t size) : bytes_(reinterpret_cast<const char*>(data), size) {}
     // The first byte's value modulo `n` (0 when the input is empty); the
     // byte is consumed.
@@ -53,7 +53,7 @@ public:
     }
     std::string_view Rest() const { return bytes_; }
 
-private:
+  private:
     std::string_view bytes_;
 };
 

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ShowRound(pool, file, *sheet, *colors, *names);
 
     // The same bytes as two rounds of the pool's folder and as its total file.
-    for (int n : {12, 11}) fuzz::PutCp932(std::string(info.folder) + RoundName(pool, n) + ".txt", file);
+    for (int n : {12, 11})
+        fuzz::PutCp932(std::string(info.folder) + RoundName(pool, n) + ".txt", file);
     fuzz::PutPath(TotalsFile(root, pool), file);
     (void)ReadTotals(root, pool);
 

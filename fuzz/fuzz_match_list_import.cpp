@@ -18,9 +18,10 @@ namespace {
 const std::vector<std::string>& Teams() {
     static const std::vector<std::string> teams = [] {
         std::vector<std::string> t;
-        for (const char* n : {"選択", "鹿島", "浦和", "大宮", "千葉", "柏", "FC東京", "東京V", "川崎", "横浜FM",
-                              "湘南", "甲府", "松本山", "新潟", "清水", "磐田", "名古屋", "G大阪", "C大阪", "神戸",
-                              "広島", "草津", "福岡", "鳥栖", "大分"})
+        for (const char* n :
+             {"選択",   "鹿島", "浦和", "大宮",   "千葉", "柏",   "FC東京", "東京V",  "川崎",
+              "横浜FM", "湘南", "甲府", "松本山", "新潟", "清水", "磐田",   "名古屋", "G大阪",
+              "C大阪",  "神戸", "広島", "草津",   "福岡", "鳥栖", "大分"})
             t.push_back(Sj(n));
         return t;
     }();

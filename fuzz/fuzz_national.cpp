@@ -12,8 +12,10 @@ using namespace ks::stats;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool tree = [] {
         fuzz::PutLines("Data\\Data_World\\日本.txt",
-                       {" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,", "2010,06,24,デンマーク,3,1,○,W杯,ルステンブルク,無,",
-                        "2010,06,19,オランダ,0,1,×,W杯,ダーバン,無,", "2010,06,14,カメルーン,1,0,○,W杯,ブルームフォンテーン,無,"});
+                       {" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,",
+                        "2010,06,24,デンマーク,3,1,○,W杯,ルステンブルク,無,",
+                        "2010,06,19,オランダ,0,1,×,W杯,ダーバン,無,",
+                        "2010,06,14,カメルーン,1,0,○,W杯,ブルームフォンテーン,無,"});
         for (const char* f : {"TotalData1.txt", "TotalData2.txt", "TotalData3.txt"})
             fuzz::Put(std::string("Data\\Data_World\\") + f, "");
         return true;
@@ -22,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     const int list = in.Pick(3);
     const std::string_view file = in.Rest();
-    const char* const names[] = {"Data\\Data_World\\TotalData1.txt", "Data\\Data_World\\TotalData2.txt",
+    const char* const names[] = {"Data\\Data_World\\TotalData1.txt",
+                                 "Data\\Data_World\\TotalData2.txt",
                                  "Data\\Data_World\\TotalData3.txt"};
     // The chosen file gets the input, the others are emptied.
     for (int i = 0; i < 3; ++i) fuzz::Put(names[i], i == list ? file : std::string_view());

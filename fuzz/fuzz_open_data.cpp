@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (m.date.month < 1 || m.date.month > 12 || m.date.day < 1 ||
             m.date.day > DaysInMonth(m.date.year, m.date.month))
             std::abort();
-        if (m.home.find_first_of("\r\n") != std::string::npos || m.away.find_first_of("\r\n") != std::string::npos)
+        if (m.home.find_first_of("\r\n") != std::string::npos ||
+            m.away.find_first_of("\r\n") != std::string::npos)
             std::abort();
         last = m.line;
     }
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove_all(fuzz::Root() / "Data", ec);
     fuzz::PutCp932("Data\\Data_Team\\Games\\" + Sj("鹿島") + ".txt", MatchFileHeader() + "\r\n");
     fuzz::PutCp932("Data\\Data_Team\\Games\\" + Sj("浦和") + ".txt", MatchFileHeader() + "\r\n");
-    fuzz::PutLines("Data\\Data_Search\\J_OpenData.txt", {"鹿島,Kashima Antlers,A", "浦和,Urawa Red Diamonds,B"});
+    fuzz::PutLines("Data\\Data_Search\\J_OpenData.txt",
+                   {"鹿島,Kashima Antlers,A", "浦和,Urawa Red Diamonds,B"});
     const fs::path source = fuzz::Put("season_jp1.txt", text);
     test::RecordingHost host;
     (void)ImportOpenFootball(host, fuzz::Data(), {source}, {2010, 6, 1});

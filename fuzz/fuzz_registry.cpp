@@ -27,57 +27,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.messages.clear();
 
     switch (which) {
-    case 0:
-        fuzz::Put("Data\\Data_Team\\Color\\Color.txt", file);
-        fuzz::Guarded([&] { LoadClubColors(root, *colors); });
-        (void)ColorLinesNotShown(root, shown);
-        break;
-    case 1:
-        fuzz::Put("Data\\Data_Team\\Name\\Name.txt", file);
-        LoadClubNames(root, *names);
-        (void)LinesNotShown(NameFile(root), shown);
-        break;
-    case 2: {
-        const int league = in.Pick(4);  // J1, J2, J3, JFL
-        const std::string name = LeagueListName(league == 3 ? 10 : league);
-        fuzz::PutCp932(std::string(kCategoryFolder) + name, file);
-        std::vector<std::string> list;
-        (void)ReadNameList(root, name, list);
-        break;
-    }
-    case 3: {
-        const std::string name = CountryListName(in.Pick(5));
-        fuzz::PutCp932(std::string(kCategoryFolder) + name, file);
-        std::vector<std::string> list;
-        (void)ReadNameList(root, name, list);
-        break;
-    }
-    case 4: {
-        fuzz::Put("Data\\Data_Studium\\Studium.txt", file);
-        std::vector<std::string> list;
-        (void)ReadStadiumNames(host, root, list);
-        break;
-    }
-    case 5: {
-        const int region = in.Pick(5);
-        fuzz::PutCp932(std::string(kStadiumFolder) + VenueTableName(region), file);
-        LoadVenueTable(host, root, region, *venues);
-        break;
-    }
-    case 6: {
-        const int region = in.Pick(5);
-        fuzz::PutCp932(std::string(kStadiumFolder) + VenueListName(region), file);
-        std::vector<std::string> list;
-        (void)LoadVenueNames(host, root, region, list);
-        break;
-    }
-    default: {
-        const bool international = in.Pick(2) == 1;
-        fuzz::Put(international ? "Data\\Data_Category\\WorldCate.txt" : "Data\\Data_Category\\GameCate.txt", file);
-        (void)ReadCompetitionNames(root, international);
-        (void)stats::ReadDomesticCompetitions(root);
-        break;
-    }
+        case 0:
+            fuzz::Put("Data\\Data_Team\\Color\\Color.txt", file);
+            fuzz::Guarded([&] { LoadClubColors(root, *colors); });
+            (void)ColorLinesNotShown(root, shown);
+            break;
+        case 1:
+            fuzz::Put("Data\\Data_Team\\Name\\Name.txt", file);
+            LoadClubNames(root, *names);
+            (void)LinesNotShown(NameFile(root), shown);
+            break;
+        case 2: {
+            const int league = in.Pick(4);  // J1, J2, J3, JFL
+            const std::string name = LeagueListName(league == 3 ? 10 : league);
+            fuzz::PutCp932(std::string(kCategoryFolder) + name, file);
+            std::vector<std::string> list;
+            (void)ReadNameList(root, name, list);
+            break;
+        }
+        case 3: {
+            const std::string name = CountryListName(in.Pick(5));
+            fuzz::PutCp932(std::string(kCategoryFolder) + name, file);
+            std::vector<std::string> list;
+            (void)ReadNameList(root, name, list);
+            break;
+        }
+        case 4: {
+            fuzz::Put("Data\\Data_Studium\\Studium.txt", file);
+            std::vector<std::string> list;
+            (void)ReadStadiumNames(host, root, list);
+            break;
+        }
+        case 5: {
+            const int region = in.Pick(5);
+            fuzz::PutCp932(std::string(kStadiumFolder) + VenueTableName(region), file);
+            LoadVenueTable(host, root, region, *venues);
+            break;
+        }
+        case 6: {
+            const int region = in.Pick(5);
+            fuzz::PutCp932(std::string(kStadiumFolder) + VenueListName(region), file);
+            std::vector<std::string> list;
+            (void)LoadVenueNames(host, root, region, list);
+            break;
+        }
+        default: {
+            const bool international = in.Pick(2) == 1;
+            fuzz::Put(international ? "Data\\Data_Category\\WorldCate.txt"
+                                    : "Data\\Data_Category\\GameCate.txt",
+                      file);
+            (void)ReadCompetitionNames(root, international);
+            (void)stats::ReadDomesticCompetitions(root);
+            break;
+        }
     }
     return 0;
 }

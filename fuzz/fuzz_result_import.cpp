@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t before = index;
         const ImportStep step = ReadImportStep(site, browser, lines, index, j3);
         if (index < before) std::abort();
-        for (const std::string* t : {&step.home, &step.away, &step.homeGoals, &step.awayGoals, &step.stadium})
+        for (const std::string* t :
+             {&step.home, &step.away, &step.homeGoals, &step.awayGoals, &step.stadium})
             if (t->size() > kResultLineBytes) std::abort();
     }
     return 0;

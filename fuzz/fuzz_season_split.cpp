@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SeasonRule rule = in.Pick(2) == 1 ? SeasonRule::AutumnSpring : SeasonRule::CalendarYear;
     const std::string_view file = in.Rest();
 
-    for (std::string_view line : SplitLines(file)) fuzz::Guarded([&] { (void)InSeason(line, rule, 2010); });
+    for (std::string_view line : SplitLines(file))
+        fuzz::Guarded([&] { (void)InSeason(line, rule, 2010); });
     fuzz::Guarded([&] {
         const SplitFile s = Split(file, rule, 2010);
         // No match line is lost or made up: both sides together hold every

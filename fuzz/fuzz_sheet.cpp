@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // once, in order.
     int last = -1;
     const size_t stop2 = SplitSheetFields(buffer, [&](int k, size_t pos, size_t len) {
-        if (k <= last || k >= DataSheet::kCells || pos > buffer.size() || len > buffer.size() - pos) std::abort();
+        if (k <= last || k >= DataSheet::kCells || pos > buffer.size() || len > buffer.size() - pos)
+            std::abort();
         last = k;
     });
     if (stop2 != stop) std::abort();

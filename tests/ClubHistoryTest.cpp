@@ -24,8 +24,9 @@ using test::WriteLines;
 
 // A match line (UTF-8 names); `picks` spells the ticked boxes ("100",
 // "0110"), `mark` the hit mark.
-PickLine Line(const std::string& home, const std::string& away, const std::string& picks, const std::string& mark,
-              const std::string& score = "1-0", const std::string& category = "J1") {
+PickLine Line(const std::string& home, const std::string& away, const std::string& picks,
+              const std::string& mark, const std::string& score = "1-0",
+              const std::string& category = "J1") {
     PickLine l;
     l.category = Sj(category);
     l.home = Sj(home);
@@ -42,7 +43,9 @@ PickLine Team(const std::string& team, const std::string& picks, const std::stri
 }
 
 const char* FolderOf(Pool pool) {
-    return pool == Pool::Toto ? "Data/Data_Toto" : pool == Pool::Mini ? "Data/Data_MiniToto" : "Data/Data_TotoGoal";
+    return pool == Pool::Toto   ? "Data/Data_Toto"
+           : pool == Pool::Mini ? "Data/Data_MiniToto"
+                                : "Data/Data_TotoGoal";
 }
 
 void WriteRound(const fs::path& root, Pool pool, int n, std::vector<PickLine> lines) {
@@ -51,11 +54,12 @@ void WriteRound(const fs::path& root, Pool pool, int n, std::vector<PickLine> li
     r.round = IntToStr(n);
     r.lines = std::move(lines);
     r.summaries = {{"1/13", "7%"}, {"1/5", "20%"}};
-    WriteBytes(root / FolderOf(pool) / (ToUtf8(records::RoundName(pool, n)) + ".txt"), records::FormatRound(r));
+    WriteBytes(root / FolderOf(pool) / (ToUtf8(records::RoundName(pool, n)) + ".txt"),
+               records::FormatRound(r));
 }
 
-void Registry(const fs::path& root, const std::vector<std::string>& j1, const std::vector<std::string>& j2 = {},
-              const std::vector<std::string>& j3 = {}) {
+void Registry(const fs::path& root, const std::vector<std::string>& j1,
+              const std::vector<std::string>& j2 = {}, const std::vector<std::string>& j3 = {}) {
     WriteLines(root / "Data/Data_Category/J1.txt", j1);
     WriteLines(root / "Data/Data_Category/J2.txt", j2);
     WriteLines(root / "Data/Data_Category/J3.txt", j3);
@@ -68,7 +72,8 @@ struct Session : test::Session {
         : test::Session(lay, {2010, 4, 17}, false) {}
     std::vector<std::string> Items(const std::string& name) {
         std::vector<std::string> items;
-        for (const std::string& i : window.controls.FindAs<ui::ItemList>(name)->Items()) items.push_back(ToUtf8(i));
+        for (const std::string& i : window.controls.FindAs<ui::ItemList>(name)->Items())
+            items.push_back(ToUtf8(i));
         return items;
     }
     fs::path File(Pool pool, const char* name) const { return dir.Path() / FolderOf(pool) / name; }
@@ -87,7 +92,8 @@ TEST(ClubHistory, TotoListsTheClubsFirstLineOfEachRoundWithItsCounts) {
         WriteRound(r, Pool::Toto, 6, {Line("鹿島", "G大阪", "111", "○")});
         WriteRound(r, Pool::Toto, 5, {Line("浦和", "鹿島", "011", "○", "1-1")});
     });
-    const std::string out = s.Run("select cb_Info_13 鹿島\ndump sheet\ndump sg2\ndump cell 0\ndump cell 12\n");
+    const std::string out =
+        s.Run("select cb_Info_13 鹿島\ndump sheet\ndump sg2\ndump cell 0\ndump cell 12\n");
     EXPECT_EQ(out,
               "row 0: 回|カテゴリ|ホーム|アウェイ|90分勝ち|引き分け|90分負け|スコア|的中|\n"
               "row 1: 第10回|J1|鹿島|浦和|○|||2-1|○|1\n"
@@ -136,13 +142,14 @@ TEST(ClubHistory, Goal3PairsTheTeamsAndCountsKindsByTickedGoals) {
         Registry(r, {"鹿島", "浦和", "G大阪", "札幌"});
         WriteRound(r, Pool::Toto, 12, {});
         // The away side of the first pair; its later line is not listed.
-        WriteRound(r, Pool::Goal3, 12,
-                   {Team("浦和", "1000", "×"), Team("鹿島", "0110", "○", "2"), Team("G大阪", "1000", "○"),
-                    Team("札幌", "1000", "○"), Team("鹿島", "1000", "×"), Team("浦和", "0100", "×")});
+        WriteRound(
+            r, Pool::Goal3, 12,
+            {Team("浦和", "1000", "×"), Team("鹿島", "0110", "○", "2"), Team("G大阪", "1000", "○"),
+             Team("札幌", "1000", "○"), Team("鹿島", "1000", "×"), Team("浦和", "0100", "×")});
         // All four goal boxes: a hit of no kind.
         WriteRound(r, Pool::Goal3, 11,
-                   {Team("G大阪", "1000", "○"), Team("札幌", "0100", "×"), Team("鹿島", "1111", "○", "3"),
-                    Team("浦和", "0010", "○")});
+                   {Team("G大阪", "1000", "○"), Team("札幌", "0100", "×"),
+                    Team("鹿島", "1111", "○", "3"), Team("浦和", "0010", "○")});
         WriteRound(r, Pool::Goal3, 10, {Team("札幌", "0100", "○"), Team("鹿島", "1110", "○", "0")});
         WriteRound(r, Pool::Goal3, 9, {Team("鹿島", "0001", "×", "4"), Team("札幌", "1000", "○")});
     });
@@ -183,13 +190,15 @@ TEST(ClubHistory, TheScanEndsAtTheRoundBoundsOfItsPool) {
         const std::vector<int> n = records::HistoryRoundNumbers(c.pool, {c.newest, c.totoOldest});
         EXPECT_EQ(n.size(), c.count) << c.name;
         const size_t head = std::min(n.size(), c.first.size());
-        EXPECT_EQ(std::vector<int>(n.begin(), n.begin() + static_cast<long>(head)), c.first) << c.name;
+        EXPECT_EQ(std::vector<int>(n.begin(), n.begin() + static_cast<long>(head)), c.first)
+            << c.name;
     }
 }
 
 TEST(ClubHistory, AtMostAHundredMatchesAreListed) {
     test::TempDir dir;
-    for (int n = 1; n <= 130; ++n) WriteRound(dir.Path(), Pool::Toto, n, {Line("鹿島", "浦和", "100", "○")});
+    for (int n = 1; n <= 130; ++n)
+        WriteRound(dir.Path(), Pool::Toto, n, {Line("鹿島", "浦和", "100", "○")});
     // Round 90 without the club: the hundredth match is in round 30.
     WriteRound(dir.Path(), Pool::Toto, 90, {Line("札幌", "浦和", "100", "○")});
     const records::ClubHistory h =
@@ -206,7 +215,9 @@ void LayFortyFiveClubs(const fs::path& r) {
     std::vector<std::string> j1, j2, j3;
     for (int i = 1; i <= 45; ++i) (i <= 18 ? j1 : i <= 40 ? j2 : j3).push_back(ClubName(i));
     Registry(r, j1, j2, j3);
-    auto L = [](int home, int away, const char* mark) { return Line(ClubName(home), ClubName(away), "100", mark); };
+    auto L = [](int home, int away, const char* mark) {
+        return Line(ClubName(home), ClubName(away), "100", mark);
+    };
     // Rates: 03, 08, 45 100%; 01, 02, 41 50%; the others with a match 0%.
     WriteRound(r, Pool::Toto, 2, {L(41, 1, "○"), L(2, 3, "○"), L(4, 5, "×"), L(44, 6, "×")});
     WriteRound(r, Pool::Toto, 1, {L(1, 2, "×"), L(41, 7, "×"), L(8, 45, "○")});
@@ -236,7 +247,8 @@ TEST(AllClubs, FortyFiveClubsFillThreeColumnGroupsAndTheFiveBestAreWritten) {
     EXPECT_EQ(cell(19, 0), "");
 
     // Equal rates keep the earlier club: 41 (50%) stays out behind 01, 02.
-    const std::vector<std::string> best{"クラブ03100%", "クラブ08100%", "クラブ45100%", "クラブ0150%", "クラブ0250%"};
+    const std::vector<std::string> best{"クラブ03100%", "クラブ08100%", "クラブ45100%",
+                                        "クラブ0150%", "クラブ0250%"};
     EXPECT_EQ(s.Items("ListBox1"), best);
     std::string file;
     for (const std::string& l : best) file += Sj(l) + "\r\n";
@@ -256,8 +268,10 @@ TEST(AllClubs, TheMiniAndGoal3TablesHaveTheirOwnHeadersAndFiles) {
     EXPECT_EQ(s.Run("index cb_Info_14 1\ndump cell 0\nindex cb_Info_15 1\ndump cell 0\n"),
               "cell 0: J1 | bg #2288DD | fg #000000 | bold 1 | readonly 1\n"
               "cell 0: J1 | bg #FFEE00 | fg #000000 | bold 1 | readonly 1\n");
-    EXPECT_EQ(ReadBytes(s.File(Pool::Mini, "TotalMini.txt")), Sj("鹿島100%\r\n浦和100%\r\n\r\n\r\n\r\n"));
-    EXPECT_EQ(ReadBytes(s.File(Pool::Goal3, "TotalGoal.txt")), Sj("浦和100%\r\n鹿島0%\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(ReadBytes(s.File(Pool::Mini, "TotalMini.txt")),
+              Sj("鹿島100%\r\n浦和100%\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(ReadBytes(s.File(Pool::Goal3, "TotalGoal.txt")),
+              Sj("浦和100%\r\n鹿島0%\r\n\r\n\r\n\r\n"));
     EXPECT_EQ(s.Items("ListBox3"), (std::vector<std::string>{"浦和100%", "鹿島0%", "", "", ""}));
 }
 
@@ -270,9 +284,11 @@ TEST(AllClubs, StartUpReadsAnExistingTotalFileAndBuildsTheMissingOnes) {
         WriteBytes(r / "Data/Data_Toto/TotalToto.txt", saved);
     });
     s.window.Invoke([&] { s.window.poolHistory->LoadTotals(); });
-    EXPECT_EQ(s.Items("ListBox1"), (std::vector<std::string>{"鹿島67%", "浦和50%", "G大阪40%", "札幌30%", "柏20%"}));
+    EXPECT_EQ(s.Items("ListBox1"),
+              (std::vector<std::string>{"鹿島67%", "浦和50%", "G大阪40%", "札幌30%", "柏20%"}));
     EXPECT_EQ(ReadBytes(s.File(Pool::Toto, "TotalToto.txt")), saved);
-    EXPECT_EQ(ReadBytes(s.File(Pool::Mini, "TotalMini.txt")), Sj("鹿島100%\r\n浦和100%\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(ReadBytes(s.File(Pool::Mini, "TotalMini.txt")),
+              Sj("鹿島100%\r\n浦和100%\r\n\r\n\r\n\r\n"));
     EXPECT_EQ(s.Items("ListBox2").front(), "鹿島100%");
     EXPECT_TRUE(fs::exists(s.File(Pool::Goal3, "TotalGoal.txt")));
     // The lists are left on their first item: the sheet does not keep the table.

@@ -65,9 +65,10 @@ TEST_F(ClubViewsTest, ChoosingAClubShowsItsSeasonInItsColoursWithHomeMatchesShad
     ViewsWindow v(tree);
     // Before any club is chosen the year and opponent selectors and the
     // opponent picker of every league are off: they would show nothing.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&v.bar().cb_TeamJ1R, &v.bar().cb_TeamJ1_2, &v.bar().btnJ1_b,
-                                                      &v.bar().cb_TeamJ2R, &v.bar().cb_TeamJ2_2, &v.bar().btnJ2_b,
-                                                      &v.bar().cb_TeamJ3R, &v.bar().cb_TeamJ3_2, &v.bar().btnJ3_b})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &v.bar().cb_TeamJ1R, &v.bar().cb_TeamJ1_2, &v.bar().btnJ1_b, &v.bar().cb_TeamJ2R,
+             &v.bar().cb_TeamJ2_2, &v.bar().btnJ2_b, &v.bar().cb_TeamJ3R, &v.bar().cb_TeamJ3_2,
+             &v.bar().btnJ3_b})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     v.window.sheetScreen->rg_SheetType.SetIndex(0);
     v.Select(v.bar().cb_TeamJ1, "鹿島");

@@ -133,20 +133,25 @@ TEST(CopyPanel, PastedTextItCannotTakeIsReported) {
 TEST(CopyPanel, ARunThatReadsNoMatchSaysSo) {
     test::ForecastTree tree;
     const std::string message =
-        "message: 対戦カードを読み取れませんでした。対戦表をコピーして貼り付け、ブラウザの種類を確かめてから「実行」を押してください。\n";
+        "message: "
+        "対戦カードを読み取れませんでした。対戦表をコピーして貼り付け、ブラウザの種類を確かめてから"
+        "「実行」を押してください。\n";
     const std::string words = tree.File("words.txt", {"お知らせ", "本日の販売は終了しました"});
     for (const char* target : {"toto", "miniA", "miniB", "Goal"}) {
-        EXPECT_EQ(test::Drive(tree.Path(), std::string("click btn_CopyMode\nselect rg_Copy ") + target +
-                                               "\nclick btn_Copy\n"),
+        EXPECT_EQ(test::Drive(tree.Path(), std::string("click btn_CopyMode\nselect rg_Copy ") +
+                                               target + "\nclick btn_Copy\n"),
                   message)
             << target;
-        EXPECT_EQ(test::Drive(tree.Path(), std::string("click btn_CopyMode\nselect rg_Copy ") + target +
-                                               "\npaste m_Data " + words + "\nclick btn_Copy\n"),
-                  message)
+        EXPECT_EQ(
+            test::Drive(tree.Path(), std::string("click btn_CopyMode\nselect rg_Copy ") + target +
+                                         "\npaste m_Data " + words + "\nclick btn_Copy\n"),
+            message)
             << target;
     }
     const std::string good = tree.File("good.txt", {"1\tＧ大阪\tvs\t鹿島"});
-    EXPECT_EQ(test::Drive(tree.Path(), "click btn_CopyMode\npaste m_Data " + good + "\nclick btn_Copy\n"), "");
+    EXPECT_EQ(
+        test::Drive(tree.Path(), "click btn_CopyMode\npaste m_Data " + good + "\nclick btn_Copy\n"),
+        "");
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace ks::test {
 // the tree `lay` alone makes when `demo` is false, driven by script lines;
 // what the person saw is returned as the driver prints it.
 struct Session {
-    explicit Session(const std::function<void(const fs::path&)>& lay = {}, Date today = {2010, 4, 17},
-                     bool demo = true)
+    explicit Session(const std::function<void(const fs::path&)>& lay = {},
+                     Date today = {2010, 4, 17}, bool demo = true)
         : laid(Lay(dir.Path(), today, lay, demo)),
           host(out, dir.Path(), today),
           window(host, dir.Path()),
@@ -26,8 +26,8 @@ struct Session {
         window.Invoke([&] { window.Timer1Timer(); });
         startup = out.str();
     }
-    static bool Lay(const fs::path& root, Date today, const std::function<void(const fs::path&)>& lay,
-                    bool demo) {
+    static bool Lay(const fs::path& root, Date today,
+                    const std::function<void(const fs::path&)>& lay, bool demo) {
         if (demo) demo::MakeDemoTree(root, today, nullptr);
         if (lay) lay(root);
         return true;
@@ -50,7 +50,9 @@ struct Session {
         if (!c) throw std::runtime_error("no control " + name);
         return *c;
     }
-    std::string Text(const std::string& name) { return ToUtf8(window.controls.FindAs<ui::EditBox>(name)->Text()); }
+    std::string Text(const std::string& name) {
+        return ToUtf8(window.controls.FindAs<ui::EditBox>(name)->Text());
+    }
 
     TempDir dir;
     bool laid;

@@ -21,7 +21,8 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome RunLines(const std::filesystem::path& root, const std::string& script, Date today = {2010, 4, 17}) {
+Outcome RunLines(const std::filesystem::path& root, const std::string& script,
+                 Date today = {2010, 4, 17}) {
     DriverOptions o;
     o.root = root;
     o.today = today;
@@ -33,51 +34,57 @@ Outcome RunLines(const std::filesystem::path& root, const std::string& script, D
 
 TEST(Driver, StartsOnAnEmptyRootAndDumpsTheCaptionAndAClearedSheet) {
     TempDir t;
-    Outcome r = RunLines(t.Path(), "dump caption\ndump sheet\ndump sg2\ndump cell 12\ndump p_Mode1\n");
+    Outcome r =
+        RunLines(t.Path(), "dump caption\ndump sheet\ndump sg2\ndump cell 12\ndump p_Mode1\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
               "message: Data_Studium ディレクトリが存在しません。\n"
               "caption: Kicksight Jリーグ版  Ｊリーグモード\n"
               "cell 12:  | bg #F0F0F0 | fg #000000 | bold 0 | readonly 1\n"
-              "p_Mode1: caption=参考データ color=#203060 font=#FFFFFF rect=4,330,640,24 visible=1 enabled=1\n");
+              "p_Mode1: caption=参考データ color=#203060 font=#FFFFFF rect=4,330,640,24 visible=1 "
+              "enabled=1\n");
 }
 
 TEST(Driver, DumpsControlsOfEveryKind) {
     DemoRoot t;
     Outcome r = RunLines(t.Path(),
-                     "# comments and blank lines are skipped\n\n"
-                     "select cb_DataMon 2\n"
-                     "dump cb_DataDay\n"
-                     "text edt_DataTemp 1a8\n"
-                     "dump edt_DataTemp\n"
-                     "text edt_Temp1 －２５ｘ\n"
-                     "dump edt_Temp1\n"
-                     "index rg_SheetType 1\n"
-                     "dump rg_SheetType\n"
-                     "dump Timer1\n",
-                     {2012, 4, 17});
+                         "# comments and blank lines are skipped\n\n"
+                         "select cb_DataMon 2\n"
+                         "dump cb_DataDay\n"
+                         "text edt_DataTemp 1a8\n"
+                         "dump edt_DataTemp\n"
+                         "text edt_Temp1 －２５ｘ\n"
+                         "dump edt_Temp1\n"
+                         "index rg_SheetType 1\n"
+                         "dump rg_SheetType\n"
+                         "dump Timer1\n",
+                         {2012, 4, 17});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("cb_DataDay: [1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|"
-                         "28|29] index=0 text=1 rect=222,22,52,24 visible=1 enabled=1\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find(
+            "cb_DataDay: [1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|"
+            "28|29] index=0 text=1 rect=222,22,52,24 visible=1 enabled=1\n"),
+        std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("edt_DataTemp: text=18 "), std::string::npos);
     // Full-width digits typed into a digits-only box are 0-9.
     EXPECT_NE(r.out.find("edt_Temp1: text=25 "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("rg_SheetType: [デフォルト|試合結果|スタジアム設定|大会名称|代表試合結果|インポート用設定] "
-                         "index=1 text=試合結果 caption=セルスタイル"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find("rg_SheetType: "
+                   "[デフォルト|試合結果|スタジアム設定|大会名称|代表試合結果|インポート用設定] "
+                   "index=1 text=試合結果 caption=セルスタイル"),
+        std::string::npos);
     EXPECT_NE(r.out.find("Timer1: visible=1 enabled=0\n"), std::string::npos);
 }
 
 TEST(Driver, TypesIntoEditableCellsOnly) {
     DemoRoot t;
     Outcome r = RunLines(t.Path(),
-                     "cell 11 読めない\n"
-                     "command 10 0\n"
-                     "cell 11 ソニー仙台\n"
-                     "cell 12 café\n"
-                     "dump sheet\n");
+                         "cell 11 読めない\n"
+                         "command 10 0\n"
+                         "cell 11 ソニー仙台\n"
+                         "cell 12 café\n"
+                         "dump sheet\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "message: Shift-JIS で表せない文字が含まれています。入力を取り消しました。\n"
@@ -88,7 +95,9 @@ TEST(Driver, ConversionErrorsAreShownAndTheScriptGoesOn) {
     DemoRoot t;
     Outcome r = RunLines(t.Path(), "text edt_DataYear 20x0\nselect cb_DataMon 2\ndump caption\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "error: '20x0' is not a valid integer value.\ncaption: Kicksight Jリーグ版  Ｊリーグモード\n");
+    EXPECT_EQ(r.out,
+              "error: '20x0' is not a valid integer value.\ncaption: Kicksight Jリーグ版  "
+              "Ｊリーグモード\n");
 }
 
 TEST(Driver, LinesItCannotUnderstandStopWithStatus2) {
@@ -121,7 +130,8 @@ TEST(Driver, EndingTheProgramEndsTheScript) {
 
 TEST(Driver, TogglesFromTheMenu) {
     DemoRoot t;
-    Outcome r = RunLines(t.Path(), "click m3_2\ndump btn_DataSheet\nclick btn_TotoSheet\ndump m3_1\n");
+    Outcome r =
+        RunLines(t.Path(), "click m3_2\ndump btn_DataSheet\nclick btn_TotoSheet\ndump m3_1\n");
     EXPECT_NE(r.out.find("btn_DataSheet: caption=全表示解除"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("m3_1: caption=全表示解除"), std::string::npos) << r.out;
 }
@@ -156,8 +166,10 @@ TEST(Driver, TheExampleEntryGoesIntoBothClubFiles) {
         size_t s = b.find("\r\n") + 2;
         return ToUtf8(b.substr(s, b.find("\r\n", s) - s));
     };
-    EXPECT_EQ(second(t.Path() / "Data/Data_Team/Games/G大阪.txt"), "2010,04,17,鹿島,2,1,○,J1,万博,18,");
-    EXPECT_EQ(second(t.Path() / "Data/Data_Team/Games/鹿島.txt"), "2010,04,17,G大阪,1,2,×,J1,万博,18,");
+    EXPECT_EQ(second(t.Path() / "Data/Data_Team/Games/G大阪.txt"),
+              "2010,04,17,鹿島,2,1,○,J1,万博,18,");
+    EXPECT_EQ(second(t.Path() / "Data/Data_Team/Games/鹿島.txt"),
+              "2010,04,17,G大阪,1,2,×,J1,万博,18,");
 }
 
 // The built program, as a user runs it: options, a script on standard
@@ -167,7 +179,8 @@ TEST(DriverProgram, RunsAScriptFromStandardInput) {
     std::string cmd = std::string(KICKSIGHT_DRIVER_PATH) + " --root " + t.Path().string() +
                       " --today 2012-02-29 --screen 1920x1200 - <<'EOF'\n"
                       "dump cb_DataDay\ndump caption\nbogus\nEOF\n";
-    FILE* p = ::popen(("LANG=C.UTF-8 bash -c \"$(cat <<'OUTER'\n" + cmd + "OUTER\n)\" 2>&1").c_str(), "r");
+    FILE* p = ::popen(
+        ("LANG=C.UTF-8 bash -c \"$(cat <<'OUTER'\n" + cmd + "OUTER\n)\" 2>&1").c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
     char buf[4096];
@@ -181,7 +194,8 @@ TEST(DriverProgram, RunsAScriptFromStandardInput) {
 
 TEST(DriverProgram, RefusesABadCommandLine) {
     for (const char* args : {"", "--today 2012-02-30 -", "--screen big -", "a b"}) {
-        std::string cmd = std::string(KICKSIGHT_DRIVER_PATH) + " " + args + " </dev/null >/dev/null 2>&1";
+        std::string cmd =
+            std::string(KICKSIGHT_DRIVER_PATH) + " " + args + " </dev/null >/dev/null 2>&1";
         int status = std::system(cmd.c_str());
         EXPECT_EQ(WEXITSTATUS(status), 2) << args;
     }

@@ -23,7 +23,9 @@ using test::WriteBytes;
 
 using test::Session;
 
-bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+bool Has(const std::string& out, const std::string& part) {
+    return out.find(part) != std::string::npos;
+}
 
 // A club file line of the demo's form.
 std::string Line(const char* utf8) { return Sj(utf8) + "\r\n"; }
@@ -53,8 +55,10 @@ TEST(DataEditSave, IsArmedOnlyWhileTheSheetShowsOneWholeFile) {
         {"stadiums", "click m6_3\n"},
         {"tournaments", "click m6_5\n"},
         {"cleared sheet", "command 1 0\n"},
-        {"latest ten of a row", "index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_TotoData1\n"},
-        {"head-to-head of a row", "index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_TotoData1_2\n"},
+        {"latest ten of a row",
+         "index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_TotoData1\n"},
+        {"head-to-head of a row",
+         "index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_TotoData1_2\n"},
         {"head-to-head", "select cb_TeamJ1_2 浦和\n"},
         {"hometown page", "click m4_1\nindex cb_Info_01 2\n"},
     };
@@ -84,7 +88,9 @@ TEST(DataEditSave, IsArmedOnlyWhileTheSheetShowsOneWholeFile) {
     s.Run("select cb_TeamJ1 鹿島\n");
     EXPECT_EQ(s.Text("edt_FileName"), "鹿島.txt");
     std::string out = s.Run(kSaveAfter);
-    EXPECT_TRUE(Has(out, "save-dialog: Data/Data_Team/Games | 鹿島.txt -> Data/Data_Team/Games/鹿島.txt")) << out;
+    EXPECT_TRUE(
+        Has(out, "save-dialog: Data/Data_Team/Games | 鹿島.txt -> Data/Data_Team/Games/鹿島.txt"))
+        << out;
     EXPECT_EQ(ReadBytes(s.Games("鹿島")), before);
 
     // A standings file is not saved as match data.
@@ -93,9 +99,12 @@ TEST(DataEditSave, IsArmedOnlyWhileTheSheetShowsOneWholeFile) {
     s.Run("select cb_ResultJ1 2009\n");
     EXPECT_TRUE(s.C("btn_DataWrite").Enabled());
     out = s.Run("click m4_8\nindex rg_FileType 0\nclick btn_DataWrite\nclick btn_Sort\n");
-    EXPECT_EQ(out,
-              "message: 表示中のファイルは「順位表」です。ファイルの種類を合わせてからやり直してください。\n"
-              "message: 表示中のファイルは「順位表」です。ファイルの種類を合わせてからやり直してください。\n");
+    EXPECT_EQ(
+        out,
+        "message: "
+        "表示中のファイルは「順位表」です。ファイルの種類を合わせてからやり直してください。\n"
+        "message: "
+        "表示中のファイルは「順位表」です。ファイルの種類を合わせてからやり直してください。\n");
     EXPECT_EQ(ReadBytes(standings), table);
 }
 
@@ -106,7 +115,9 @@ TEST(DataEditSave, RowButtonsRunTheirViewsWithTheirOwnLayout) {
     s.Run("select cb_TeamJ1 鹿島\nclick m6_5\nkey ESC\n");
     s.window.sheetScreen->SG_2.SetCell(0, 1, "x");
     std::string out = s.Run("click btn_TotoData1\nindex cb_TotoHome1 1\nclick btn_TotoData1_2\n");
-    EXPECT_EQ(out, "message: ホームチームを選択してください。\nmessage: アウェイチームを選択してください。\n");
+    EXPECT_EQ(
+        out,
+        "message: ホームチームを選択してください。\nmessage: アウェイチームを選択してください。\n");
 
     for (const char* button : {"btn_TotoData1", "btn_TotoData1_2"}) {
         s.Run("index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick " + std::string(button) + "\n");
@@ -133,9 +144,10 @@ TEST(DataEditSave, AFileChangedSinceItWasShownIsNotSavedOver) {
         EXPECT_EQ(out, "") << extra;
         const std::string entered = ReadBytes(s.Games("鹿島"));
         ASSERT_EQ(SplitLines(entered)[1], Sj("2010,04,30,浦和,0,0,△,J1,カシマ,無,")) << extra;
-        EXPECT_EQ(s.Run(kSaveAfter),
-                  "message: 「鹿島.txt」は表示した後で変更されています。ファイルをもう一度表示してから"
-                  "編集してください。保存を中止しました。\n")
+        EXPECT_EQ(
+            s.Run(kSaveAfter),
+            "message: 「鹿島.txt」は表示した後で変更されています。ファイルをもう一度表示してから"
+            "編集してください。保存を中止しました。\n")
             << extra;
         EXPECT_EQ(ReadBytes(s.Games("鹿島")), entered) << extra;
 
@@ -160,9 +172,11 @@ TEST(DataEditSave, AFileReadOnlyUpToANulIsNeverWrittenBack) {
     std::string out = s.Run(
         "click m4_2\ntext edt_DataYear 2010\nselect cb_DataMon 4\nselect cb_DataDay 30\n"
         "select cb_DataHome 鹿島\nselect cb_DataAway 浦和\nclick btn_DataSave\n");
-    EXPECT_EQ(out,
-              "message: 「鹿島.txt」は途中に読み込めない文字（NUL）があるため、ファイル全体を書き戻せません。"
-              "書き込みを中止しました。\n");
+    EXPECT_EQ(
+        out,
+        "message: "
+        "「鹿島.txt」は途中に読み込めない文字（NUL）があるため、ファイル全体を書き戻せません。"
+        "書き込みを中止しました。\n");
     EXPECT_TRUE(s.window.state.EntryFailed);
     EXPECT_EQ(ReadBytes(s.Games("鹿島")), withNul);
     EXPECT_EQ(SplitLines(ReadBytes(s.Games("浦和")))[1], Sj("2010,04,30,鹿島,0,0,△,J1,カシマ,無,"));
@@ -176,8 +190,10 @@ TEST(DataEditSave, AFileReadOnlyUpToANulIsNeverWrittenBack) {
 TEST(DataEditSave, ACommaIsFoundBeforeAnythingIsAsked) {
     Session s;
     const std::string before = ReadBytes(s.Games("鹿島"));
-    const std::string out = s.Run("select cb_TeamJ1 鹿島\nclick m4_8\ncell 38 万博,記念\nclick btn_DataWrite\n");
-    EXPECT_EQ(out, "message: カンマ（,）または改行を含むセルがあります（3行目）。保存を中止しました。\n");
+    const std::string out =
+        s.Run("select cb_TeamJ1 鹿島\nclick m4_8\ncell 38 万博,記念\nclick btn_DataWrite\n");
+    EXPECT_EQ(
+        out, "message: カンマ（,）または改行を含むセルがあります（3行目）。保存を中止しました。\n");
     EXPECT_EQ(ReadBytes(s.Games("鹿島")), before);
 }
 
@@ -185,7 +201,8 @@ TEST(StandingsSave, ACancelledDialogKeepsTheClubOrder) {
     Session s;
     const fs::path j1 = s.dir.Path() / "Data/Data_Category/J1.txt";
     const std::string order = ReadBytes(j1);
-    std::string out = s.Run("click m4_2\nclick btn_ResultMake\nsave cancel\nclick btn_ResultSave\n");
+    std::string out =
+        s.Run("click m4_2\nclick btn_ResultMake\nsave cancel\nclick btn_ResultSave\n");
     EXPECT_TRUE(Has(out, "-> cancel")) << out;
     EXPECT_EQ(ReadBytes(j1), order);
     // Saved, the list follows the table.
@@ -196,11 +213,14 @@ TEST(StandingsSave, ACancelledDialogKeepsTheClubOrder) {
 TEST(MatchEntry, TheYearIsStoredAsItsNumber) {
     for (const char* typed : {" 2010", "+2010", "02010"}) {
         Session s;
-        std::string out = s.Run(std::string("click m4_2\ntext edt_DataYear ") + typed +
-                                "\nselect cb_DataMon 4\nselect cb_DataDay 30\n"
-                                "select cb_DataHome 鹿島\nselect cb_DataAway 浦和\nclick btn_DataSave\n");
+        std::string out =
+            s.Run(std::string("click m4_2\ntext edt_DataYear ") + typed +
+                  "\nselect cb_DataMon 4\nselect cb_DataDay 30\n"
+                  "select cb_DataHome 鹿島\nselect cb_DataAway 浦和\nclick btn_DataSave\n");
         EXPECT_EQ(out, "") << typed;
-        EXPECT_EQ(SplitLines(ReadBytes(s.Games("鹿島")))[1], Sj("2010,04,30,浦和,0,0,△,J1,カシマ,無,")) << typed;
+        EXPECT_EQ(SplitLines(ReadBytes(s.Games("鹿島")))[1],
+                  Sj("2010,04,30,浦和,0,0,△,J1,カシマ,無,"))
+            << typed;
         out = s.Run("click btn_DataSave\n");
         EXPECT_EQ(out,
                   "message: ホームチームのファイルに同じ日付のデータが在します。\n"

@@ -40,12 +40,14 @@ TEST(DataRoot, JapaneseNamesAreUtf8OnDisk) {
 TEST(DataRoot, NamesThatWouldChangeThePathAreRefused) {
     TempDir t;
     DataRoot root(t.Path());
-    for (std::string bad : {std::string("a/b"), std::string("a\\b"), std::string("."), std::string(".."),
-                            std::string("a\0b", 3), std::string(""), Sj("鹿島/../../etc")}) {
+    for (std::string bad :
+         {std::string("a/b"), std::string("a\\b"), std::string("."), std::string(".."),
+          std::string("a\0b", 3), std::string(""), Sj("鹿島/../../etc")}) {
         EXPECT_FALSE(IsSafeName(bad)) << bad;
         EXPECT_FALSE(root.File("Data\\Data_Team\\Games\\", bad, ".txt")) << bad;
     }
-    for (std::string good : {Sj("ソニー仙台"), Sj("表"), Sj("鹿島"), std::string("...a"), std::string("FC.b")})
+    for (std::string good :
+         {Sj("ソニー仙台"), Sj("表"), Sj("鹿島"), std::string("...a"), std::string("FC.b")})
         EXPECT_TRUE(IsSafeName(good)) << good;
     EXPECT_NE(ToUtf8(UnsafeNameMessage("a/b")).find("a/b"), std::string::npos);
 }
@@ -82,7 +84,8 @@ TEST(TextFile, NamesUpToTheLimitAreWrittenLongerOnesRefused) {
         EXPECT_EQ(ReadBytes(dir.Path() / name), "x");
     }
     std::string error;
-    EXPECT_FALSE(WriteFileAtomic(dir.Path() / (std::string(limit + 1 - 4, 'b') + ".txt"), "x", &error));
+    EXPECT_FALSE(
+        WriteFileAtomic(dir.Path() / (std::string(limit + 1 - 4, 'b') + ".txt"), "x", &error));
     EXPECT_NE(error.find("cannot create"), std::string::npos);
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.Path())) ++files;
@@ -188,8 +191,8 @@ TEST(TextFile, OverwriteNoReturnsToTheDialog) {
     auto chosen = ChooseSaveFile(host, t.Path(), "a.txt");
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, t.Path() / "b.txt");
-    EXPECT_EQ(host.questions,
-              (std::vector<std::string>{std::string(msg::kWarningCaption) + ": " + msg::kOverwrite}));
+    EXPECT_EQ(host.questions, (std::vector<std::string>{std::string(msg::kWarningCaption) + ": " +
+                                                        msg::kOverwrite}));
     EXPECT_EQ(host.saveDialogs.size(), 2u);
 
     host.saveAnswers = {std::nullopt};

@@ -3,6 +3,7 @@
 // the screen modes show of the sheets, and the start-up's season table.
 #include "DemoData.h"
 #include "TestSupport.h"
+#include "ui/ClubViews.h"
 #include "ui/ForecastHead.h"
 #include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
@@ -10,7 +11,6 @@
 #include "ui/Modes.h"
 #include "ui/Popups.h"
 #include "ui/SheetScreen.h"
-#include "ui/ClubViews.h"
 #include "ui/Window.h"
 
 namespace ks {
@@ -65,7 +65,8 @@ TEST(ForecastWindow, RowButtonsRunTheRowViewsOfTheirForecastRow) {
         st.host.messages.clear();
         st.Click(c.button);
         EXPECT_TRUE(runs.empty()) << c.button;
-        EXPECT_EQ(st.host.messages, std::vector<std::string>{"ホームチームを選択してください。"}) << c.button;
+        EXPECT_EQ(st.host.messages, std::vector<std::string>{"ホームチームを選択してください。"})
+            << c.button;
 
         ui::ClubViews::RowSides sides = st.window.clubViews->ForecastRowSides(c.row);
         ASSERT_TRUE(sides.home && sides.away) << c.button;
@@ -75,7 +76,8 @@ TEST(ForecastWindow, RowButtonsRunTheRowViewsOfTheirForecastRow) {
         sides.home->SetIndex(1);
         st.host.messages.clear();
         st.Click(c.button);
-        EXPECT_EQ(st.host.messages, std::vector<std::string>{"アウェイチームを選択してください。"}) << c.button;
+        EXPECT_EQ(st.host.messages, std::vector<std::string>{"アウェイチームを選択してください。"})
+            << c.button;
         sides.away->SetIndex(2);
         st.Click(c.button);
         EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{c.command, c.row}})) << c.button;

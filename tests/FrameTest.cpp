@@ -206,7 +206,8 @@ TEST(Overlays, DisplayDataIsStoredAndRelabelsTheDataColumn) {
     m.rg_DataMode.SetIndex(2);
     st.Click("btn_Close2");
     EXPECT_EQ(st.Utf8Caption("l_DataSet"), "観客数");
-    EXPECT_NE(test::ReadBytes(st.Root() / "Setting/Setting.dat").find("0x1000:2\r\n"), std::string::npos);
+    EXPECT_NE(test::ReadBytes(st.Root() / "Setting/Setting.dat").find("0x1000:2\r\n"),
+              std::string::npos);
     // The next start reads it back.
     test::RecordingHost host;
     ui::Window again(host, st.Root());

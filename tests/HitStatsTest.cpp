@@ -26,8 +26,12 @@ PoolRound Toto(int round, int hits, std::vector<const char*> cats = {}) {
     PoolRound r;
     r.round = IntToStr(round);
     for (int i = 0; i < 13; ++i) {
-        PickLine l{Sj(i < static_cast<int>(cats.size()) ? cats[i] : "J1"), Sj("鹿島"), Sj("浦和"), {true, false, false},
-                   "1-0", Sj(i < hits ? "○" : "×")};
+        PickLine l{Sj(i < static_cast<int>(cats.size()) ? cats[i] : "J1"),
+                   Sj("鹿島"),
+                   Sj("浦和"),
+                   {true, false, false},
+                   "1-0",
+                   Sj(i < hits ? "○" : "×")};
         r.lines.push_back(l);
     }
     r.summaries = {{IntToStr(hits) + "/13", IntToStr(hits * 100 / 13) + "%"}};
@@ -38,7 +42,8 @@ PoolRound Mini(int round, const char* rateA, const char* rateB) {
     PoolRound r;
     r.pool = Pool::Mini;
     r.round = IntToStr(round);
-    for (int i = 0; i < 10; ++i) r.lines.push_back({Sj("J2"), Sj("札幌"), Sj("仙台"), {false, true, false}, "", Sj("○")});
+    for (int i = 0; i < 10; ++i)
+        r.lines.push_back({Sj("J2"), Sj("札幌"), Sj("仙台"), {false, true, false}, "", Sj("○")});
     r.summaries = {{"5/5", rateA}, {"0/5", rateB}};
     return r;
 }
@@ -46,7 +51,8 @@ PoolRound Mini(int round, const char* rateA, const char* rateB) {
 void Lay(const fs::path& root, const PoolRound& r) {
     std::string folder = records::InfoOf(r.pool).folder;
     std::replace(folder.begin(), folder.end(), '\\', '/');
-    WriteBytes(root / folder / ToUtf8(records::RoundName(r.pool, StrToInt(r.round)) + ".txt"), records::FormatRound(r));
+    WriteBytes(root / folder / ToUtf8(records::RoundName(r.pool, StrToInt(r.round)) + ".txt"),
+               records::FormatRound(r));
 }
 
 std::string Row(Session& s, int row) {
@@ -85,7 +91,8 @@ TEST(HitStats, TheTotoSummaryCountsLeagueHitsAndPrizes) {
     EXPECT_EQ(g.CellText(1, 5), "46");
     EXPECT_EQ(g.CellText(2, 5), "70%");
     EXPECT_EQ(g.CellText(3, 5) + g.CellText(4, 5) + g.CellText(5, 5), "111");
-    EXPECT_TRUE(ReadBytes(s.dir.Path() / "Setting/Setting2.dat").find("0x0100:70\r\n") != std::string::npos);
+    EXPECT_TRUE(ReadBytes(s.dir.Path() / "Setting/Setting2.dat").find("0x0100:70\r\n") !=
+                std::string::npos);
     EXPECT_EQ(ToUtf8(s.window.hitStats->pnl_Chart[0]->Caption()), "70%");
 }
 
@@ -94,14 +101,16 @@ TEST(HitStats, MiniAveragesLeaveOutUnknownRates) {
         Lay(root, Mini(60, "100%", "??%"));
         Lay(root, Mini(61, "40%", "20%"));
         // Names are found whatever the letter case of their prefix.
-        fs::rename(root / "Data/Data_MiniToto/mini第61回.txt", root / "Data/Data_MiniToto/MINI第61回.txt");
+        fs::rename(root / "Data/Data_MiniToto/mini第61回.txt",
+                   root / "Data/Data_MiniToto/MINI第61回.txt");
         Lay(root, Mini(40, "0%", "0%"));  // at or below 50: not read from above 50
     });
     s.Run("index cb_Info_05 1\n");
     EXPECT_EQ(s.window.state.HitRates[1], 70);
     EXPECT_EQ(s.window.state.HitRates[2], 20);
     EXPECT_EQ(s.window.sheet.At(3, 0).text, "");
-    EXPECT_EQ(s.window.sheet.At(2, 3).background, (Rgb{0xFF, 0xDD, 0xDD}));  // round 60: sheet A won
+    EXPECT_EQ(s.window.sheet.At(2, 3).background,
+              (Rgb{0xFF, 0xDD, 0xDD}));  // round 60: sheet A won
     EXPECT_EQ(ToUtf8(s.window.sheetScreen->SG_2.CellText(4, 4)), "当選");
     EXPECT_EQ(s.window.sheetScreen->SG_2.CellText(4, 5), "1");
 }
@@ -111,7 +120,8 @@ TEST(HitStats, ARoundViewMarksItsHitLines) {
     s.Run("select cb_Info_03 第512回\n");
     EXPECT_EQ(ToUtf8(s.window.sheet.At(0, 1).text), "第512回");
     EXPECT_EQ(s.window.sheet.At(2, 4).background, (Rgb{0xFF, 0xDD, 0xDD}));
-    EXPECT_NE(s.window.sheet.At(2, 1).background, (Rgb{0xFF, 0xDD, 0xDD}));  // the club keeps its colours
+    EXPECT_NE(s.window.sheet.At(2, 1).background,
+              (Rgb{0xFF, 0xDD, 0xDD}));  // the club keeps its colours
     EXPECT_NE(s.window.sheet.At(4, 4).background, (Rgb{0xFF, 0xDD, 0xDD}));
     EXPECT_TRUE(s.window.sheet.At(16, 0).bold);
     EXPECT_EQ(ToUtf8(s.window.sheet.At(16, 1).text), "2/13");
@@ -136,7 +146,8 @@ TEST(HitStats, TheRateChartSpansOneRectanglePerQuadrant) {
 TEST(HitStats, StartUpStoresTheRatesOfTheSavedRounds) {
     Session s([](const fs::path& root) { Lay(root, Toto(3, 13)); });
     EXPECT_EQ(s.window.state.HitRates[0], 100);
-    EXPECT_TRUE(ReadBytes(s.dir.Path() / "Setting/Setting2.dat").find("0x0100:100\r\n") != std::string::npos);
+    EXPECT_TRUE(ReadBytes(s.dir.Path() / "Setting/Setting2.dat").find("0x0100:100\r\n") !=
+                std::string::npos);
     EXPECT_EQ(s.window.roundFiles->cb_Info_03.Index(), 0);
 }
 

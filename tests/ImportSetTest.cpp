@@ -326,9 +326,11 @@ TEST(ImportNames, TheOpenDataTableStartsFromItsBuiltInRows) {
     EXPECT_EQ(s.window.importSet->rg_ImportSet.Index(), 2);
     EXPECT_EQ(s.Run("cell 13 Sapporo FC\nclick btn_Save5\n"), kSaved);
     const std::string saved = ReadBytes(file);
-    EXPECT_EQ(saved.substr(0, saved.find("\r\n")), Sj("札幌,Hokkaido Consadole Sapporo,Consadole Sapporo,Sapporo FC"));
+    EXPECT_EQ(saved.substr(0, saved.find("\r\n")),
+              Sj("札幌,Hokkaido Consadole Sapporo,Consadole Sapporo,Sapporo FC"));
     // Every built-in row is kept.
-    EXPECT_EQ(static_cast<size_t>(std::count(saved.begin(), saved.end(), '\n')), import::BuiltInOpenDataRows().size());
+    EXPECT_EQ(static_cast<size_t>(std::count(saved.begin(), saved.end(), '\n')),
+              import::BuiltInOpenDataRows().size());
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ double Contrast(Rgb a, Rgb b) {
 TEST(ColourDialog, EveryCaptionOnTheWindowColourReadsOnEverySet) {
     StartedWindow st;
     auto& looks = *st.window.looks;
-    for (const char* name : {"lb_001", "lb_002", "lb_003", "lb_004", "lb_005", "lb_006", "rg_TeamSec", "rg_SheetType"})
+    for (const char* name :
+         {"lb_001", "lb_002", "lb_003", "lb_004", "lb_005", "lb_006", "rg_TeamSec", "rg_SheetType"})
         ASSERT_TRUE(looks.DrawnOnWindowColour(*st.window.controls.Find(name))) << name;
     EXPECT_FALSE(looks.DrawnOnWindowColour(looks.lb_ColorTitle));
     for (int set = 1; set <= 15; ++set) {
@@ -140,9 +141,11 @@ TEST(Help, AlgorithmPageAndHighlighting) {
     auto& h = *st.window.help;
     st.Click("m7_2");
     st.Click("lb_Topic05");
-    EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[0]), "①最近10試合の結果からクラブのステータス値を算出する。");
+    EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[0]),
+              "①最近10試合の結果からクラブのステータス値を算出する。");
     EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[7]), "");
-    EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[9]), "※2 ユーザーが予想した状態で[予想]ボタンを押した場合のみです。");
+    EXPECT_EQ(ToUtf8(h.m_Topic.Lines()[9]),
+              "※2 ユーザーが予想した状態で[予想]ボタンを押した場合のみです。");
     st.Click("lb_TopicEnd");
     EXPECT_EQ(ToUtf8(h.lb_TopicEnd.Caption()), "トピックを終了する");
     st.window.Invoke(h.lb_Topic[1]->OnMouseMove);

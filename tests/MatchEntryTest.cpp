@@ -104,9 +104,10 @@ void KillAtStep(const char*) {
 TEST(MatchEntry, AnEntryKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
     const std::string before1 = Lines({kHeader, "2010,04,10,浦和,0,0,△,J1,埼玉,15,"});
     const std::string before2 = Lines({kHeader, "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"});
-    const std::string after1 = Lines({kHeader, "2010,04,17,鹿島,2,1,○,J1,万博,18,", "2010,04,10,浦和,0,0,△,J1,埼玉,15,"});
-    const std::string after2 =
-        Lines({kHeader, "2010,04,17,G大阪,1,2,×,J1,万博,18,", "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"});
+    const std::string after1 =
+        Lines({kHeader, "2010,04,17,鹿島,2,1,○,J1,万博,18,", "2010,04,10,浦和,0,0,△,J1,埼玉,15,"});
+    const std::string after2 = Lines(
+        {kHeader, "2010,04,17,G大阪,1,2,×,J1,万博,18,", "2010,04,11,川崎F,3,1,○,J1,カシマ,14,"});
     // Steps of the save: the journal's rename, the home file's, the away
     // file's, the journal's removal.
     struct Case {
@@ -115,8 +116,9 @@ TEST(MatchEntry, AnEntryKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
         bool asked;
         bool written;
     };
-    for (const Case c : {Case{1, true, false, false}, Case{2, true, true, true}, Case{2, false, true, false},
-                         Case{3, true, true, true}, Case{3, false, true, false}, Case{4, false, false, true}}) {
+    for (const Case c :
+         {Case{1, true, false, false}, Case{2, true, true, true}, Case{2, false, true, false},
+          Case{3, true, true, true}, Case{3, false, true, false}, Case{4, false, false, true}}) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " answer " << c.answer);
         TempDir dir;
         const fs::path root = dir.Path();

@@ -32,14 +32,15 @@ const Date kToday{2023, 6, 1};
 // A national file of `country`, newest match first: the current file when
 // `archiveYear` is 0, else the archive of that year. The matches carry
 // `matchYear` (the archive's year by default).
-void National(const fs::path& root, const std::string& country, int archiveYear, const std::vector<Match>& matches,
-              int matchYear = 0) {
+void National(const fs::path& root, const std::string& country, int archiveYear,
+              const std::vector<Match>& matches, int matchYear = 0) {
     if (matchYear == 0) matchYear = archiveYear ? archiveYear : kToday.year;
     std::vector<std::string> lines{" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,"};
     for (const Match& m : matches) {
         const char* mark = m.scored > m.conceded ? "○" : m.scored == m.conceded ? "△" : "×";
-        lines.push_back(std::to_string(matchYear) + "," + m.date + "," + m.opponent + "," + std::to_string(m.scored) +
-                        "," + std::to_string(m.conceded) + "," + mark + "," + m.competition + "," + m.venue + ",無,");
+        lines.push_back(std::to_string(matchYear) + "," + m.date + "," + m.opponent + "," +
+                        std::to_string(m.scored) + "," + std::to_string(m.conceded) + "," + mark +
+                        "," + m.competition + "," + m.venue + ",無,");
     }
     const fs::path folder = root / "Data/Data_World";
     test::WriteLines(archiveYear ? folder / "Old" / (country + std::to_string(archiveYear) + ".txt")
@@ -53,12 +54,14 @@ void Lists(const fs::path& root, const std::vector<std::string>& countries) {
     fs::remove_all(root / "Data/Data_World");
     fs::create_directories(root / "Data/Data_World/Old");
     test::WriteLines(root / "Data/Data_Category/World.txt", countries);
-    test::WriteLines(root / "Data/Data_Category/WorldCate.txt", {"Friendly", "KirinCup", "WorldCup", "EURO", "AsianCup"});
+    test::WriteLines(root / "Data/Data_Category/WorldCate.txt",
+                     {"Friendly", "KirinCup", "WorldCup", "EURO", "AsianCup"});
 }
 
 std::string Row(Session& s, int row) {
     std::string text;
-    for (int c = 0; c < DataSheet::kColumns; ++c) text += ToUtf8(s.window.sheet.At(row, c).text) + "|";
+    for (int c = 0; c < DataSheet::kColumns; ++c)
+        text += ToUtf8(s.window.sheet.At(row, c).text) + "|";
     return text;
 }
 
@@ -86,7 +89,9 @@ void GroupE(const fs::path& root) {
               {"11,27", "日本", 1, 0, "WorldCup", "アハマド"},
               {"11,23", "スペイン", 0, 7, "WorldCup", "スマーマ"}});
     National(root, "カナダ", 2022,
-             {{"12,01", "X", 2, 0, "WorldCup", ""}, {"11,27", "X", 0, 2, "WorldCup", ""}, {"11,23", "X", 1, 1, "WorldCup", ""}});
+             {{"12,01", "X", 2, 0, "WorldCup", ""},
+              {"11,27", "X", 0, 2, "WorldCup", ""},
+              {"11,23", "X", 1, 1, "WorldCup", ""}});
     National(root, "モロッコ", 2022,
              {{"12,06", "X", 0, 0, "WorldCup", ""},
               {"12,01", "X", 1, 1, "WorldCup", ""},
@@ -98,7 +103,9 @@ TEST(NationalRankings, ACountrysAllTimeRecordCountsCompetitionsRegionsAndTheWorl
     Session s(
         [](const fs::path& root) {
             Lists(root, {"日本", "韓国"});
-            National(root, "日本", 0, {{"03,24", "ウルグアイ", 1, 1, "KirinCup", ""}, {"03,20", "Ｊ選抜", 3, 0, "Friendly", ""}});
+            National(root, "日本", 0,
+                     {{"03,24", "ウルグアイ", 1, 1, "KirinCup", ""},
+                      {"03,20", "Ｊ選抜", 3, 0, "Friendly", ""}});
             National(root, "日本", 2022,
                      {{"12,05", "クロアチア", 1, 1, "WorldCup", ""},
                       {"12,01", "スペイン", 2, 1, "WorldCup", "ハリファ"},
@@ -107,7 +114,8 @@ TEST(NationalRankings, ACountrysAllTimeRecordCountsCompetitionsRegionsAndTheWorl
             // Every archive year is read: no year step in a country's record.
             National(root, "日本", 2019, {{"02,01", "カタール", 1, 3, "AsianCup", ""}});
             National(root, "日本", 2018,
-                     {{"07,02", "ベルギー", 2, 3, "WorldCup", ""}, {"06,19", "コロンビア", 2, 1, "WorldCup", ""}});
+                     {{"07,02", "ベルギー", 2, 3, "WorldCup", ""},
+                      {"06,19", "コロンビア", 2, 1, "WorldCup", ""}});
             // Not a competition of the list: only in the totals.
             National(root, "日本", 2017, {{"12,16", "韓国", 1, 4, "E-1", ""}});
         },
@@ -166,24 +174,34 @@ TEST(NationalRankings, ACountrysAllTimeRecordCountsCompetitionsRegionsAndTheWorl
 TEST(NationalRankings, TheWinRateRankingOrdersByTenthsThenMatchesThenDraws) {
     Session s(
         [](const fs::path& root) {
-            Lists(root, {"日本", "韓国", "中国", "タイ", "イラン", "イラク", "カタール", "../日本"});
+            Lists(root,
+                  {"日本", "韓国", "中国", "タイ", "イラン", "イラク", "カタール", "../日本"});
             // A listed name that would lead out of the folder reads nothing.
             test::WriteLines(root / "Data/日本.txt", {"head,", "2023,01,01,X,9,0,○,Friendly,,無,"});
-            National(root, "日本", 0, {{"03,01", "X", 1, 0, "Friendly", ""}, {"02,01", "X", 1, 0, "Friendly", ""},
-                                      {"01,01", "X", 0, 1, "Friendly", ""}});  // 2/3: 66.6%
+            National(root, "日本", 0,
+                     {{"03,01", "X", 1, 0, "Friendly", ""},
+                      {"02,01", "X", 1, 0, "Friendly", ""},
+                      {"01,01", "X", 0, 1, "Friendly", ""}});  // 2/3: 66.6%
             // 4/6 with more matches: above 日本.
-            National(root, "韓国", 2021, {{"06,01", "X", 1, 0, "Friendly", ""}, {"05,01", "X", 1, 0, "Friendly", ""},
-                                         {"04,01", "X", 1, 0, "Friendly", ""}, {"03,01", "X", 1, 0, "Friendly", ""},
-                                         {"02,01", "X", 0, 1, "Friendly", ""}, {"01,01", "X", 0, 1, "Friendly", ""}});
-            National(root, "中国", 0, {{"01,01", "X", 2, 0, "Friendly", ""}});                  // 100%
-            National(root, "タイ", 2020, {{"01,01", "X", 0, 1, "Friendly", ""},
-                                         {"01,01", "X", 0, 0, "Friendly", ""}});  // 0.0%, a draw
-            National(root, "イラン", 2020, {{"01,01", "X", 0, 1, "Friendly", ""},
-                                           {"01,01", "X", 0, 3, "Friendly", ""}});  // 0.0%, none
+            National(root, "韓国", 2021,
+                     {{"06,01", "X", 1, 0, "Friendly", ""},
+                      {"05,01", "X", 1, 0, "Friendly", ""},
+                      {"04,01", "X", 1, 0, "Friendly", ""},
+                      {"03,01", "X", 1, 0, "Friendly", ""},
+                      {"02,01", "X", 0, 1, "Friendly", ""},
+                      {"01,01", "X", 0, 1, "Friendly", ""}});
+            National(root, "中国", 0, {{"01,01", "X", 2, 0, "Friendly", ""}});  // 100%
+            National(root, "タイ", 2020,
+                     {{"01,01", "X", 0, 1, "Friendly", ""},
+                      {"01,01", "X", 0, 0, "Friendly", ""}});  // 0.0%, a draw
+            National(root, "イラン", 2020,
+                     {{"01,01", "X", 0, 1, "Friendly", ""},
+                      {"01,01", "X", 0, 3, "Friendly", ""}});  // 0.0%, none
             std::vector<Match> twenty(20, {"01,01", "X", 0, 1, "Friendly", ""});
             twenty[0].scored = 2;
             National(root, "イラク", 2019, twenty);  // 1/20: 5.0%
-            National(root, "カタール", 2020, {{"01,01", "X", 5, 0, "WorldCup", ""}});  // another competition
+            National(root, "カタール", 2020,
+                     {{"01,01", "X", 5, 0, "WorldCup", ""}});  // another competition
         },
         kToday);
     int fired = 0;
@@ -225,20 +243,22 @@ TEST(NationalRankings, WorldCupPointsScoringAndDefenceRankingsOnGroupE) {
     s.Run("select cb_Info_10 WC得点率ランク\n");
     EXPECT_EQ(Caption(s), "WorldCup 得点率ランク  データ(2022～2022)");
     EXPECT_EQ(ToUtf8(s.window.sheet.At(0, 8).text), "得点率");
-    const char* const scoring[] = {"スペイン|3.000", "ドイツ|2.000", "日本|1.333", "カナダ|1.000", "コスタリカ|1.000",
-                                   "モロッコ|0.750"};
+    const char* const scoring[] = {"スペイン|3.000", "ドイツ|2.000",     "日本|1.333",
+                                   "カナダ|1.000",   "コスタリカ|1.000", "モロッコ|0.750"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(ToUtf8(s.window.sheet.At(i + 1, 1).text) + "|" + ToUtf8(s.window.sheet.At(i + 1, 8).text),
+        EXPECT_EQ(ToUtf8(s.window.sheet.At(i + 1, 1).text) + "|" +
+                      ToUtf8(s.window.sheet.At(i + 1, 8).text),
                   scoring[i]);
 
     // Defence: the fewest conceded per match, then fewer wins, then more
     // matches; fully level countries keep the list order.
     s.Run("select cb_Info_10 WC防御率ランク\n");
     EXPECT_EQ(Caption(s), "WorldCup 防御率ランク  データ(2022～2022)");
-    const char* const defence[] = {"モロッコ|0.750", "スペイン|1.000", "カナダ|1.000", "日本|1.000", "ドイツ|1.666",
-                                   "コスタリカ|3.666"};
+    const char* const defence[] = {"モロッコ|0.750", "スペイン|1.000", "カナダ|1.000",
+                                   "日本|1.000",     "ドイツ|1.666",   "コスタリカ|3.666"};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(ToUtf8(s.window.sheet.At(i + 1, 1).text) + "|" + ToUtf8(s.window.sheet.At(i + 1, 8).text),
+        EXPECT_EQ(ToUtf8(s.window.sheet.At(i + 1, 1).text) + "|" +
+                      ToUtf8(s.window.sheet.At(i + 1, 8).text),
                   defence[i]);
 
     s.Run("select cb_Info_10 WC無失点回数ランク\n");
@@ -276,8 +296,9 @@ TEST(NationalRankings, BigScoringMatchesNeedFiveGoalsAndTheScanStepsFourYearsAft
             National(root, "日本", 0, {{"03,01", "X", 6, 0, "Friendly", ""}});
             // Until a year yields a World Cup match every year is read:
             // 2022 and 2021; then 2017, not 2019.
-            test::WriteLines(root / "Data/Data_Category/World.txt",
-                             {"日本", "スペイン", "ドイツ", "コスタリカ", "カナダ", "モロッコ", "韓国"});
+            test::WriteLines(
+                root / "Data/Data_Category/World.txt",
+                {"日本", "スペイン", "ドイツ", "コスタリカ", "カナダ", "モロッコ", "韓国"});
             National(root, "韓国", 2022, {{"06,01", "X", 1, 0, "Friendly", ""}});
             National(root, "韓国", 2021, {{"06,01", "X", 5, 1, "WorldCup", "ソウル"}});
             National(root, "韓国", 2019, {{"06,01", "X", 6, 0, "WorldCup", "ソウル"}});
@@ -313,13 +334,15 @@ TEST(NationalRankings, WithoutTheNationalFolderTheViewsAreEmpty) {
 }
 
 TEST(NationalRankings, RateTexts) {
-    for (auto [tenths, text] : {std::pair{666, "66.6%"}, std::pair{50, "5.0%"}, std::pair{0, "0.0%"},
-                                std::pair{1000, "100%"}})
+    for (auto [tenths, text] : {std::pair{666, "66.6%"}, std::pair{50, "5.0%"},
+                                std::pair{0, "0.0%"}, std::pair{1000, "100%"}})
         EXPECT_EQ(stats::TenthsPercentText(tenths), text);
-    for (auto [v, text] : {std::pair{1500, "1.500"}, std::pair{833, "0.833"}, std::pair{2000, "2.000"}})
+    for (auto [v, text] :
+         {std::pair{1500, "1.500"}, std::pair{833, "0.833"}, std::pair{2000, "2.000"}})
         EXPECT_EQ(stats::ThousandthsText(v), text);
-    for (auto [v, text] : {std::pair{1500, "1.500"}, std::pair{833, "0.833"}, std::pair{2000, "2.0"},
-                           std::pair{0, "0.0"}, std::pair{100000, "100.0"}, std::pair{1050, "1.050"}})
+    for (auto [v, text] :
+         {std::pair{1500, "1.500"}, std::pair{833, "0.833"}, std::pair{2000, "2.0"},
+          std::pair{0, "0.0"}, std::pair{100000, "100.0"}, std::pair{1050, "1.050"}})
         EXPECT_EQ(stats::AverageText(v), text);
 }
 
@@ -343,13 +366,16 @@ TEST(NationalRankings, ThePickersOpenBesideTheirButtonsAndRunTheView) {
 
 // --- The leader files -----------------------------------------------------
 
-fs::path Leader(Session& s, int n) { return s.dir.Path() / ("Data/Data_World/TotalData" + std::to_string(n) + ".txt"); }
+fs::path Leader(Session& s, int n) {
+    return s.dir.Path() / ("Data/Data_World/TotalData" + std::to_string(n) + ".txt");
+}
 
 std::string FileText(const fs::path& file) { return ToUtf8(test::ReadBytes(file)); }
 
 std::string Items(Session& s, const std::string& list) {
     std::string text;
-    for (const std::string& item : s.window.controls.FindAs<ui::ListBox>(list)->Items()) text += ToUtf8(item) + "|";
+    for (const std::string& item : s.window.controls.FindAs<ui::ListBox>(list)->Items())
+        text += ToUtf8(item) + "|";
     return text;
 }
 
@@ -368,12 +394,16 @@ TEST(NationalLeaders, FilesAreSortedAsNumbersAndTheListsShowThem) {
             test::WriteLines(root / "Data/日本.txt", {"head,", "2023,01,01,X,9,0,○,Friendly,,無,"});
             // Three wins from the newest; 9 scored and 5 conceded in six.
             National(root, "日本", 0,
-                     {{"06,01", "X", 2, 1, "Friendly", ""}, {"05,01", "X", 3, 0, "Friendly", ""},
-                      {"04,01", "X", 1, 0, "Friendly", ""}, {"03,01", "X", 0, 2, "Friendly", ""},
-                      {"02,01", "X", 1, 1, "Friendly", ""}, {"01,01", "X", 2, 1, "Friendly", ""}});
+                     {{"06,01", "X", 2, 1, "Friendly", ""},
+                      {"05,01", "X", 3, 0, "Friendly", ""},
+                      {"04,01", "X", 1, 0, "Friendly", ""},
+                      {"03,01", "X", 0, 2, "Friendly", ""},
+                      {"02,01", "X", 1, 1, "Friendly", ""},
+                      {"01,01", "X", 2, 1, "Friendly", ""}});
             // One match: averages 0 and 100, a run of 1.
             National(root, "韓国", 0, {{"06,01", "X", 4, 0, "Friendly", ""}});
-            test::WriteLines(root / "Data/Data_World/TotalData1.txt", {"A,9,", "B,10,", "C,1,", "日本,7,"});
+            test::WriteLines(root / "Data/Data_World/TotalData1.txt",
+                             {"A,9,", "B,10,", "C,1,", "日本,7,"});
             test::WriteLines(root / "Data/Data_World/TotalData2.txt", {"X,0.833,", "Y,2.0,"});
             test::WriteLines(root / "Data/Data_World/TotalData3.txt", {"Y,2.0,", "X,0.500,"});
         },
@@ -400,14 +430,16 @@ TEST(NationalLeaders, FilesAreSortedAsNumbersAndTheListsShowThem) {
     EXPECT_EQ(Items(s, "ListBox4"), "連勝記録更新中|B 10連勝|A 9連勝|日本 3連勝|");
     // Shown from the files, every run is listed.
     s.Run("command 63 0\n");
-    EXPECT_EQ(Items(s, "ListBox4"), "連勝記録更新中|B 10連勝|A 9連勝|日本 3連勝|C 1連勝|韓国 1連勝|");
+    EXPECT_EQ(Items(s, "ListBox4"),
+              "連勝記録更新中|B 10連勝|A 9連勝|日本 3連勝|C 1連勝|韓国 1連勝|");
 }
 
 TEST(NationalLeaders, AValueThatIsNoNumberStopsTheUpdateBeforeAnyFileIsWritten) {
     Session s(
         [](const fs::path& root) {
             Lists(root, {"日本"});
-            National(root, "日本", 0, {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
+            National(root, "日本", 0,
+                     {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
             test::WriteLines(root / "Data/Data_World/TotalData1.txt", {"A,3,"});
             test::WriteLines(root / "Data/Data_World/TotalData3.txt", {"B,1.x,"});
         },
@@ -424,11 +456,16 @@ TEST(NationalLeaders, AFileKeepsTheFirst32Lines) {
     Session s(
         [](const fs::path& root) {
             Lists(root, {"日本", "韓国"});
-            National(root, "日本", 0, {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
-            National(root, "韓国", 0, {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""},
-                                      {"01,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
+            National(root, "日本", 0,
+                     {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
+            National(root, "韓国", 0,
+                     {{"02,01", "X", 1, 0, "Friendly", ""},
+                      {"01,01", "X", 1, 0, "Friendly", ""},
+                      {"01,01", "X", 1, 0, "Friendly", ""},
+                      {"01,01", "X", 1, 0, "Friendly", ""}});
             std::vector<std::string> lines;
-            for (int i = 0; i < 32; ++i) lines.push_back("C" + std::to_string(i) + "," + std::to_string(34 - i) + ",");
+            for (int i = 0; i < 32; ++i)
+                lines.push_back("C" + std::to_string(i) + "," + std::to_string(34 - i) + ",");
             test::WriteLines(root / "Data/Data_World/TotalData1.txt", lines);  // 34 down to 3
         },
         kToday);
@@ -448,8 +485,10 @@ TEST(NationalLeaders, TheEntrysHomeCountryComesFirstAndTheListsShowAtStartUp) {
     Session s(
         [](const fs::path& root) {
             Lists(root, {"日本", "韓国"});
-            National(root, "日本", 0, {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
-            National(root, "韓国", 0, {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 3, 0, "Friendly", ""}});
+            National(root, "日本", 0,
+                     {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 1, 0, "Friendly", ""}});
+            National(root, "韓国", 0,
+                     {{"02,01", "X", 1, 0, "Friendly", ""}, {"01,01", "X", 3, 0, "Friendly", ""}});
             test::WriteLines(root / "Data/Data_World/TotalData2.txt", {"A,1.0,", "B,0.5,"});
         },
         kToday);

@@ -17,16 +17,19 @@ using test::ReadBytes;
 using test::WriteBytes;
 using test::WriteLines;
 
-bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+bool Has(const std::string& out, const std::string& part) {
+    return out.find(part) != std::string::npos;
+}
 
 const char* const kHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
 
 // A national match line (UTF-8): date "YYYY-MM-DD", opponent, goals.
-std::string M(const char* date, const char* opponent, int gf, int ga, const char* cate = "Friendly") {
+std::string M(const char* date, const char* opponent, int gf, int ga,
+              const char* cate = "Friendly") {
     std::string d = date;
     const char* mark = gf > ga ? "○" : gf == ga ? "△" : "×";
-    return d.substr(0, 4) + "," + d.substr(5, 2) + "," + d.substr(8, 2) + "," + opponent + "," + std::to_string(gf) +
-           "," + std::to_string(ga) + "," + mark + "," + cate + ",ドーハ,無,";
+    return d.substr(0, 4) + "," + d.substr(5, 2) + "," + d.substr(8, 2) + "," + opponent + "," +
+           std::to_string(gf) + "," + std::to_string(ga) + "," + mark + "," + cate + ",ドーハ,無,";
 }
 
 // The demo's club tree with these national files instead of the demo's.
@@ -36,14 +39,19 @@ struct Tree : test::Session {
               [&](const fs::path& r) {
                   fs::remove_all(r / "Data/Data_World");
                   fs::create_directories(r / "Data/Data_World");
-                  WriteLines(r / "Data/Data_Category/World.txt", {"日本", "韓国", "フィジー", "ドイツ"});
+                  WriteLines(r / "Data/Data_Category/World.txt",
+                             {"日本", "韓国", "フィジー", "ドイツ"});
                   WriteLines(r / "Data/Data_Category/アジア.txt", {"日本", "韓国"});
                   WriteLines(r / "Data/Data_Category/欧州.txt", {"ドイツ"});
                   lay(r);
               },
               today) {}
-    fs::path World(const std::string& name) const { return dir.Path() / "Data/Data_World" / (name + ".txt"); }
-    fs::path Old(const std::string& name) const { return dir.Path() / "Data/Data_World/Old" / (name + ".txt"); }
+    fs::path World(const std::string& name) const {
+        return dir.Path() / "Data/Data_World" / (name + ".txt");
+    }
+    fs::path Old(const std::string& name) const {
+        return dir.Path() / "Data/Data_World/Old" / (name + ".txt");
+    }
 };
 
 TEST(CountryColors, FirstEntryWinsAndOthersAreLeftAlone) {
@@ -88,16 +96,20 @@ TEST(CountryColors, FirstEntryWinsAndOthersAreLeftAlone) {
 TEST(NationalViews, CurrentFileIsShownColouredCountedAndSavable) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt",
-                   {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1), M("2010-01-06", "ドイツ", 0, 3)});
+                   {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1),
+                    M("2010-01-06", "ドイツ", 0, 3)});
     });
     const std::string out = t.Run(
-        "select rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump p_Mode1\ndump sheet\ndump sg2\ndump cell 13\n"
+        "select rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump p_Mode1\ndump sheet\ndump sg2\ndump "
+        "cell 13\n"
         "dump edt_FileName\ndump btn_DataWrite\ndump cb_TeamW1R\ndump rg_SheetType\n");
     EXPECT_TRUE(Has(out, "caption=日本代表 の 2010年の成績")) << out;
     EXPECT_TRUE(Has(out, "row 0: 年|月|日|対戦|得点|失点|勝敗|カテゴリ|競技場|気温\n")) << out;
     EXPECT_TRUE(Has(out, "row 1: 2010|03|03|韓国|2|0|○|Friendly|ドーハ|無\n")) << out;
     // Rows 0-2 only: the year box's text, the labels, the record.
-    EXPECT_TRUE(Has(out, "sg2 0: 2010|年度|戦績|||\nsg2 1: 勝ち|分け|負け|得点|失点|無失点\nsg2 2: 1|1|1|3|4|1\n"))
+    EXPECT_TRUE(Has(
+        out,
+        "sg2 0: 2010|年度|戦績|||\nsg2 1: 勝ち|分け|負け|得点|失点|無失点\nsg2 2: 1|1|1|3|4|1\n"))
         << out;
     EXPECT_FALSE(Has(out, "sg2 4:")) << out;
     EXPECT_TRUE(Has(out, "cell 13: 韓国 | bg #FFFFFF | fg #1122AA | bold 1")) << out;
@@ -115,7 +127,8 @@ TEST(NationalViews, CurrentFileIsShownColouredCountedAndSavable) {
 
 TEST(NationalViews, ChoosingACountryAgainRewritesNoLeaderFile) {
     Tree t([](const fs::path& r) {
-        WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1)});
+        WriteLines(r / "Data/Data_World/日本.txt",
+                   {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1)});
     });
     t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 日本\n");
     const fs::path leaders = t.dir.Path() / "Data/Data_World/TotalData2.txt";
@@ -132,7 +145,8 @@ TEST(NationalViews, ChoosingACountryAgainRewritesNoLeaderFile) {
 
 TEST(NationalViews, MissingCountryFileShowsTheReadersMessageOnly) {
     Tree t([](const fs::path&) {});
-    const std::string out = t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 韓国\ndump sheet\ndump btn_DataWrite\n");
+    const std::string out =
+        t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 韓国\ndump sheet\ndump btn_DataWrite\n");
     EXPECT_TRUE(Has(out, "message: ")) << out;
     EXPECT_FALSE(Has(out, "row 1:")) << out;
     EXPECT_TRUE(Has(out, "btn_DataWrite: caption=保存") && Has(out, "enabled=0")) << out;
@@ -144,14 +158,16 @@ TEST(NationalViews, ArchivedYearHasRatesAndRuns) {
         // Newest first: the three oldest matches are wins, later never two
         // in a row.
         WriteLines(r / "Data/Data_World/Old/日本2008.txt",
-                   {kHeader, M("2008-11-19", "韓国", 1, 0), M("2008-10-15", "ドイツ", 0, 0), M("2008-09-06", "ガーナ", 2, 1),
-                    M("2008-06-22", "韓国", 1, 2), M("2008-05-27", "ドイツ", 1, 0), M("2008-03-26", "韓国", 1, 0),
+                   {kHeader, M("2008-11-19", "韓国", 1, 0), M("2008-10-15", "ドイツ", 0, 0),
+                    M("2008-09-06", "ガーナ", 2, 1), M("2008-06-22", "韓国", 1, 2),
+                    M("2008-05-27", "ドイツ", 1, 0), M("2008-03-26", "韓国", 1, 0),
                     M("2008-02-06", "フィジー", 4, 0)});
         WriteLines(r / "Data/Data_World/Old/日本2010.txt", {kHeader});
         WriteLines(r / "Data/Data_World/Old/韓国2009.txt", {kHeader});
     });
-    const std::string out = t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump cb_TeamW1R\n"
-                                  "select cb_TeamW1R 2008\ndump p_Mode1\ndump sg2\ndump edt_FileName\ndump edt_FilePath\n");
+    const std::string out = t.Run(
+        "select rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump cb_TeamW1R\n"
+        "select cb_TeamW1R 2008\ndump p_Mode1\ndump sg2\ndump edt_FileName\ndump edt_FilePath\n");
     EXPECT_TRUE(Has(out, "cb_TeamW1R: [年度|2010|2008] index=0")) << out;
     EXPECT_TRUE(Has(out, "caption=日本代表 の 2008年の成績")) << out;
     EXPECT_TRUE(Has(out, "sg2 0: 2008|年度|戦績|||\n")) << out;
@@ -165,17 +181,22 @@ TEST(NationalViews, ArchivedYearHasRatesAndRuns) {
 
 TEST(NationalViews, TwoCountriesCollectFromEveryYearOrShowZeros) {
     Tree t([](const fs::path& r) {
-        WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ドイツ", 1, 1)});
-        WriteLines(r / "Data/Data_World/Old/日本2009.txt", {kHeader, M("2009-06-03", "韓国", 1, 2)});
-        WriteLines(r / "Data/Data_World/Old/日本1954.txt", {kHeader, M("1954-03-07", "韓国", 1, 5, "WorldCup")});
+        WriteLines(r / "Data/Data_World/日本.txt",
+                   {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ドイツ", 1, 1)});
+        WriteLines(r / "Data/Data_World/Old/日本2009.txt",
+                   {kHeader, M("2009-06-03", "韓国", 1, 2)});
+        WriteLines(r / "Data/Data_World/Old/日本1954.txt",
+                   {kHeader, M("1954-03-07", "韓国", 1, 5, "WorldCup")});
     });
-    std::string out = t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 日本\nselect cb_TeamW3 韓国\ndump p_Mode1\n"
-                            "dump sheet\ndump sg2\ndump btn_DataWrite\n");
+    std::string out = t.Run(
+        "select rg_TeamSec 代表\nselect cb_TeamW1 日本\nselect cb_TeamW3 韓国\ndump p_Mode1\n"
+        "dump sheet\ndump sg2\ndump btn_DataWrite\n");
     EXPECT_TRUE(Has(out, "caption=日本代表 と 韓国代表 の対戦成績")) << out;
-    EXPECT_TRUE(Has(out, "row 0: 年|月|日|国|得点|失点|勝敗|カテゴリー|競技場|気温\n"
-                         "row 1: 2010|03|03|韓国|2|0|○|Friendly|ドーハ|無\n"
-                         "row 2: 2009|06|03|韓国|1|2|×|Friendly|ドーハ|無\n"
-                         "row 3: 1954|03|07|韓国|1|5|×|WorldCup|ドーハ|無\n"))
+    EXPECT_TRUE(Has(out,
+                    "row 0: 年|月|日|国|得点|失点|勝敗|カテゴリー|競技場|気温\n"
+                    "row 1: 2010|03|03|韓国|2|0|○|Friendly|ドーハ|無\n"
+                    "row 2: 2009|06|03|韓国|1|2|×|Friendly|ドーハ|無\n"
+                    "row 3: 1954|03|07|韓国|1|5|×|WorldCup|ドーハ|無\n"))
         << out;
     EXPECT_TRUE(Has(out, "sg2 0: 日本|  対|韓国|||\n")) << out;
     EXPECT_TRUE(Has(out, "sg2 5: 得点率|1.33||防御率|2.33|\n")) << out;
@@ -183,7 +204,9 @@ TEST(NationalViews, TwoCountriesCollectFromEveryYearOrShowZeros) {
 
     out = t.Run("select cb_TeamW3 フィジー\ndump sheet\ndump sg2\n");
     EXPECT_FALSE(Has(out, "row 1:")) << out;
-    EXPECT_TRUE(Has(out, "sg2 2: 0|0|0|0|0|0\nsg2 4: 試合数|0||勝率|0|\nsg2 5: 得点率|0||防御率|0|\n")) << out;
+    EXPECT_TRUE(
+        Has(out, "sg2 2: 0|0|0|0|0|0\nsg2 4: 試合数|0||勝率|0|\nsg2 5: 得点率|0||防御率|0|\n"))
+        << out;
 }
 
 TEST(NationalViews, FifaRankChartFollowsTheDataColumn) {
@@ -193,15 +216,18 @@ TEST(NationalViews, FifaRankChartFollowsTheDataColumn) {
                                              "2010,02,11,ドイツ,1,1,△,Friendly,ドーハ,無,\r\n"
                                              "2010,01,06,ガーナ,0,3,×,Friendly,ドーハ,45,\r\n"));
     });
-    const std::string out =
-        t.Run("index rg_DataMode 1\nselect rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump Chart5\ndump sheet\n");
+    const std::string out = t.Run(
+        "index rg_DataMode 1\nselect rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump Chart5\ndump "
+        "sheet\n");
     EXPECT_TRUE(Has(out, "C5_Series1=[(0,25)|(1,45)|(2,43)]")) << out;
     EXPECT_TRUE(Has(out, "visible=1")) << out;
     EXPECT_TRUE(Has(out, "|FIFAランク\n")) << out;
 }
 
 TEST(NationalViews, EachSideBarShowsOnlyItsOwnChart) {
-    Tree t([](const fs::path& r) { WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0)}); });
+    Tree t([](const fs::path& r) {
+        WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0)});
+    });
     auto visible = [&](const char* name) { return t.C(name).Visible(); };
     t.Run("index rg_DataMode 1\nindex rg_TeamSec 1\nselect cb_TeamW1 日本\n");
     EXPECT_TRUE(visible("Chart5"));
@@ -217,11 +243,13 @@ TEST(NationalViews, EachSideBarShowsOnlyItsOwnChart) {
 
 TEST(WorldCupMode, SwitchesEveryForecastTeamListAndBack) {
     Tree t([](const fs::path&) {});
-    std::string out = t.Run("click m5_2\nclick m5_5\ndump caption\ndump cb_TotoHome1\ndump cb_MiniBAway5\n"
-                            "dump cb_GoalTeam6\nclick m4_2\ndump cb_DataHome\n");
+    std::string out = t.Run(
+        "click m5_2\nclick m5_5\ndump caption\ndump cb_TotoHome1\ndump cb_MiniBAway5\n"
+        "dump cb_GoalTeam6\nclick m4_2\ndump cb_DataHome\n");
     EXPECT_TRUE(Has(out, "caption: Kicksight Jリーグ版 ワールドカップモード")) << out;
     for (const char* list : {"cb_TotoHome1", "cb_MiniBAway5", "cb_GoalTeam6"})
-        EXPECT_TRUE(Has(out, std::string(list) + ": [選択|日本|韓国|フィジー|ドイツ] index=0")) << list << out;
+        EXPECT_TRUE(Has(out, std::string(list) + ": [選択|日本|韓国|フィジー|ドイツ] index=0"))
+            << list << out;
     // The club entry keeps the clubs.
     EXPECT_TRUE(Has(out, "cb_DataHome: [選択|鹿島|")) << out;
     EXPECT_TRUE(t.window.state.WorldCupMode);
@@ -238,29 +266,35 @@ TEST(NationalEntry, WritesBothSidesOrTheHomeSideForATypedOpponent) {
         WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0)});
         WriteLines(r / "Data/Data_World/ドイツ.txt", {kHeader});
     });
-    const std::string head = "click m4_3\nselect cb_HomeArea アジア\nselect cb_DataHome2 日本\n"
-                             "text edt_DataYear2 2010\nselect cb_DataMon2 4\nselect cb_DataDay2 7\n";
+    const std::string head =
+        "click m4_3\nselect cb_HomeArea アジア\nselect cb_DataHome2 日本\n"
+        "text edt_DataYear2 2010\nselect cb_DataMon2 4\nselect cb_DataDay2 7\n";
     // A typed opponent, venue left on "選択" with nothing typed.
-    std::string out = t.Run(head + "select cb_DataAway2 チーム選択\ntext edt_DataTextAway2 ガーナ\n"
-                                   "index cb_DataScore3 3\nindex cb_DataScore4 1\nselect cb_StArea 欧州\n"
-                                   "select cb_DataGameCate2 KirinCup\nclick btn_DataSave2\n");
+    std::string out = t.Run(head +
+                            "select cb_DataAway2 チーム選択\ntext edt_DataTextAway2 ガーナ\n"
+                            "index cb_DataScore3 3\nindex cb_DataScore4 1\nselect cb_StArea 欧州\n"
+                            "select cb_DataGameCate2 KirinCup\nclick btn_DataSave2\n");
     EXPECT_TRUE(Has(out, "message: データを書込みました。")) << out;
     EXPECT_EQ(ReadBytes(t.World("日本")),
-              Sj(std::string(kHeader) + "\r\n2010,04,07,ガーナ,3,1,○,KirinCup,,無,\r\n" + M("2010-03-03", "韓国", 2, 0) +
-                 "\r\n"));
+              Sj(std::string(kHeader) + "\r\n2010,04,07,ガーナ,3,1,○,KirinCup,,無,\r\n" +
+                 M("2010-03-03", "韓国", 2, 0) + "\r\n"));
     EXPECT_FALSE(fs::exists(t.World("ガーナ")));
 
     // A registered opponent gets the mirrored line in its own file.
-    out = t.Run("select cb_DataDay2 8\nindex cb_DataScore3 0\nindex cb_DataScore4 2\nselect cb_AwayArea 欧州\n"
-                "select cb_DataAway2 ドイツ\nclick btn_DataSave2\n");
+    out = t.Run(
+        "select cb_DataDay2 8\nindex cb_DataScore3 0\nindex cb_DataScore4 2\nselect cb_AwayArea "
+        "欧州\n"
+        "select cb_DataAway2 ドイツ\nclick btn_DataSave2\n");
     EXPECT_TRUE(Has(out, "message: データを書込みました。")) << out;
-    const std::string germany = Sj(std::string(kHeader) + "\r\n2010,04,08,日本,2,0,○,KirinCup,,無,\r\n");
+    const std::string germany =
+        Sj(std::string(kHeader) + "\r\n2010,04,08,日本,2,0,○,KirinCup,,無,\r\n");
     EXPECT_EQ(ReadBytes(t.World("ドイツ")), germany);
     // The same date again is refused in each file that has it as its
     // newest match; nothing is claimed written.
     out = t.Run("click btn_DataSave2\n");
-    EXPECT_TRUE(Has(out, "message: ホームチームのファイルに同じ日付のデータが在します。\n"
-                         "message: アウェイチームのファイルに同じ日付のデータが在します。\n"))
+    EXPECT_TRUE(Has(out,
+                    "message: ホームチームのファイルに同じ日付のデータが在します。\n"
+                    "message: アウェイチームのファイルに同じ日付のデータが在します。\n"))
         << out;
     EXPECT_FALSE(Has(out, "データを書込みました")) << out;
     EXPECT_EQ(ReadBytes(t.World("ドイツ")), germany);
@@ -272,8 +306,9 @@ TEST(NationalEntry, AFileOverFiftyThousandBytesKeepsEveryLine) {
     Tree t([&](const fs::path& r) { WriteLines(r / "Data/Data_World/日本.txt", lines); });
     const std::string before = ReadBytes(t.World("日本"));
     ASSERT_GT(before.size(), 50000u);
-    const std::string out = t.Run("click m4_3\nselect cb_HomeArea アジア\nselect cb_DataHome2 日本\n"
-                                  "text edt_DataTextAway2 ガーナ\nclick btn_DataSave2\n");
+    const std::string out = t.Run(
+        "click m4_3\nselect cb_HomeArea アジア\nselect cb_DataHome2 日本\n"
+        "text edt_DataTextAway2 ガーナ\nclick btn_DataSave2\n");
     EXPECT_TRUE(Has(out, "message: データを書込みました。")) << out;
     const std::string after = ReadBytes(t.World("日本"));
     const size_t header = before.find("\r\n") + 2;
@@ -281,7 +316,8 @@ TEST(NationalEntry, AFileOverFiftyThousandBytesKeepsEveryLine) {
     // former line unchanged.
     EXPECT_EQ(after.substr(0, header), before.substr(0, header));
     EXPECT_EQ(after.substr(after.size() - (before.size() - header)), before.substr(header));
-    EXPECT_EQ(after.size() - before.size(), Sj("2010,04,17,ガーナ,0,0,△,Friendly,横浜,無,\r\n").size());
+    EXPECT_EQ(after.size() - before.size(),
+              Sj("2010,04,17,ガーナ,0,0,△,Friendly,横浜,無,\r\n").size());
 }
 
 TEST(NationalEntry, RefusalsWriteNothingAndSayWhy) {
@@ -303,11 +339,15 @@ TEST(NationalEntry, RefusalsWriteNothingAndSayWhy) {
     EXPECT_NE(ReadBytes(t.World("日本")), before);
     EXPECT_TRUE(t.window.state.EntryFailed);
     // A home country without a file; a name that is not a file name.
-    out = t.Run("select cb_DataHome2 韓国\nselect cb_DataAway2 日本\nselect cb_DataDay2 1\nclick btn_DataSave2\n");
+    out = t.Run(
+        "select cb_DataHome2 韓国\nselect cb_DataAway2 日本\nselect cb_DataDay2 1\nclick "
+        "btn_DataSave2\n");
     EXPECT_TRUE(Has(out, "message: ホームチームのデータファイルが存在しません。")) << out;
     const std::string files = t.Run("dump files\n");
-    out = t.Run("select cb_DataHome2 ../日本\nselect cb_DataAway2 チーム選択\ntext edt_DataTextAway2 ガーナ\n"
-                "select cb_DataDay2 2\nclick btn_DataSave2\n");
+    out = t.Run(
+        "select cb_DataHome2 ../日本\nselect cb_DataAway2 チーム選択\ntext edt_DataTextAway2 "
+        "ガーナ\n"
+        "select cb_DataDay2 2\nclick btn_DataSave2\n");
     EXPECT_FALSE(Has(out, "データを書込みました")) << out;
     EXPECT_TRUE(Has(out, "message: ")) << out;
     EXPECT_EQ(t.Run("dump files\n"), files);

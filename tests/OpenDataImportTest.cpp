@@ -1,7 +1,8 @@
 // Seasons from openfootball files: the reader of the format, and the
 // import into the club files through kicksight-cli on a small tree.
-#include <cstdio>
 #include <sys/wait.h>
+
+#include <cstdio>
 
 #include "DemoData.h"
 #include "RunCommand.h"
@@ -30,10 +31,12 @@ TEST(OpenFootball, ReadsBothLayoutsDatesAndExtraTime) {
         "    19:30  Cerezo Osaka            v Vissel Kobe              1-0 (0-0)\r\n"
         "  Sat Feb 23\r\n"
         "           Sagan Tosu              v Nagoya Grampus           0-4\r\n"
-        "           J\xC3\xBA" "bilo Iwata   v Kashima Antlers\r\n"  // not played yet
+        "           J\xC3\xBA"
+        "bilo Iwata   v Kashima Antlers\r\n"  // not played yet
         "Group A  | Qatar  Ecuador\r\n"
         "  Sun Dec 30\r\n"
-        "   18:00     Japan   1-1 a.e.t (1-1, 1-0), 1-3 pen.  Croatia  @ Al Janoub Stadium, Al Wakrah\r\n"
+        "   18:00     Japan   1-1 a.e.t (1-1, 1-0), 1-3 pen.  Croatia  @ Al Janoub Stadium, Al "
+        "Wakrah\r\n"
         "              (Daizen Maeda 43'; Ivan Perisic 55')\r\n"
         "  [Tue Jan 1]\r\n"
         "     Qatar  0-2 (0-2)   Ecuador    @ Al Bayt Stadium\r\n"
@@ -62,7 +65,8 @@ TEST(OpenFootball, ReadsBothLayoutsDatesAndExtraTime) {
     ASSERT_EQ(s.matches.size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
         const import::OpenMatch& m = s.matches[i];
-        EXPECT_EQ((std::array{m.date.year, m.date.month, m.date.day}), (std::array{want[i].y, want[i].m, want[i].d}))
+        EXPECT_EQ((std::array{m.date.year, m.date.month, m.date.day}),
+                  (std::array{want[i].y, want[i].m, want[i].d}))
             << i;
         EXPECT_EQ(m.home, want[i].home) << i;
         EXPECT_EQ(m.away, want[i].away) << i;
@@ -81,7 +85,9 @@ TEST(OpenFootball, LeagueFromTheFileNameAndNamesFolded) {
     EXPECT_EQ(import::LeagueFromFileName("cup.txt"), "");
     // A title line of "=" alone (it stopped the reader once).
     EXPECT_EQ(import::ParseOpenFootball("==\n  Sat Feb 22 2020\n  A v B 1-0\n").matches.size(), 1u);
-    EXPECT_EQ(import::FoldSourceName("J\xC3\xBA" "bilo Iwata"), "Jubilo Iwata");
+    EXPECT_EQ(import::FoldSourceName("J\xC3\xBA"
+                                     "bilo Iwata"),
+              "Jubilo Iwata");
     EXPECT_EQ(import::FoldSourceName("Perii\xC5\xA1i\xC4\x87"), "Periisic");
     EXPECT_EQ(import::FoldSourceName("\xE2\x98\x83"), std::nullopt);  // a snowman has no CP932 form
 }
@@ -99,46 +105,56 @@ struct ImportTree {
     // Runs kicksight-cli; its standard output in `out`.
     int Cli(const std::string& args, std::string& out) const {
         const std::string cmd = std::string(KICKSIGHT_CLI_PATH) + " --root '" + Root().string() +
-                                "' --today 2021-06-01 " + args + " 2>" + (dir.Path() / "err.txt").string();
+                                "' --today 2021-06-01 " + args + " 2>" +
+                                (dir.Path() / "err.txt").string();
         return test::RunCommand(cmd, out);
     }
 };
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(OpenDataImport, PastSeasonsToTheArchiveTheCurrentOneToTheClubFileOnceEach) {
     ImportTree t;
     const fs::path source = t.Root() / "2020_jp1.txt";
-    WriteBytes(source,
-               "= Japan | J1 League 2020\n"
-               "\xE2\x96\xAA Matchday 1\n"
-               "  Sat Feb 22 2020\n"
-               "    14:00  Kashima Antlers   v Urawa Red Diamonds   2-1 (1-0)\n"
-               "           Gamba Osaka       v Kashima Antlers      0-0\n"  // same date, other clubs: kept
-               "           Kashima Antlers   v Urawa Red Diamonds   2-1\n"   // the same match again
-               "           Ajax Amsterdam    v Urawa Red Diamonds   3-0\n"   // not in the table
-               "           Ajax Amsterdam    v Kashima Antlers      1-0\n"
-               "    oops\n"
-               "  Sat Mar 6 2021\n"
-               "           Urawa Red Diamonds v Kashima Antlers    1-3\n"
-               "  Sat Jul 3 2021\n"
-               "           Urawa Red Diamonds v Gamba Osaka        1-1\n");  // after today
+    WriteBytes(
+        source,
+        "= Japan | J1 League 2020\n"
+        "\xE2\x96\xAA Matchday 1\n"
+        "  Sat Feb 22 2020\n"
+        "    14:00  Kashima Antlers   v Urawa Red Diamonds   2-1 (1-0)\n"
+        "           Gamba Osaka       v Kashima Antlers      0-0\n"  // same date, other clubs: kept
+        "           Kashima Antlers   v Urawa Red Diamonds   2-1\n"  // the same match again
+        "           Ajax Amsterdam    v Urawa Red Diamonds   3-0\n"  // not in the table
+        "           Ajax Amsterdam    v Kashima Antlers      1-0\n"
+        "    oops\n"
+        "  Sat Mar 6 2021\n"
+        "           Urawa Red Diamonds v Kashima Antlers    1-3\n"
+        "  Sat Jul 3 2021\n"
+        "           Urawa Red Diamonds v Gamba Osaka        1-1\n");  // after today
     const std::string kashimaNow = ReadBytes(t.Games("鹿島.txt"));
     std::string out;
     ASSERT_EQ(t.Cli("import-openfootball " + source.string(), out), 0) << out;
 
-    const std::string header = ReadBytes(t.Games("鹿島.txt")).substr(0, kashimaNow.find("\r\n") + 2);
+    const std::string header =
+        ReadBytes(t.Games("鹿島.txt")).substr(0, kashimaNow.find("\r\n") + 2);
     // 2020 is past: the archive, as the year switch would have made it.
-    EXPECT_EQ(ReadBytes(t.Games("Old/鹿島2020.txt")),
-              header + Sj("2020,02,22,G大阪,0,0,△,J1,万博,無,\r\n2020,02,22,浦和,2,1,○,J1,カシマ,無,\r\n"));
-    EXPECT_EQ(ReadBytes(t.Games("Old/浦和2020.txt")), header + Sj("2020,02,22,鹿島,1,2,×,J1,カシマ,無,\r\n"));
+    EXPECT_EQ(
+        ReadBytes(t.Games("Old/鹿島2020.txt")),
+        header +
+            Sj("2020,02,22,G大阪,0,0,△,J1,万博,無,\r\n2020,02,22,浦和,2,1,○,J1,カシマ,無,\r\n"));
+    EXPECT_EQ(ReadBytes(t.Games("Old/浦和2020.txt")),
+              header + Sj("2020,02,22,鹿島,1,2,×,J1,カシマ,無,\r\n"));
     // 2021 is the current season: below the header, newest first.
     const std::string kashima = ReadBytes(t.Games("鹿島.txt"));
     EXPECT_TRUE(Has(kashima, Sj("2021,03,06,浦和,3,1,○,J1,埼玉,無,\r\n"))) << ToUtf8(kashima);
-    EXPECT_EQ(kashima.size(), kashimaNow.size() + Sj("2021,03,06,浦和,3,1,○,J1,埼玉,無,\r\n").size());
+    EXPECT_EQ(kashima.size(),
+              kashimaNow.size() + Sj("2021,03,06,浦和,3,1,○,J1,埼玉,無,\r\n").size());
     // The standings of the imported seasons.
     const std::string table2020 = ReadBytes(t.Root() / "Data/Data_Result/J1/2020.txt");
-    EXPECT_EQ(table2020.substr(0, table2020.find("\r\n")), Sj("順位,チーム,勝点,試合,勝,分,敗,得点,失点,得失差,"));
+    EXPECT_EQ(table2020.substr(0, table2020.find("\r\n")),
+              Sj("順位,チーム,勝点,試合,勝,分,敗,得点,失点,得失差,"));
     EXPECT_TRUE(Has(table2020, Sj("1,鹿島,4,2,1,1,0,2,1,1,\r\n"))) << ToUtf8(table2020);
     // The report: what was written and what was not.
     EXPECT_TRUE(Has(out, "書き込んだ試合: 3\n")) << out;
@@ -157,7 +173,8 @@ TEST(OpenDataImport, PastSeasonsToTheArchiveTheCurrentOneToTheClubFileOnceEach) 
     EXPECT_EQ(ReadBytes(t.Games("Old/鹿島2020.txt")), archive);
     EXPECT_EQ(ReadBytes(t.Games("鹿島.txt")), kashima);
     for (const auto& e : fs::directory_iterator(t.Root()))
-        EXPECT_EQ(e.path().filename().string().rfind(".kicksight", 0), std::string::npos) << e.path();
+        EXPECT_EQ(e.path().filename().string().rfind(".kicksight", 0), std::string::npos)
+            << e.path();
 }
 
 TEST(OpenDataImport, TheEditableTableDecidesTheNamesAndAClubGetsItsFile) {
@@ -165,14 +182,16 @@ TEST(OpenDataImport, TheEditableTableDecidesTheNamesAndAClubGetsItsFile) {
     // A row of the user's: the source's "Ajax" is the registered 町田.
     WriteLines(t.Root() / "Data/Data_Search/J_OpenData.txt", {"鹿島,Kashima Antlers", "町田,Ajax"});
     const fs::path source = t.Root() / "cup.txt";
-    WriteBytes(source, "= Cup 2020 (J1)\n  Sat Feb 22 2020\n  Ajax v Kashima Antlers 1-0\n"
-                       "  Urawa Red Diamonds v Ajax 0-0\n");
+    WriteBytes(source,
+               "= Cup 2020 (J1)\n  Sat Feb 22 2020\n  Ajax v Kashima Antlers 1-0\n"
+               "  Urawa Red Diamonds v Ajax 0-0\n");
     std::string out;
     ASSERT_EQ(t.Cli("import-openfootball " + source.string(), out), 0) << out;
     EXPECT_TRUE(Has(out, "ファイルを作ったクラブ: 町田\n")) << out;
     EXPECT_TRUE(Has(out, "対応表にない名前（書き込まず）: Urawa Red Diamonds\n")) << out;
     EXPECT_TRUE(fs::exists(t.Games("町田.txt")));
-    EXPECT_TRUE(Has(ReadBytes(t.Games("Old/町田2020.txt")), Sj("2020,02,22,鹿島,1,0,○,J1,無,無,\r\n")));
+    EXPECT_TRUE(
+        Has(ReadBytes(t.Games("Old/町田2020.txt")), Sj("2020,02,22,鹿島,1,0,○,J1,無,無,\r\n")));
 }
 
 TEST(OpenDataImport, BadInputIsReportedWithAFailingExit) {
@@ -181,7 +200,9 @@ TEST(OpenDataImport, BadInputIsReportedWithAFailingExit) {
     EXPECT_EQ(t.Cli("import-openfootball " + (t.Root() / "missing.txt").string(), out), 1);
     EXPECT_TRUE(Has(ReadBytes(t.Root() / "err.txt"), "missing.txt を読めません。"));
     // No league in the title or the name.
-    WriteBytes(t.Root() / "cup.txt", "= Friendlies 2020\n  Sat Feb 22 2020\n  Kashima Antlers v Urawa Red Diamonds 1-0\n");
+    WriteBytes(
+        t.Root() / "cup.txt",
+        "= Friendlies 2020\n  Sat Feb 22 2020\n  Kashima Antlers v Urawa Red Diamonds 1-0\n");
     EXPECT_EQ(t.Cli("import-openfootball " + (t.Root() / "cup.txt").string(), out), 1);
     EXPECT_TRUE(Has(ReadBytes(t.Root() / "err.txt"), "リーグ（J1・J2・J3）が分かりません。"));
     EXPECT_FALSE(fs::exists(t.Games("Old/鹿島2020.txt")));
@@ -193,10 +214,11 @@ TEST(OpenDataImport, BadInputIsReportedWithAFailingExit) {
 TEST(PlayedMatches, EachMatchOnceWithItsHomeSide) {
     ImportTree t;
     const fs::path source = t.Root() / "2020_jp1.txt";
-    WriteBytes(source,
-               "= Japan | J1 League 2020\n  Sat Feb 22 2020\n  Urawa Red Diamonds v Kashima Antlers 1-3\n"
-               "  Sun Mar 1 2020\n  Kashima Antlers v Gamba Osaka 2-2\n"
-               "  Sat Mar 7 2020\n  Gamba Osaka v Urawa Red Diamonds 0-1 @ National Stadium\n");
+    WriteBytes(
+        source,
+        "= Japan | J1 League 2020\n  Sat Feb 22 2020\n  Urawa Red Diamonds v Kashima Antlers 1-3\n"
+        "  Sun Mar 1 2020\n  Kashima Antlers v Gamba Osaka 2-2\n"
+        "  Sat Mar 7 2020\n  Gamba Osaka v Urawa Red Diamonds 0-1 @ National Stadium\n");
     test::RecordingHost host;
     const DataRoot root(t.Root());
     ASSERT_TRUE(import::ImportOpenFootball(host, root, {source}, {2021, 6, 1}).ok());
@@ -207,12 +229,14 @@ TEST(PlayedMatches, EachMatchOnceWithItsHomeSide) {
     std::vector<std::string> got;
     for (const stats::PlayedMatch& m : stats::ReadPlayedMatches(root, names, venues))
         if (m.date.year == 2020)
-            got.push_back(std::to_string(m.date.month) + "/" + std::to_string(m.date.day) + " " + ToUtf8(m.home) +
-                          " " + std::to_string(m.homeGoals) + "-" + std::to_string(m.awayGoals) + " " +
-                          ToUtf8(m.away) + " " + ToUtf8(m.competition));
+            got.push_back(std::to_string(m.date.month) + "/" + std::to_string(m.date.day) + " " +
+                          ToUtf8(m.home) + " " + std::to_string(m.homeGoals) + "-" +
+                          std::to_string(m.awayGoals) + " " + ToUtf8(m.away) + " " +
+                          ToUtf8(m.competition));
     // The ground of the third match is neither club's: the first file in
     // name order (G大阪) is taken as the home side, which it was.
-    EXPECT_EQ(got, (std::vector<std::string>{"2/22 浦和 1-3 鹿島 J1", "3/1 鹿島 2-2 G大阪 J1", "3/7 G大阪 0-1 浦和 J1"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"2/22 浦和 1-3 鹿島 J1", "3/1 鹿島 2-2 G大阪 J1",
+                                             "3/7 G大阪 0-1 浦和 J1"}));
 }
 
 // A generated double round robin of six clubs, one season a file, the
@@ -227,11 +251,14 @@ std::string GeneratedSeason(int year) {
             if (h == a) continue;
             const int month = 3 + day / 28, date = 1 + day % 28;
             ++day;
-            text += "  Sat " + std::string(month == 3 ? "Mar" : month == 4 ? "Apr" : "May") + " " +
-                    std::to_string(date) + " " + std::to_string(year) + "\n";
+            text += "  Sat " +
+                    std::string(month == 3   ? "Mar"
+                                : month == 4 ? "Apr"
+                                             : "May") +
+                    " " + std::to_string(date) + " " + std::to_string(year) + "\n";
             const int hg = (7 - h + year + a) % 4, ag = (a + h * year) % 3;
-            text += "    " + std::string(clubs[h]) + " v " + clubs[a] + " " + std::to_string(hg) + "-" +
-                    std::to_string(ag) + "\n";
+            text += "    " + std::string(clubs[h]) + " v " + clubs[a] + " " + std::to_string(hg) +
+                    "-" + std::to_string(ag) + "\n";
         }
     return text;
 }
@@ -249,16 +276,20 @@ TEST(BacktestCli, OneLinePerSeasonAndASeasonsFiguresDoNotSeeLaterSeasons) {
     const std::string args = " --from 2019 --to 2020 --league J1";
     for (const char* engine : {"dc", "elo", "best", "classic", "base"}) {
         std::string withLater, without;
-        ASSERT_EQ(longer.Cli(std::string("backtest --engine ") + engine + args, withLater), 0) << engine;
-        ASSERT_EQ(shorter.Cli(std::string("backtest --engine ") + engine + args, without), 0) << engine;
+        ASSERT_EQ(longer.Cli(std::string("backtest --engine ") + engine + args, withLater), 0)
+            << engine;
+        ASSERT_EQ(shorter.Cli(std::string("backtest --engine ") + engine + args, without), 0)
+            << engine;
         const std::string first = withLater.substr(0, withLater.find('\n') + 1);
         EXPECT_EQ(first.rfind("season 2019 n=30 accuracy=", 0), 0u) << engine << ": " << withLater;
         // 2019 is the same whether or not 2020 is in the data.
-        EXPECT_EQ(without, first + "all" + first.substr(std::string("season 2019").size())) << engine;
+        EXPECT_EQ(without, first + "all" + first.substr(std::string("season 2019").size()))
+            << engine;
         EXPECT_TRUE(Has(withLater, "\nseason 2020 n=30 ")) << withLater;
         EXPECT_TRUE(Has(withLater, "\nall n=60 ")) << withLater;
         // The classic engine only picks.
-        EXPECT_EQ(Has(withLater, "rps=- brier=- logloss=-"), std::string(engine) == "classic") << withLater;
+        EXPECT_EQ(Has(withLater, "rps=- brier=- logloss=-"), std::string(engine) == "classic")
+            << withLater;
     }
 }
 
@@ -269,7 +300,8 @@ TEST(BacktestCli, BadArgumentsAreRefusedOnStandardError) {
         int status;
         const char* message;
     } cases[] = {
-        {"backtest --engine magic --from 2019 --to 2020", 2, "--engine takes classic, elo, dc, best"},
+        {"backtest --engine magic --from 2019 --to 2020", 2,
+         "--engine takes classic, elo, dc, best"},
         {"backtest --engine dc --from 2020 --to 2019", 2, "--from YEAR and --to YEAR are needed"},
         {"backtest --engine dc --from 20x0 --to 2020", 2, "--from takes a year, not '20x0'"},
         {"backtest --engine dc --from 2019", 2, "--from YEAR and --to YEAR are needed"},
@@ -282,7 +314,8 @@ TEST(BacktestCli, BadArgumentsAreRefusedOnStandardError) {
         std::string out;
         EXPECT_EQ(t.Cli(c.args, out), c.status) << c.args;
         EXPECT_EQ(out, "") << c.args;
-        EXPECT_TRUE(Has(ReadBytes(t.Root() / "err.txt"), c.message)) << c.args << ": " << ReadBytes(t.Root() / "err.txt");
+        EXPECT_TRUE(Has(ReadBytes(t.Root() / "err.txt"), c.message))
+            << c.args << ": " << ReadBytes(t.Root() / "err.txt");
     }
 }
 

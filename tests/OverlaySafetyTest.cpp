@@ -74,9 +74,7 @@ TEST(ColourDialogUnderOverlay, TheDialogOverAnOverlayGivesBackWhatTheOverlayLock
 TEST(OverlayUnlock, KeepsTheForecastButtonsOfAResultEditingModeOff) {
     const char* const buttons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo", "btn_ProbGo",
                                    "btn_Tickets",    "btn_Optimise",  "lst_Plans"};
-    const struct {
-        int editing, forecast;
-    } modes[] = {{2, 0}, {12, 11}, {14, 13}};
+    const struct { int editing, forecast; } modes[] = {{2, 0}, {12, 11}, {14, 13}};
     const struct {
         const char *open, *close;
     } overlays[] = {{"m7_1", "btn_Close1"}, {"m6_6", "btn_Close2"}};
@@ -87,17 +85,20 @@ TEST(OverlayUnlock, KeepsTheForecastButtonsOfAResultEditingModeOff) {
             st.Click(o.open);
             st.Click(o.close);
             for (const char* b : buttons)
-                EXPECT_FALSE(st.window.controls.Find(b)->Enabled()) << m.editing << " " << o.open << " " << b;
+                EXPECT_FALSE(st.window.controls.Find(b)->Enabled())
+                    << m.editing << " " << o.open << " " << b;
             // The colour dialog over the overlay unlocks the same way.
             st.Click(o.open);
             st.Click("m6_1");
             st.Click("btn_SetCancel");
-            EXPECT_FALSE(st.window.controls.Find("btn_TotoOutput")->Enabled()) << m.editing << " " << o.open;
+            EXPECT_FALSE(st.window.controls.Find("btn_TotoOutput")->Enabled())
+                << m.editing << " " << o.open;
             st.window.Invoke([&] { st.window.modes->EnterMode(m.forecast); });
             st.Click(o.open);
             st.Click(o.close);
             for (const char* b : buttons)
-                EXPECT_TRUE(st.window.controls.Find(b)->Enabled()) << m.forecast << " " << o.open << " " << b;
+                EXPECT_TRUE(st.window.controls.Find(b)->Enabled())
+                    << m.forecast << " " << o.open << " " << b;
         }
 }
 

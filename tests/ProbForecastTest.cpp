@@ -26,7 +26,8 @@ std::vector<int> Numbers(const std::string& caption) {
 // The engine's own picks of a line, and its ticked boxes.
 int EnginePicks(const ui::ForecastLine& l) {
     int n = 0;
-    for (const auto& p : l.panels) n += p->Color() == forecast::kEnginePick || p->Color() == forecast::kConfirmed;
+    for (const auto& p : l.panels)
+        n += p->Color() == forecast::kEnginePick || p->Color() == forecast::kConfirmed;
     return n;
 }
 int Ticks(const ui::ForecastLine& l) {
@@ -98,9 +99,11 @@ TEST(ProbForecastSheet, WithoutPlayedMatchesItSaysSoAndMarksNothing) {
 
 // A sheet without one match with both clubs is told so on every sheet.
 TEST(ProbForecastSheet, ASheetWithoutAMatchSaysSo) {
-    const std::string message = "message: ホームとアウェイのクラブがそろった行がないため、確率予想はできません。\n";
-    for (const std::string& script : {std::string("index cb_TotoHome1 1\n"), std::string("click m5_2\nindex cb_MiniAAway5 3\n"),
-                                      std::string("click btn_GoalChg\nindex cb_GoalTeam1 1\n")}) {
+    const std::string message =
+        "message: ホームとアウェイのクラブがそろった行がないため、確率予想はできません。\n";
+    for (const std::string& script :
+         {std::string("index cb_TotoHome1 1\n"), std::string("click m5_2\nindex cb_MiniAAway5 3\n"),
+          std::string("click btn_GoalChg\nindex cb_GoalTeam1 1\n")}) {
         Session s;
         EXPECT_EQ(s.Run(script + "click btn_ProbGo\n"), message) << script;
     }
@@ -110,7 +113,9 @@ TEST(ProbForecastSheet, ASheetWithoutAMatchSaysSo) {
 // know nothing of: "確率" and "最適化" say so and mark nothing.
 TEST(ProbForecastSheet, TheWorldCupModeSaysTheEnginesAreForClubs) {
     const std::string message =
-        "message: 確率予想はＪリーグのクラブの試合データから計算するため、ワールドカップモードでは使えません。\n";
+        "message: "
+        "確率予想はＪリーグのクラブの試合データから計算するため、ワールドカップモードでは使えません"
+        "。\n";
     Session s;
     const std::string pair = "index cb_TotoHome1 1\nindex cb_TotoAway1 2\n";
     EXPECT_EQ(s.Run("click m5_5\nclick m5_1\n" + pair + "click btn_ProbGo\n"), message);
@@ -118,7 +123,8 @@ TEST(ProbForecastSheet, TheWorldCupModeSaysTheEnginesAreForClubs) {
     EXPECT_EQ(Ticks(*s.window.forecastLists->lines[0]), 0);
     std::string lines;
     for (int i = 2; i <= 13; ++i)
-        lines += "index cb_TotoHome" + std::to_string(i) + " 3\nindex cb_TotoAway" + std::to_string(i) + " 4\n";
+        lines += "index cb_TotoHome" + std::to_string(i) + " 3\nindex cb_TotoAway" +
+                 std::to_string(i) + " 4\n";
     EXPECT_EQ(s.Run(lines + "click btn_Tickets\nclick btn_Optimise\n"), message);
     EXPECT_TRUE(s.window.tickets->lst_Plans.Items().empty());
     // Back in the J-League mode they work again.
@@ -132,10 +138,14 @@ TEST(ProbForecastSheet, TheWorldCupModeSaysTheEnginesAreForClubs) {
 TEST(EngineCheckScreen, ImportsASeasonThenScoresEveryEngineOnTheSheet) {
     Session s({}, {2011, 6, 1});
     const fs::path source = s.dir.Path() / "2009_jp1.txt";
-    test::WriteBytes(source, "= Japan | J1 League 2009\n  Sat Mar 7 2009\n"
-                             "  Kashima Antlers v Urawa Red Diamonds 2-0\n  Gamba Osaka v Kashima Antlers 1-1\n"
-                             "  Sat Mar 6 2010\n  Urawa Red Diamonds v Gamba Osaka 0-1\n"
-                             "  \xC5\xBD" "eljezni\xC4\x8D" "ar v Gamba Osaka 0-1\n");
+    test::WriteBytes(
+        source,
+        "= Japan | J1 League 2009\n  Sat Mar 7 2009\n"
+        "  Kashima Antlers v Urawa Red Diamonds 2-0\n  Gamba Osaka v Kashima Antlers 1-1\n"
+        "  Sat Mar 6 2010\n  Urawa Red Diamonds v Gamba Osaka 0-1\n"
+        "  \xC5\xBD"
+        "eljezni\xC4\x8D"
+        "ar v Gamba Osaka 0-1\n");
     // The demo holds this season only: nothing to check the engines on yet.
     EXPECT_EQ(s.Run("click m4_9\n"),
               "message: J1の試合データが2シーズン以上ないため、予想エンジンを検証できません。\n");
@@ -158,9 +168,12 @@ TEST(EngineCheckScreen, ImportsASeasonThenScoresEveryEngineOnTheSheet) {
         if (ToUtf8(sheet.At(r, 1).text) == "全体") {
             engines.push_back(ToUtf8(sheet.At(r, 0).text));
             EXPECT_TRUE(sheet.At(r, 2).bold);
-            EXPECT_EQ(sheet.At(r, 4).text == "-", engines.back() == "従来" || engines.back() == "常に1") << r;
+            EXPECT_EQ(sheet.At(r, 4).text == "-",
+                      engines.back() == "従来" || engines.back() == "常に1")
+                << r;
         }
-    EXPECT_EQ(engines, (std::vector<std::string>{"従来", "過去の比率", "常に1", "Elo", "DC", "最良"}));
+    EXPECT_EQ(engines,
+              (std::vector<std::string>{"従来", "過去の比率", "常に1", "Elo", "DC", "最良"}));
     const ui::Chart& chart = *s.window.controls.FindAs<ui::Chart>("Chart_Reliability");
     EXPECT_TRUE(chart.Visible());
     EXPECT_FALSE(chart.Series()[0].points.empty());

@@ -21,27 +21,32 @@ struct Game {
 };
 
 // An archived season of `club`, newest match first as the files hold it.
-void Season(const fs::path& root, const std::string& club, int year, const std::vector<Game>& games) {
+void Season(const fs::path& root, const std::string& club, int year,
+            const std::vector<Game>& games) {
     std::vector<std::string> lines{" ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,"};
     for (const Game& g : games) {
         const char* mark = g.scored > g.conceded ? "○" : g.scored == g.conceded ? "△" : "×";
-        lines.push_back(std::to_string(year) + "," + g.date + "," + g.opponent + "," + std::to_string(g.scored) + "," +
-                        std::to_string(g.conceded) + "," + mark + "," + g.competition + "," + g.stadium + ",20,");
+        lines.push_back(std::to_string(year) + "," + g.date + "," + g.opponent + "," +
+                        std::to_string(g.scored) + "," + std::to_string(g.conceded) + "," + mark +
+                        "," + g.competition + "," + g.stadium + ",20,");
     }
-    test::WriteLines(root / "Data/Data_Team/Games/Old" / (club + std::to_string(year) + ".txt"), lines);
+    test::WriteLines(root / "Data/Data_Team/Games/Old" / (club + std::to_string(year) + ".txt"),
+                     lines);
 }
 
 // `n` league matches of which the first `wins` are won 1-0 and the rest
 // lost 0-1 (or the goals given).
 std::vector<Game> Games(int n, int wins, const std::string& competition = "J1") {
     std::vector<Game> g;
-    for (int i = 0; i < n; ++i) g.push_back({"05,01", "札幌", i < wins ? 1 : 0, i < wins ? 0 : 1, competition, "国立"});
+    for (int i = 0; i < n; ++i)
+        g.push_back({"05,01", "札幌", i < wins ? 1 : 0, i < wins ? 0 : 1, competition, "国立"});
     return g;
 }
 
 std::string Row(Session& s, int row) {
     std::string text;
-    for (int c = 0; c < DataSheet::kColumns; ++c) text += ToUtf8(s.window.sheet.At(row, c).text) + "|";
+    for (int c = 0; c < DataSheet::kColumns; ++c)
+        text += ToUtf8(s.window.sheet.At(row, c).text) + "|";
     return text;
 }
 
@@ -77,9 +82,9 @@ TEST(Rankings, AClubsAllTimeRecordCountsHomeAwayCompetitionsRegionsAndTheBiggest
 
 TEST(Rankings, RatesAreTruncatedAndOrderedByRateThenMatches) {
     Session s([](const fs::path& root) {
-        Season(root, "鹿島", 2009, Games(3, 2));    // 2/3: 66.6%
-        Season(root, "浦和", 2009, Games(6, 4));    // 66.6% with more matches: above 鹿島
-        Season(root, "川崎F", 2009, Games(3, 2));   // fully equal to 鹿島: after it, in list order
+        Season(root, "鹿島", 2009, Games(3, 2));   // 2/3: 66.6%
+        Season(root, "浦和", 2009, Games(6, 4));   // 66.6% with more matches: above 鹿島
+        Season(root, "川崎F", 2009, Games(3, 2));  // fully equal to 鹿島: after it, in list order
         Season(root, "G大阪", 2009, Games(5, 5, "天皇杯"));  // cup only: no row
         std::vector<Game> few = Games(16, 0);
         for (int i = 0; i < 3; ++i) few[i].conceded = 0;  // 13 conceded in 16: 0.812
@@ -109,14 +114,18 @@ TEST(Rankings, RatesAreTruncatedAndOrderedByRateThenMatches) {
     EXPECT_EQ(ToUtf8(s.window.sheet.At(5, 8).text), "0.000");
 
     for (auto [kind, count, matches, text] :
-         {std::tuple{stats::RateKind::Win, 1000, 1000, "100.0%"}, std::tuple{stats::RateKind::Win, 1, 2, "50.0%"},
-          std::tuple{stats::RateKind::Scoring, 29, 20, "1.450"}, std::tuple{stats::RateKind::Defence, 1, 20, "0.050"}})
+         {std::tuple{stats::RateKind::Win, 1000, 1000, "100.0%"},
+          std::tuple{stats::RateKind::Win, 1, 2, "50.0%"},
+          std::tuple{stats::RateKind::Scoring, 29, 20, "1.450"},
+          std::tuple{stats::RateKind::Defence, 1, 20, "0.050"}})
         EXPECT_EQ(stats::RankingRateText(kind, count, matches), text);
 }
 
 TEST(Rankings, AClubAgainstEveryClub) {
     Session s([](const fs::path& root) {
-        Season(root, "鹿島", 2009, {{"05,01", "浦和", 2, 2, "J1", "カシマ"}, {"04,01", "札幌", 3, 0, "天皇杯", "カシマ"}});
+        Season(
+            root, "鹿島", 2009,
+            {{"05,01", "浦和", 2, 2, "J1", "カシマ"}, {"04,01", "札幌", 3, 0, "天皇杯", "カシマ"}});
     });
     s.Run("select cb_Info_12 鹿島\n");
     EXPECT_EQ(ToUtf8(s.C("p_Mode1").Caption()), "鹿島と各クラブとの対戦成績");
@@ -146,7 +155,9 @@ namespace {
 // A goal cell that is not a whole number stops the ranking with the
 // conversion error; the status box is emptied all the same.
 TEST(Rankings, ABadGoalCellStopsWithTheConversionError) {
-    Session s([](const fs::path& root) { Season(root, "鹿島", 2009, {{"05,01", "浦和", 1, 0, "J1", "カシマ"}}); });
+    Session s([](const fs::path& root) {
+        Season(root, "鹿島", 2009, {{"05,01", "浦和", 1, 0, "J1", "カシマ"}});
+    });
     const fs::path file = s.dir.Path() / "Data/Data_Team/Games/Old/鹿島2009.txt";
     std::string bytes = test::ReadBytes(file);
     bytes.replace(bytes.find(",1,0,"), 5, ",x,0,");

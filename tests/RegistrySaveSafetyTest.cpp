@@ -185,9 +185,10 @@ TEST(SaveKeeps, AClubListCutByANulIsNotReplacedTheOthersAre) {
     r.Click("btn_TeamEditSave");
     EXPECT_EQ(r.File("Data/Data_Category/J2.txt"), j2);
     EXPECT_EQ(r.File("Data/Data_Category/J1.txt"), Sj("鹿島\r\n浦和\r\n柏\r\n"));
-    const auto said = std::count_if(r.host.messages.begin(), r.host.messages.end(), [](const std::string& m) {
-        return m.find(Sj("J2.txt")) != std::string::npos && m.find("NUL") != std::string::npos;
-    });
+    const auto said =
+        std::count_if(r.host.messages.begin(), r.host.messages.end(), [](const std::string& m) {
+            return m.find(Sj("J2.txt")) != std::string::npos && m.find("NUL") != std::string::npos;
+        });
     EXPECT_EQ(said, 1);
 }
 

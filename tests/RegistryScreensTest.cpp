@@ -58,14 +58,15 @@ TEST(ClubList, ViewAndSaveRoundTripByteForByte) {
 TEST(ClubList, NewClubsGetTheirFileGapsCloseAndRow41IsNotSaved) {
     Registry r;
     r.Click("m6_2");
-    r.Type(5, 0, "柏");      // after a gap
+    r.Type(5, 0, "柏");       // after a gap
     r.Type(41, 0, "横浜FM");  // below the 40 rows
     r.Type(3, 2, "水戸");
     r.host.answers = {true, false};  // 柏: create; 水戸: no
     r.Click("btn_TeamEditSave");
     EXPECT_EQ(r.File("Data/Data_Team/Games/柏.txt"), Sj(kHeader) + "\r\n");
     EXPECT_FALSE(fs::exists(r.Root() / "Data/Data_Team/Games/水戸.txt"));
-    EXPECT_NE(std::find(r.host.messages.begin(), r.host.messages.end(), "水戸.txt ファイルの作成を中断しました。"),
+    EXPECT_NE(std::find(r.host.messages.begin(), r.host.messages.end(),
+                        "水戸.txt ファイルの作成を中断しました。"),
               r.host.messages.end());
     EXPECT_EQ(r.File("Data/Data_Category/J1.txt"), Sj("鹿島\r\nソニー仙台\r\n浦和\r\n柏\r\n"));
     EXPECT_EQ(r.File("Data/Data_Category/J2.txt"), Sj("札幌\r\n仙台\r\n水戸\r\n"));
@@ -81,7 +82,8 @@ TEST(ClubList, NoKeepsTheList) {
     r.host.answers = {true, true, false};  // 水戸 created, J1 saved, J2 not
     r.Click("btn_TeamEditSave");
     EXPECT_EQ(r.File("Data/Data_Category/J2.txt"), j2);
-    EXPECT_NE(std::find(r.host.messages.begin(), r.host.messages.end(), "J2.txt ファイルの保存を中断しました。"),
+    EXPECT_NE(std::find(r.host.messages.begin(), r.host.messages.end(),
+                        "J2.txt ファイルの保存を中断しました。"),
               r.host.messages.end());
 }
 

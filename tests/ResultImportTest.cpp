@@ -19,22 +19,26 @@ struct PageMatch {
     std::string home, away, homeGoals, awayGoals, stadium;
 };
 
-const PageMatch kKashima{"鹿島アントラーズ", "浦和レッズ", "3", "1", "県立カシマサッカースタジアム"};
+const PageMatch kKashima{"鹿島アントラーズ", "浦和レッズ", "3", "1",
+                         "県立カシマサッカースタジアム"};
 // A ten-goal win at a stadium the table does not know: the home club's own.
 const PageMatch kGamba{"ガンバ大阪", "サンフレッチェ広島", "10", "0", "どこかの競技場"};
 
 void Lay(const fs::path& root) {
     test::WriteLines(root / "Data/Data_Search/J_League.txt",
                      // "ホーム" would map: only the heading rule keeps it out.
-                     {"鹿島,鹿島アントラーズ,アントラーズ,ホーム", "浦和,浦和レッズ", "G大阪,ガンバ大阪",
-                      "広島,サンフレッチェ広島"});
-    test::WriteLines(root / "Data/Data_Search/J_Studium.txt",
-                     {"カシマ,県立カシマサッカースタジアム,カシマスタジアム", "万博,万博記念競技場"});
+                     {"鹿島,鹿島アントラーズ,アントラーズ,ホーム", "浦和,浦和レッズ",
+                      "G大阪,ガンバ大阪", "広島,サンフレッチェ広島"});
+    test::WriteLines(
+        root / "Data/Data_Search/J_Studium.txt",
+        {"カシマ,県立カシマサッカースタジアム,カシマスタジアム", "万博,万博記念競技場"});
 }
 
 std::string Twice(const std::string& s) { return s + s; }
 std::vector<std::string> Filler(int n) { return std::vector<std::string>(n, "-"); }
-void Add(std::vector<std::string>& to, std::vector<std::string> lines) { to.insert(to.end(), lines.begin(), lines.end()); }
+void Add(std::vector<std::string>& to, std::vector<std::string> lines) {
+    to.insert(to.end(), lines.begin(), lines.end());
+}
 
 // The lines of a page holding `matches` on May 1st 2010, as site `site`
 // copied from browser `browser` lays them out.
@@ -45,20 +49,21 @@ std::vector<std::string> Page(int site, int browser, const std::vector<PageMatch
         const std::string score = m.homeGoals + "-" + m.awayGoals;
         switch (site * 3 + browser) {
             case 0:  // official, Chrome (a round heading on the first)
-                Add(p, {(i == 0 ? "第10節\t\t" : "") + std::string("2010/5/01\t土\t") + Twice(m.home),
-                        m.homeGoals + "?" + m.awayGoals, Twice(m.away) + "\t＠（" + m.stadium + "）"});
+                Add(p,
+                    {(i == 0 ? "第10節\t\t" : "") + std::string("2010/5/01\t土\t") + Twice(m.home),
+                     m.homeGoals + "?" + m.awayGoals, Twice(m.away) + "\t＠（" + m.stadium + "）"});
                 break;
             case 1:  // official, IE
-                Add(p, {"  2010/5/01 土", "-", "-", "-", Twice(m.home), "-", "-", score, "-", Twice(m.away), "-",
-                        "＠（" + m.stadium + "）"});
+                Add(p, {"  2010/5/01 土", "-", "-", "-", Twice(m.home), "-", "-", score, "-",
+                        Twice(m.away), "-", "＠（" + m.stadium + "）"});
                 break;
             case 2:  // official, Fire Fox
                 Add(p, {"\t2010/5/01\t土\t" + Twice(m.home) + " ", m.homeGoals + " -" + m.awayGoals,
                         " " + Twice(m.away) + "\t（" + m.stadium + "）"});
                 break;
             case 3:  // sports news, Chrome
-                Add(p, {"2010年5月1日（土）", "13:00", "-", m.home + " ホーム", m.homeGoals + " - " + m.awayGoals, "-",
-                        m.away, m.stadium});
+                Add(p, {"2010年5月1日（土）", "13:00", "-", m.home + " ホーム",
+                        m.homeGoals + " - " + m.awayGoals, "-", m.away, m.stadium});
                 break;
             case 4:  // sports news, IE
                 Add(p, {"2010年5月1日（土）", "-", "-", "13:00"});
@@ -68,22 +73,25 @@ std::vector<std::string> Page(int site, int browser, const std::vector<PageMatch
                 Add(p, {m.away, "-", m.stadium});
                 break;
             case 5:  // sports news, Fire Fox
-                Add(p, {"2010年5月1日（土）", "13:00", m.home, "-", "-", m.homeGoals + " -  " + m.awayGoals, "-",
-                        m.away, "-", " " + m.stadium});
+                Add(p, {"2010年5月1日（土）", "13:00", m.home, "-", "-",
+                        m.homeGoals + " -  " + m.awayGoals, "-", m.away, "-", " " + m.stadium});
                 break;
             case 6:  // Yahoo, Chrome
-                Add(p, {"5/1（土）", "13:00\t" + m.home + "\t" + score, "\t" + m.away + "\t" + m.stadium});
+                Add(p, {"5/1（土）", "13:00\t" + m.home + "\t" + score,
+                        "\t" + m.away + "\t" + m.stadium});
                 break;
             case 7:  // Yahoo, IE
-                Add(p, {"5/1（土）", "-", "-", "-\t" + m.home, "-", m.homeGoals + "\t-\t" + m.awayGoals, "-", "-",
-                        m.away, "-", "\t" + m.stadium});
+                Add(p,
+                    {"5/1（土）", "-", "-", "-\t" + m.home, "-",
+                     m.homeGoals + "\t-\t" + m.awayGoals, "-", "-", m.away, "-", "\t" + m.stadium});
                 break;
             case 8:  // Yahoo, Fire Fox
                 Add(p, {"5/1（土）", "13:00\t " + m.home + " " + m.homeGoals + " - " + m.awayGoals,
                         "\t" + m.away + " " + m.stadium});
                 break;
             case 9:  // J's GOAL, Chrome
-                Add(p, {"5月1日\t" + m.home + "\t" + score + "\t" + m.away + "\t" + m.stadium, "-"});
+                Add(p,
+                    {"5月1日\t" + m.home + "\t" + score + "\t" + m.away + "\t" + m.stadium, "-"});
                 break;
             case 10:  // J's GOAL, IE
                 Add(p, {"5月1日", "-", m.home, "-", score, "-", m.away, "-", m.stadium, "-"});
@@ -102,18 +110,24 @@ std::string Import(Session& s, int site, int browser, const std::vector<std::str
     std::string utf8;
     for (const std::string& l : page) utf8 += l + "\n";
     test::WriteBytes(s.dir.Path() / "page.txt", utf8);
-    s.Run("click m4_2\nclick btn_Import\nindex rg_WEB " + std::to_string(site) + "\nindex rg_Browser2 " +
-          std::to_string(browser) + "\nindex rg_CopyMode " + category + "\ntext edt_DataYear 2010\n");
-    return s.Run("paste m_Data2 " + (s.dir.Path() / "page.txt").string() + "\nclick btn_Copy2\ndump m_CopyEnd\n");
+    s.Run("click m4_2\nclick btn_Import\nindex rg_WEB " + std::to_string(site) +
+          "\nindex rg_Browser2 " + std::to_string(browser) + "\nindex rg_CopyMode " + category +
+          "\ntext edt_DataYear 2010\n");
+    return s.Run("paste m_Data2 " + (s.dir.Path() / "page.txt").string() +
+                 "\nclick btn_Copy2\ndump m_CopyEnd\n");
 }
 
 // The same matches typed into the entry screen.
 void Type(Session& s) {
-    s.Run("click m4_2\ntext edt_DataYear 2010\nselect cb_DataMon 5\nselect cb_DataDay 1\nselect cb_DataGameCate J1\n"
-          "select cb_DataHome 鹿島\nselect cb_DataAway 浦和\nselect cb_DataScore1 3\nselect cb_DataScore2 1\n"
-          "select cb_DataStudiam カシマ\nclick btn_DataSave\n"
-          "select cb_DataHome G大阪\nselect cb_DataAway 広島\nselect cb_DataScore1 10\nselect cb_DataScore2 0\n"
-          "click btn_DataSave\n");
+    s.Run(
+        "click m4_2\ntext edt_DataYear 2010\nselect cb_DataMon 5\nselect cb_DataDay 1\nselect "
+        "cb_DataGameCate J1\n"
+        "select cb_DataHome 鹿島\nselect cb_DataAway 浦和\nselect cb_DataScore1 3\nselect "
+        "cb_DataScore2 1\n"
+        "select cb_DataStudiam カシマ\nclick btn_DataSave\n"
+        "select cb_DataHome G大阪\nselect cb_DataAway 広島\nselect cb_DataScore1 10\nselect "
+        "cb_DataScore2 0\n"
+        "click btn_DataSave\n");
 }
 
 TEST(ResultImport, EveryLayoutWritesWhatTypingWrites) {
@@ -124,10 +138,13 @@ TEST(ResultImport, EveryLayoutWritesWhatTypingWrites) {
         for (int browser = 0; browser < 3; ++browser) {
             SCOPED_TRACE("site " + std::to_string(site) + " browser " + std::to_string(browser));
             Session s(Lay);
-            const std::string log = Import(s, site, browser, Page(site, browser, {kKashima, kGamba}));
-            EXPECT_EQ(log, "m_CopyEnd: [鹿島書込済|G大阪書込済||2試合書込]" + log.substr(log.find(" rect")));
+            const std::string log =
+                Import(s, site, browser, Page(site, browser, {kKashima, kGamba}));
+            EXPECT_EQ(log, "m_CopyEnd: [鹿島書込済|G大阪書込済||2試合書込]" +
+                               log.substr(log.find(" rect")));
             for (const char* club : clubs)
-                EXPECT_EQ(test::ReadBytes(s.Games(club)), test::ReadBytes(typed.Games(club))) << club;
+                EXPECT_EQ(test::ReadBytes(s.Games(club)), test::ReadBytes(typed.Games(club)))
+                    << club;
         }
 }
 
@@ -148,7 +165,8 @@ TEST(ResultImport, TheSameHomeClubTwiceEndsTheRunAfterItsWrite) {
     const std::string log = Import(s, 3, 0, Page(3, 0, {kKashima, kKashima, kGamba}));
     // The second is handed to the writer, which refuses the date it already
     // holds; the run stops there and counts it.
-    EXPECT_NE(s.out.str().find("message: ホームチームのファイルに同じ日付のデータが在します。"), std::string::npos)
+    EXPECT_NE(s.out.str().find("message: ホームチームのファイルに同じ日付のデータが在します。"),
+              std::string::npos)
         << s.out.str();
     EXPECT_NE(log.find("m_CopyEnd: [鹿島書込済||2試合書込]"), std::string::npos) << log;
     EXPECT_EQ(test::ReadBytes(s.Games("G大阪")).find("2010,05,01"), std::string::npos);
@@ -157,18 +175,21 @@ TEST(ResultImport, TheSameHomeClubTwiceEndsTheRunAfterItsWrite) {
 TEST(ResultImport, SportsNewsWritesAClubOutsideTheTableAsOther) {
     Session s(Lay);
     const std::string sony = test::ReadBytes(s.Games("ソニー仙台"));
-    const std::string log =
-        Import(s, 1, 0, Page(1, 0, {{"鹿島アントラーズ", "ソニー仙台", "2", "2", "県立カシマサッカースタジアム"}}));
+    const std::string log = Import(
+        s, 1, 0,
+        Page(1, 0, {{"鹿島アントラーズ", "ソニー仙台", "2", "2", "県立カシマサッカースタジアム"}}));
     EXPECT_NE(log.find("[鹿島書込済||1試合書込]"), std::string::npos) << log;
     const std::string kashima = ToUtf8(test::ReadBytes(s.Games("鹿島")));
     EXPECT_NE(kashima.find("2010,05,01,ソニー仙台,2,2,△,J1,カシマ,"), std::string::npos) << kashima;
     EXPECT_EQ(test::ReadBytes(s.Games("ソニー仙台")), sony);
     // Another site leaves such a match out; Chrome's sports news has no J3.
     Session other(Lay);
-    EXPECT_NE(Import(other, 2, 0, Page(2, 0, {{"鹿島アントラーズ", "ソニー仙台", "2", "2", "x"}})).find("[|0試合書込]"),
+    EXPECT_NE(Import(other, 2, 0, Page(2, 0, {{"鹿島アントラーズ", "ソニー仙台", "2", "2", "x"}}))
+                  .find("[|0試合書込]"),
               std::string::npos);
     Session j3(Lay);
-    EXPECT_NE(Import(j3, 1, 0, Page(1, 0, {kKashima}), "2").find("[|0試合書込]"), std::string::npos);
+    EXPECT_NE(Import(j3, 1, 0, Page(1, 0, {kKashima}), "2").find("[|0試合書込]"),
+              std::string::npos);
 }
 
 TEST(ResultImport, EmptyPasteAndMissingTables) {
@@ -177,8 +198,10 @@ TEST(ResultImport, EmptyPasteAndMissingTables) {
 
     Session bare([](const fs::path& root) { fs::remove(root / "Data/Data_Search/J_League.txt"); });
     const std::string log = Import(bare, 0, 0, Page(0, 0, {kKashima}));
-    EXPECT_NE(bare.out.str().find("message: ファイルが存在しません。\nmessage: J_League.txt ファイルがありません。"),
-              std::string::npos)
+    EXPECT_NE(
+        bare.out.str().find(
+            "message: ファイルが存在しません。\nmessage: J_League.txt ファイルがありません。"),
+        std::string::npos)
         << bare.out.str();
     EXPECT_NE(log.find("m_CopyEnd: [] "), std::string::npos) << log;
 }
@@ -194,11 +217,14 @@ TEST(ResultImport, LongLinesAreCutBetweenCharacters) {
     EXPECT_EQ(import::ResultBufferLine(line), std::string(196, 'a') + Sj("鹿"));
     // The J's GOAL layout on a line whose stadium is beyond the buffer: the
     // stadium is not read, so the home club's own is taken.
-    std::vector<std::string> page{Sj("5月1日\t鹿島アントラーズ\t3-1\t浦和レッズ\t") + std::string(200, 'x') + Sj("カシマ")};
+    std::vector<std::string> page{Sj("5月1日\t鹿島アントラーズ\t3-1\t浦和レッズ\t") +
+                                  std::string(200, 'x') + Sj("カシマ")};
     size_t index = 0;
-    const import::ImportStep step = import::ReadImportStep(import::Site::JsGoal, import::Browser::Chrome, page, index, false);
+    const import::ImportStep step =
+        import::ReadImportStep(import::Site::JsGoal, import::Browser::Chrome, page, index, false);
     EXPECT_EQ(step.home, Sj("鹿島アントラーズ"));
-    EXPECT_EQ(step.stadium.size(), 199 - (Sj("5月1日\t鹿島アントラーズ\t3-1\t浦和レッズ\t").size()));
+    EXPECT_EQ(step.stadium.size(),
+              199 - (Sj("5月1日\t鹿島アントラーズ\t3-1\t浦和レッズ\t").size()));
     EXPECT_EQ(index, 2u);
 }
 
@@ -212,7 +238,8 @@ namespace {
 // of a pasted line (nothing read past a line's end or the paste's).
 TEST(ResultImportReaders, AnyBytesAreReadSafely) {
     std::mt19937 rng(2026);
-    const std::string alphabet = std::string("0123456789:?-\t \x81\x82\x88\x96\x9F\xE0\xFC") + Sj("第年月日（）");
+    const std::string alphabet =
+        std::string("0123456789:?-\t \x81\x82\x88\x96\x9F\xE0\xFC") + Sj("第年月日（）");
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string> lines(rng() % 30);
         for (std::string& l : lines) {
@@ -226,10 +253,12 @@ TEST(ResultImportReaders, AnyBytesAreReadSafely) {
                 size_t index = rng() % (lines.size() + 2);
                 const size_t before = index;
                 const import::ImportStep s = import::ReadImportStep(
-                    static_cast<import::Site>(site), static_cast<import::Browser>(browser), lines, index, false);
+                    static_cast<import::Site>(site), static_cast<import::Browser>(browser), lines,
+                    index, false);
                 ASSERT_GT(index, before);
                 ASSERT_LE(index, before + 23);  // a date line, then a match 20 lines long
-                for (const std::string* t : {&s.home, &s.away, &s.homeGoals, &s.awayGoals, &s.stadium, &s.month, &s.day})
+                for (const std::string* t :
+                     {&s.home, &s.away, &s.homeGoals, &s.awayGoals, &s.stadium, &s.month, &s.day})
                     ASSERT_LE(t->size(), import::kResultLineBytes);
             }
     }

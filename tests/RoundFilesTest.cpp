@@ -14,7 +14,9 @@ using test::ReadBytes;
 using test::Session;
 using test::WriteBytes;
 
-bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+bool Has(const std::string& out, const std::string& part) {
+    return out.find(part) != std::string::npos;
+}
 
 std::vector<std::string> Utf8Lines(const fs::path& file) {
     const std::string bytes = ReadBytes(file);
@@ -34,7 +36,9 @@ std::string TotoScript(const std::string& round) {
     return s;
 }
 
-fs::path Toto(Session& s, const std::string& name) { return s.dir.Path() / "Data/Data_Toto" / name; }
+fs::path Toto(Session& s, const std::string& name) {
+    return s.dir.Path() / "Data/Data_Toto" / name;
+}
 
 TEST(RoundFiles, TheTotoForecastSaveWritesTheRoundAndItsPickCount) {
     Session s;
@@ -47,7 +51,9 @@ TEST(RoundFiles, TheTotoForecastSaveWritesTheRoundAndItsPickCount) {
     EXPECT_EQ(lines[2], "J1,浦和,G大阪, ,○, , , ,");
     EXPECT_EQ(lines[14], "J1,浦和,G大阪, , , , , ,");
     EXPECT_EQ(lines[15], " , , , , , , , ,");
-    EXPECT_EQ(lines[16], "的中数,?" "?/12, ,的中率,??%, , , ,");
+    EXPECT_EQ(lines[16],
+              "的中数,?"
+              "?/12, ,的中率,??%, , , ,");
     // The round range is stored and the list scanned again.
     EXPECT_TRUE(Has(ReadBytes(s.dir.Path() / "Setting/Setting.dat"), "0x0200:512\r\n"));
     EXPECT_EQ(ToUtf8(s.window.roundFiles->cb_Info_03.Items().back()), "第512回");
@@ -69,22 +75,33 @@ TEST(RoundFiles, ASavedRoundReloadsOntoAClearedSheetAsItWasSaved) {
 
 TEST(RoundFiles, MiniAndGoal3FilesHaveTheirOwnLines) {
     Session s;
-    s.Run("click btn_MiniChg\ntext edt_TotoCnt 60\nindex cb_MiniAHome1 1\nindex cb_MiniAAway1 2\n"
-          "check cb_MiniA1_1 1\ncheck cb_MiniB5_3 1\nclick btn_TotoOutput\n");
-    const std::vector<std::string> mini = Utf8Lines(s.dir.Path() / "Data/Data_MiniToto/mini第60回.txt");
+    s.Run(
+        "click btn_MiniChg\ntext edt_TotoCnt 60\nindex cb_MiniAHome1 1\nindex cb_MiniAAway1 2\n"
+        "check cb_MiniA1_1 1\ncheck cb_MiniB5_3 1\nclick btn_TotoOutput\n");
+    const std::vector<std::string> mini =
+        Utf8Lines(s.dir.Path() / "Data/Data_MiniToto/mini第60回.txt");
     ASSERT_EQ(mini.size(), 14u);
     EXPECT_EQ(mini[0], "mini,第60回, , , , , , ,");
     EXPECT_TRUE(mini[2].starts_with("J1,鹿島,")) << mini[2];
-    EXPECT_EQ(mini[7], "miniA,的中数,?" "?/1, ,miniA,的中率,??%, ,");
-    EXPECT_EQ(mini[13], "miniB,的中数,?" "?/1, ,miniB,的中率,??%, ,");
+    EXPECT_EQ(mini[7],
+              "miniA,的中数,?"
+              "?/1, ,miniA,的中率,??%, ,");
+    EXPECT_EQ(mini[13],
+              "miniB,的中数,?"
+              "?/1, ,miniB,的中率,??%, ,");
 
-    s.Run("click btn_GoalChg\ntext edt_TotoCnt 120\nindex cb_GoalTeam2 2\ncheck cb_Goal2_4 1\nclick btn_TotoOutput\n");
-    const std::vector<std::string> goal = Utf8Lines(s.dir.Path() / "Data/Data_TotoGoal/Goal第120回.txt");
+    s.Run(
+        "click btn_GoalChg\ntext edt_TotoCnt 120\nindex cb_GoalTeam2 2\ncheck cb_Goal2_4 1\nclick "
+        "btn_TotoOutput\n");
+    const std::vector<std::string> goal =
+        Utf8Lines(s.dir.Path() / "Data/Data_TotoGoal/Goal第120回.txt");
     ASSERT_EQ(goal.size(), 9u);
     EXPECT_EQ(goal[0], "Goal,第120回, , , , , , ,");
     EXPECT_EQ(goal[1], "カテゴリー,対戦チーム,0点,1点,2点,3点,スコア,結果,");
     EXPECT_TRUE(goal[3].ends_with(" , , ,○, , ,")) << goal[3];
-    EXPECT_EQ(goal[8], "的中数,?" "?/1, ,的中率,??%, , , ,");
+    EXPECT_EQ(goal[8],
+              "的中数,?"
+              "?/1, ,的中率,??%, , , ,");
 }
 
 TEST(RoundFiles, ResultEditingLoadsAndSavesScoresMarksAndHits) {
@@ -92,7 +109,9 @@ TEST(RoundFiles, ResultEditingLoadsAndSavesScoresMarksAndHits) {
     s.Run(TotoScript("512") + "click btn_TotoOutput\n");
     s.Run("open 第512回.txt\nclick m2_5\n");
     EXPECT_EQ(s.window.frame->rg_Mode.Index(), 2);
-    EXPECT_EQ(s.Text("edt_TotoChg1"), "?" "?/12");
+    EXPECT_EQ(s.Text("edt_TotoChg1"),
+              "?"
+              "?/12");
     s.Run("text edt_Score1 2-1\nindex cb_TotoResult1 0\nclick btn_TotoSave\n");
     std::vector<std::string> lines = Utf8Lines(Toto(s, "第512回.txt"));
     EXPECT_EQ(lines[2], "J1,浦和,G大阪, ,○, ,2-1,○,");
@@ -119,7 +138,9 @@ TEST(RoundFiles, AForecastSavedOverAFinishedRoundAsksBeforeDroppingItsResults) {
     s.Run("open 第512回.txt\nclick m2_5\ntext edt_Score1 2-1\nclick btn_TotoSave\n");
     const std::string finished = ReadBytes(Toto(s, "第512回.txt"));
     const std::string drop =
-        "question: 警告: このファイルには結果（スコア・的中）が入っています。予想として保存すると結果は消えます。保存しますか？";
+        "question: 警告: "
+        "このファイルには結果（スコア・的中）が入っています。予想として保存すると結果は消えます。保"
+        "存しますか？";
     s.Run("open 第512回.txt\nclick m2_2\n");
     EXPECT_EQ(s.Run("save 第512回.txt\nanswer yes\nanswer no\nclick btn_TotoOutput\n"),
               "save-dialog: Data/Data_Toto | 第512回 -> Data/Data_Toto/第512回.txt\n"
@@ -127,7 +148,9 @@ TEST(RoundFiles, AForecastSavedOverAFinishedRoundAsksBeforeDroppingItsResults) {
                   drop + " -> no\n");
     EXPECT_EQ(ReadBytes(Toto(s, "第512回.txt")), finished);
     EXPECT_TRUE(Has(s.Run("save 第512回.txt\nclick btn_TotoOutput\n"), drop + " -> yes\n"));
-    EXPECT_EQ(Utf8Lines(Toto(s, "第512回.txt"))[16], "的中数,?" "?/12, ,的中率,??%, , , ,");
+    EXPECT_EQ(Utf8Lines(Toto(s, "第512回.txt"))[16],
+              "的中数,?"
+              "?/12, ,的中率,??%, , , ,");
 }
 
 TEST(RoundFiles, AFileOfAnotherPoolIsRefusedAndChangesNothing) {
@@ -146,7 +169,8 @@ TEST(RoundFiles, AFileOfAnotherPoolIsRefusedAndChangesNothing) {
         Session s;
         s.Run("check cb_Toto1_1 1\n");
         WriteBytes(s.dir.Path() / "other.txt", Sj("xxxx,第1回, , , , , , ,\r\n"));
-        const std::string out = s.Run("open " + (s.dir.Path() / "other.txt").string() + "\nclick " + c.item + "\n");
+        const std::string out =
+            s.Run("open " + (s.dir.Path() / "other.txt").string() + "\nclick " + c.item + "\n");
         EXPECT_TRUE(Has(out, std::string("message: ") + c.message + "\n")) << c.item << "\n" << out;
         EXPECT_EQ(s.window.frame->rg_Mode.Index(), 0) << c.item;
         EXPECT_TRUE(s.window.controls.FindAs<ui::CheckBox>("cb_Toto1_1")->Checked()) << c.item;
@@ -156,12 +180,17 @@ TEST(RoundFiles, AFileOfAnotherPoolIsRefusedAndChangesNothing) {
 TEST(RoundFiles, HandEditedFilesAreReadAsFarAsTheyGo) {
     Session s;
     // A five-digit round, a short line, an unknown club, no summary.
-    WriteBytes(Toto(s, "hand.txt"), Sj("toto,第12345回, , , , , , ,\r\nカテゴリー,\r\nJ2,浦和,名無し,○,\r\n"
-                                       "ナビスコ,鹿島\r\n"));
-    const std::string out = s.Run("check cb_Toto13_3 1\nindex cb_TotoAway1 4\nopen hand.txt\nclick m2_5\n");
-    EXPECT_TRUE(Has(out, "message: 「名無し」はチームの一覧にないため、選択に戻しました。\n")) << out;
+    WriteBytes(Toto(s, "hand.txt"),
+               Sj("toto,第12345回, , , , , , ,\r\nカテゴリー,\r\nJ2,浦和,名無し,○,\r\n"
+                  "ナビスコ,鹿島\r\n"));
+    const std::string out =
+        s.Run("check cb_Toto13_3 1\nindex cb_TotoAway1 4\nopen hand.txt\nclick m2_5\n");
+    EXPECT_TRUE(Has(out, "message: 「名無し」はチームの一覧にないため、選択に戻しました。\n"))
+        << out;
     EXPECT_EQ(s.Text("edt_TotoCnt"), "1234");
-    auto combo = [&](const char* n) { return ToUtf8(s.window.controls.FindAs<ui::ComboBox>(n)->Text()); };
+    auto combo = [&](const char* n) {
+        return ToUtf8(s.window.controls.FindAs<ui::ComboBox>(n)->Text());
+    };
     EXPECT_EQ(combo("cb_TotoCate1"), "J2");
     EXPECT_EQ(combo("cb_TotoHome1"), "浦和");
     EXPECT_EQ(combo("cb_TotoAway1"), "選択");
@@ -183,12 +212,14 @@ TEST(RoundFiles, TheDialogsNameStaysInThePoolFolder) {
     };
     for (const Case& c : cases) {
         Session s;
-        const std::string out =
-            s.Run(std::string("text edt_TotoCnt 3\nsave ") + c.answer + "\nsave cancel\nclick btn_TotoOutput\n");
+        const std::string out = s.Run(std::string("text edt_TotoCnt 3\nsave ") + c.answer +
+                                      "\nsave cancel\nclick btn_TotoOutput\n");
         if (c.written) {
             EXPECT_TRUE(fs::exists(Toto(s, c.written))) << c.answer << "\n" << out;
         } else {
-            EXPECT_TRUE(Has(out, "message: 保存先は「Data_Toto」フォルダの中のファイルに限ります。\n")) << out;
+            EXPECT_TRUE(
+                Has(out, "message: 保存先は「Data_Toto」フォルダの中のファイルに限ります。\n"))
+                << out;
             EXPECT_FALSE(fs::exists(s.dir.Path() / "Data/abc.txt"));
             EXPECT_FALSE(fs::exists("/tmp/abc.txt"));
         }
@@ -199,7 +230,8 @@ TEST(RoundFiles, AnEmptyNameIsNewTotoData) {
     test::TempDir t;
     test::RecordingHost host;
     host.saveAnswers.push_back(t.Path() / "");
-    EXPECT_EQ(records::ChooseRoundSaveFile(host, t.Path(), Sj("第3回")), t.Path() / "new_toto_data.txt");
+    EXPECT_EQ(records::ChooseRoundSaveFile(host, t.Path(), Sj("第3回")),
+              t.Path() / "new_toto_data.txt");
 }
 
 TEST(RoundFiles, ARoundBoxThatIsNoNumberFailsAfterTheFileIsWritten) {
@@ -213,7 +245,8 @@ TEST(RoundFiles, RoundListsKeepTheNewestWithinTheirCaps) {
     Session s([](const fs::path& root) {
         for (int n = 1; n <= 110; ++n) {
             WriteBytes(root / "Data/Data_Toto" / ("第" + std::to_string(n) + "回.txt"), "toto");
-            WriteBytes(root / "Data/Data_MiniToto" / ("mini第" + std::to_string(n) + "回.txt"), "mini");
+            WriteBytes(root / "Data/Data_MiniToto" / ("mini第" + std::to_string(n) + "回.txt"),
+                       "mini");
         }
         WriteBytes(root / "Data/Data_Toto/第007回.txt", "toto");  // not a name the save writes
     });

@@ -29,8 +29,8 @@ struct TicketsCli {
     int Run(const std::string& args, const std::string& input, std::string& out) {
         const fs::path in = dir.Path() / "in.txt", errFile = dir.Path() / "err.txt";
         WriteBytes(in, input);
-        const std::string cmd = std::string(KICKSIGHT_CLI_PATH) + " tickets " + args + " <'" + in.string() + "' 2>'" +
-                                errFile.string() + "'";
+        const std::string cmd = std::string(KICKSIGHT_CLI_PATH) + " tickets " + args + " <'" +
+                                in.string() + "' 2>'" + errFile.string() + "'";
         const int status = RunCommand(cmd, out);
         err = ReadBytes(errFile);
         return status;

@@ -16,14 +16,17 @@ using test::ReadBytes;
 using test::WriteBytes;
 using test::WriteLines;
 
-bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
+bool Has(const std::string& out, const std::string& part) {
+    return out.find(part) != std::string::npos;
+}
 
 const char* const kHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
 
 // A match line of the given date (UTF-8).
 std::string M(const char* date, const char* opponent = "浦和") {
     std::string d = date;
-    return d.substr(0, 4) + "," + d.substr(5, 2) + "," + d.substr(8, 2) + "," + opponent + ",1,0,○,J1,埼玉,無,";
+    return d.substr(0, 4) + "," + d.substr(5, 2) + "," + d.substr(8, 2) + "," + opponent +
+           ",1,0,○,J1,埼玉,無,";
 }
 
 // The CP932 bytes of a file of these lines.
@@ -47,12 +50,15 @@ struct Tree : test::Session {
                   if (more) more(r);
               },
               {2010, 4, 17}, false) {}
-    fs::path Old(const std::string& name) const { return dir.Path() / "Data/Data_Team/Games/Old" / (name + ".txt"); }
+    fs::path Old(const std::string& name) const {
+        return dir.Path() / "Data/Data_Team/Games/Old" / (name + ".txt");
+    }
     std::string Files() { return Run("dump files\n"); }
 };
 
-const std::vector<std::string> kThreeYears = {kHeader,          M("2011-03-05"), M("2010-12-04"), M("2010-07-01"),
-                                              M("2010-03-06", "G大阪"), M("2009-11-28"), M("2009-03-07")};
+const std::vector<std::string> kThreeYears = {
+    kHeader,         M("2011-03-05"), M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"),
+    M("2009-11-28"), M("2009-03-07")};
 
 TEST(SeasonRules, ChooseTheSeasonByYearAndMonth) {
     using season::SeasonRule;
@@ -62,43 +68,57 @@ TEST(SeasonRules, ChooseTheSeasonByYearAndMonth) {
         int year;
         bool moved;
     } cases[] = {
-        {"2010-01-01", SeasonRule::CalendarYear, 2010, true},  {"2010-12-31", SeasonRule::CalendarYear, 2010, true},
-        {"2009-12-31", SeasonRule::CalendarYear, 2010, false}, {"2011-01-01", SeasonRule::CalendarYear, 2010, false},
-        {"2010-06-30", SeasonRule::AutumnSpring, 2011, false}, {"2010-07-01", SeasonRule::AutumnSpring, 2011, true},
-        {"2011-06-30", SeasonRule::AutumnSpring, 2011, true},  {"2011-07-01", SeasonRule::AutumnSpring, 2011, false},
-        {"2009-08-01", SeasonRule::AutumnSpring, 2011, false}, {"2011-01-15", SeasonRule::AutumnSpring, 2011, true},
+        {"2010-01-01", SeasonRule::CalendarYear, 2010, true},
+        {"2010-12-31", SeasonRule::CalendarYear, 2010, true},
+        {"2009-12-31", SeasonRule::CalendarYear, 2010, false},
+        {"2011-01-01", SeasonRule::CalendarYear, 2010, false},
+        {"2010-06-30", SeasonRule::AutumnSpring, 2011, false},
+        {"2010-07-01", SeasonRule::AutumnSpring, 2011, true},
+        {"2011-06-30", SeasonRule::AutumnSpring, 2011, true},
+        {"2011-07-01", SeasonRule::AutumnSpring, 2011, false},
+        {"2009-08-01", SeasonRule::AutumnSpring, 2011, false},
+        {"2011-01-15", SeasonRule::AutumnSpring, 2011, true},
         // A typed year at the end of the range matches nothing, and does not overflow.
         {"2010-07-01", SeasonRule::AutumnSpring, INT_MIN, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(season::InSeason(Sj(M(c.date)), c.rule, c.year), c.moved) << c.date << " " << c.year;
+        EXPECT_EQ(season::InSeason(Sj(M(c.date)), c.rule, c.year), c.moved)
+            << c.date << " " << c.year;
     // A date that is no number stops the split before anything is written.
-    EXPECT_THROW(season::Split(File({kHeader, M("2010-05-01"), "20x0,05,01,浦和,"}), SeasonRule::CalendarYear, 2010),
+    EXPECT_THROW(season::Split(File({kHeader, M("2010-05-01"), "20x0,05,01,浦和,"}),
+                               SeasonRule::CalendarYear, 2010),
                  ConversionError);
     // So does a line that ends before the month the rule needs.
     for (const char* line : {"2011", "2011,", "2010"})
-        EXPECT_THROW(season::Split(File({kHeader, line}), SeasonRule::AutumnSpring, 2011), ConversionError) << line;
+        EXPECT_THROW(season::Split(File({kHeader, line}), SeasonRule::AutumnSpring, 2011),
+                     ConversionError)
+            << line;
 }
 
 TEST(ClubYearSwitch, SpringAutumnMovesTheCalendarYearBeforeTheNewYear) {
     Tree t(kThreeYears, {kHeader, M("2010-05-01", "鹿島"), M("2009-05-02", "鹿島")});
-    const std::string out = t.Run("key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n");
+    const std::string out =
+        t.Run("key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
     EXPECT_FALSE(Has(out, "question:")) << out;
     EXPECT_EQ(ReadBytes(t.Old("鹿島2010")),
               File({kHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪")}));
-    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
+    EXPECT_EQ(ReadBytes(t.Games("鹿島")),
+              File({kHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
     // Every club of the league, in list order.
     EXPECT_EQ(ReadBytes(t.Old("浦和2010")), File({kHeader, M("2010-05-01", "鹿島")}));
     EXPECT_EQ(ReadBytes(t.Games("浦和")), File({kHeader, M("2009-05-02", "鹿島")}));
 }
 
 TEST(ClubYearSwitch, AutumnSpringMovesJulyToJuneAndStoresTheFormat) {
-    Tree t({kHeader, M("2011-07-01"), M("2011-06-30"), M("2011-01-10"), M("2010-07-01"), M("2010-06-30")},
+    Tree t({kHeader, M("2011-07-01"), M("2011-06-30"), M("2011-01-10"), M("2010-07-01"),
+            M("2010-06-30")},
            {kHeader});
-    const std::string out = t.Run("key F4\ntext edt_NewYear 2011\nindex rg_LeagueStyle 1\nclick btn_Run\n");
+    const std::string out =
+        t.Run("key F4\ntext edt_NewYear 2011\nindex rg_LeagueStyle 1\nclick btn_Run\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
-    EXPECT_EQ(ReadBytes(t.Old("鹿島2010")), File({kHeader, M("2011-06-30"), M("2011-01-10"), M("2010-07-01")}));
+    EXPECT_EQ(ReadBytes(t.Old("鹿島2010")),
+              File({kHeader, M("2011-06-30"), M("2011-01-10"), M("2010-07-01")}));
     EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-07-01"), M("2010-06-30")}));
     // A club file of its header alone is left alone and gets no archive.
     EXPECT_EQ(ReadBytes(t.Games("浦和")), File({kHeader}));
@@ -108,17 +128,20 @@ TEST(ClubYearSwitch, AutumnSpringMovesJulyToJuneAndStoresTheFormat) {
 
 TEST(ClubYearSwitch, TheStoredFormatIsChosenAtStartWithoutRewritingTheSettings) {
     const std::string settings = File({"0x1000:0", "0x2000:1", "F9"});
-    Tree t({kHeader}, {kHeader}, [&](const fs::path& r) { WriteBytes(r / "Setting/Setting.dat", settings); });
+    Tree t({kHeader}, {kHeader},
+           [&](const fs::path& r) { WriteBytes(r / "Setting/Setting.dat", settings); });
     EXPECT_EQ(t.window.controls.FindAs<ui::ItemList>("rg_LeagueStyle")->Index(), 1);
     EXPECT_EQ(t.window.controls.FindAs<ui::ItemList>("rg_LeagueStyle2")->Index(), 1);
     EXPECT_EQ(ReadBytes(t.dir.Path() / "Setting/Setting.dat"), settings);
     t.Run("key F4\nindex rg_LeagueStyle 0\n");
-    EXPECT_EQ(ReadBytes(t.dir.Path() / "Setting/Setting.dat"), File({"0x1000:0", "0x2000:0", "F9"}));
+    EXPECT_EQ(ReadBytes(t.dir.Path() / "Setting/Setting.dat"),
+              File({"0x1000:0", "0x2000:0", "F9"}));
 }
 
 TEST(ClubYearSwitch, MergePutsTheMovedLinesAboveTheArchivesOlderLines) {
     const auto archive = [](const fs::path& r) {
-        WriteLines(r / "Data/Data_Team/Games/old/鹿島2010.txt", {"旧ヘッダ", M("2010-02-20", "清水"), "", M("2010-02-13", "清水")});
+        WriteLines(r / "Data/Data_Team/Games/old/鹿島2010.txt",
+                   {"旧ヘッダ", M("2010-02-20", "清水"), "", M("2010-02-13", "清水")});
     };
     Tree t(kThreeYears, {kHeader, M("2011-03-05", "鹿島")}, archive);
     const std::string out = t.Run("key F4\ntext edt_NewYear 2011\nanswer yes\nclick btn_Run\n");
@@ -130,9 +153,10 @@ TEST(ClubYearSwitch, MergePutsTheMovedLinesAboveTheArchivesOlderLines) {
     // The folder is found whatever its letter case, and no second one made.
     EXPECT_FALSE(fs::exists(t.dir.Path() / "Data/Data_Team/Games/Old"));
     EXPECT_EQ(ReadBytes(path),
-              File({kHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"), M("2010-02-20", "清水"),
-                    M("2010-02-13", "清水")}));
-    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
+              File({kHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"),
+                    M("2010-02-20", "清水"), M("2010-02-13", "清水")}));
+    EXPECT_EQ(ReadBytes(t.Games("鹿島")),
+              File({kHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
 }
 
@@ -153,7 +177,9 @@ TEST(ClubYearSwitch, ALargeFileIsSwitchedWhole) {
     // Far past the original's 10,000-byte area: 400 lines a season.
     std::vector<std::string> lines = {kHeader};
     for (int year : {2011, 2010, 2009})
-        for (int i = 0; i < 400; ++i) lines.push_back(M((IntToStr(year) + "-" + Pad2(i % 12 + 1) + "-" + Pad2(i % 28 + 1)).c_str()));
+        for (int i = 0; i < 400; ++i)
+            lines.push_back(
+                M((IntToStr(year) + "-" + Pad2(i % 12 + 1) + "-" + Pad2(i % 28 + 1)).c_str()));
     Tree t(lines, {kHeader});
     ASSERT_GT(ReadBytes(t.Games("鹿島")).size(), 30000u);
     t.Run("key F4\ntext edt_NewYear 2011\nclick btn_Run\n");
@@ -173,31 +199,41 @@ TEST(ClubYearSwitch, RunsThatMustStopChangeNoFileOfTheClubWhereTheyStop) {
         const char* shown;  // part of what the person sees
         bool firstClubSwitched;
     } cases[] = {
-        {"year not a number", {}, "text edt_NewYear 20x1\n", "error: '20x1' is not a valid integer value.", false},
+        {"year not a number",
+         {},
+         "text edt_NewYear 20x1\n",
+         "error: '20x1' is not a valid integer value.",
+         false},
         {"match folder missing",
-         [](const fs::path& r) { fs::remove_all(r / "Data/Data_Team/Games"); },
-         "", "message: 試合データフォルダが存在しません！", false},
+         [](const fs::path& r) { fs::remove_all(r / "Data/Data_Team/Games"); }, "",
+         "message: 試合データフォルダが存在しません！", false},
         {"second club's file missing",
-         [](const fs::path& r) { fs::remove(r / "Data/Data_Team/Games/浦和.txt"); },
-         "", "浦和.txt ファイルが存在しません。処理を中断します。", true},
+         [](const fs::path& r) { fs::remove(r / "Data/Data_Team/Games/浦和.txt"); }, "",
+         "浦和.txt ファイルが存在しません。処理を中断します。", true},
         {"a NUL in the file",
          [](const fs::path& r) {
-             WriteBytes(r / "Data/Data_Team/Games/浦和.txt", File({kHeader, M("2010-05-01", "鹿島")}) + std::string(1, '\0') +
-                                                               File({M("2009-05-01", "鹿島")}));
+             WriteBytes(r / "Data/Data_Team/Games/浦和.txt",
+                        File({kHeader, M("2010-05-01", "鹿島")}) + std::string(1, '\0') +
+                            File({M("2009-05-01", "鹿島")}));
          },
          "", "「浦和.txt」は途中に読み込めない文字（NUL）", true},
         {"a club name that would be a path",
-         [](const fs::path& r) { WriteLines(r / "Data/Data_Category/J1.txt", {"鹿島", "../浦和"}); },
+         [](const fs::path& r) {
+             WriteLines(r / "Data/Data_Category/J1.txt", {"鹿島", "../浦和"});
+         },
          "", "「../浦和」はファイル名に使えない名前です。", true},
         {"a date that is no number",
-         [](const fs::path& r) { WriteLines(r / "Data/Data_Team/Games/浦和.txt", {kHeader, "20x0,05,01,鹿島,"}); },
+         [](const fs::path& r) {
+             WriteLines(r / "Data/Data_Team/Games/浦和.txt", {kHeader, "20x0,05,01,鹿島,"});
+         },
          "", "error: '20x0' is not a valid integer value.", true},
     };
     for (const Case& c : cases) {
         Tree t(kThreeYears, {kHeader, M("2010-05-01", "鹿島")}, c.lay);
         const fs::path urawa = t.Games("浦和");
         const std::string urawaBefore = fs::exists(urawa) ? ReadBytes(urawa) : "";
-        const std::string out = t.Run(std::string("key F4\n") + "text edt_NewYear 2011\n" + c.script + "click btn_Run\n");
+        const std::string out = t.Run(std::string("key F4\n") + "text edt_NewYear 2011\n" +
+                                      c.script + "click btn_Run\n");
         EXPECT_TRUE(Has(out, c.shown)) << c.name << "\n" << out;
         EXPECT_FALSE(Has(out, "処理が完了しました。")) << c.name;
         if (fs::exists(urawa)) {
@@ -216,11 +252,12 @@ TEST(ClubYearSwitch, RunsThatMustStopChangeNoFileOfTheClubWhereTheyStop) {
 
 TEST(ClubDataMove, MovesOneCalendarYearOfTheChosenClub) {
     Tree t(kThreeYears, {kHeader});
-    std::string out = t.Run("key F5\ntext edt_NewYear4 2009\nselect cb_TeamAll 鹿島\nclick btn_Run4\n");
+    std::string out =
+        t.Run("key F5\ntext edt_NewYear4 2009\nselect cb_TeamAll 鹿島\nclick btn_Run4\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
     EXPECT_EQ(ReadBytes(t.Old("鹿島2009")), File({kHeader, M("2009-11-28"), M("2009-03-07")}));
-    EXPECT_EQ(ReadBytes(t.Games("鹿島")),
-              File({kHeader, M("2011-03-05"), M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪")}));
+    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-03-05"), M("2010-12-04"),
+                                                M("2010-07-01"), M("2010-03-06", "G大阪")}));
     // Both files are written even with no match of the year: an archive of
     // the header alone.
     out = t.Run("text edt_NewYear4 2008\nselect cb_TeamAll 浦和\nclick btn_Run4\n");
@@ -255,20 +292,26 @@ struct WorldTree : test::Session {
                   if (more) more(r);
               },
               {2010, 4, 17}, false) {}
-    fs::path Current(const std::string& name) const { return dir.Path() / "Data/Data_World" / (name + ".txt"); }
-    fs::path Old(const std::string& name) const { return dir.Path() / "Data/Data_World/Old" / (name + ".txt"); }
+    fs::path Current(const std::string& name) const {
+        return dir.Path() / "Data/Data_World" / (name + ".txt");
+    }
+    fs::path Old(const std::string& name) const {
+        return dir.Path() / "Data/Data_World/Old" / (name + ".txt");
+    }
 };
 
 std::string N(const char* date, const char* opponent = "韓国") { return M(date, opponent); }
 
-const std::vector<std::string> kJapan = {kHeader, N("2011-01-10"), N("2010-06-14", "カメルーン"), N("2009-10-10")};
+const std::vector<std::string> kJapan = {kHeader, N("2011-01-10"), N("2010-06-14", "カメルーン"),
+                                         N("2009-10-10")};
 
 TEST(NationalYearSwitch, TheBulkRunMovesTheYearOfEveryCountryThatHasIt) {
     // 韓国 has no match of 2010: nothing is written for it, even with an
     // archive of the year, and nothing is asked.
-    WorldTree t(kJapan, {kHeader, N("2011-01-10", "日本"), N("2009-10-10", "日本")}, [](const fs::path& r) {
-        WriteLines(r / "Data/Data_World/Old/韓国2010.txt", {kHeader, N("2010-05-24", "日本")});
-    });
+    WorldTree t(
+        kJapan, {kHeader, N("2011-01-10", "日本"), N("2009-10-10", "日本")}, [](const fs::path& r) {
+            WriteLines(r / "Data/Data_World/Old/韓国2010.txt", {kHeader, N("2010-05-24", "日本")});
+        });
     const std::string koreaArchive = ReadBytes(t.Old("韓国2010"));
     const std::string korea = ReadBytes(t.Current("韓国"));
     const std::string out = t.Run("key F6\ntext edt_NewYear2 2010\nclick btn_Run2\n");
@@ -287,20 +330,28 @@ TEST(NationalYearSwitch, AnExistingArchiveIsExtendedReplacedOrLeftAsAnswered) {
         std::vector<std::string> archive;  // empty: untouched
         bool switched;
     } cases[] = {
-        {"answer yes\nanswer yes\n", {kHeader, N("2010-06-14", "カメルーン"), N("2010-05-24")}, true},
+        {"answer yes\nanswer yes\n",
+         {kHeader, N("2010-06-14", "カメルーン"), N("2010-05-24")},
+         true},
         {"answer no\nanswer yes\n", {kHeader, N("2010-06-14", "カメルーン")}, true},
         {"answer no\nanswer no\n", {}, false},
     };
     for (const Case& c : cases) {
-        WorldTree t(kJapan, {kHeader},
-                    [&](const fs::path& r) { WriteLines(r / "Data/Data_World/Old/日本2010.txt", oldArchive); });
-        const std::string out = t.Run(std::string("key F6\ntext edt_NewYear2 2010\n") + c.answers + "click btn_Run2\n");
+        WorldTree t(kJapan, {kHeader}, [&](const fs::path& r) {
+            WriteLines(r / "Data/Data_World/Old/日本2010.txt", oldArchive);
+        });
+        const std::string out =
+            t.Run(std::string("key F6\ntext edt_NewYear2 2010\n") + c.answers + "click btn_Run2\n");
         const std::string path = t.Old("日本2010").string();
-        EXPECT_TRUE(Has(out, "question: 警告: " + path + "ファイルが存在します。既存ファイルにデータを追加しますか？"))
+        EXPECT_TRUE(Has(out, "question: 警告: " + path +
+                                 "ファイルが存在します。既存ファイルにデータを追加しますか？"))
             << c.answers << out;
-        EXPECT_EQ(ReadBytes(t.Old("日本2010")), File(c.archive.empty() ? oldArchive : c.archive)) << c.answers;
-        EXPECT_EQ(ReadBytes(t.Current("日本")),
-                  File(c.switched ? std::vector<std::string>{kHeader, N("2011-01-10"), N("2009-10-10")} : kJapan))
+        EXPECT_EQ(ReadBytes(t.Old("日本2010")), File(c.archive.empty() ? oldArchive : c.archive))
+            << c.answers;
+        EXPECT_EQ(
+            ReadBytes(t.Current("日本")),
+            File(c.switched ? std::vector<std::string>{kHeader, N("2011-01-10"), N("2009-10-10")}
+                            : kJapan))
             << c.answers;
         EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
     }
@@ -322,7 +373,9 @@ TEST(NationalYearSwitch, OneCountry) {
     // A missing file stops the run.
     fs::remove(t.Current("韓国"));
     out = t.Run("click btn_Run3\n");
-    EXPECT_TRUE(Has(out, t.Current("韓国").string() + " ファイルが存在しません。処理を中断します。")) << out;
+    EXPECT_TRUE(
+        Has(out, t.Current("韓国").string() + " ファイルが存在しません。処理を中断します。"))
+        << out;
     EXPECT_FALSE(Has(out, "処理が完了しました。")) << out;
 }
 

@@ -22,7 +22,7 @@ TEST(Settings, ColourCodesAndDefaults) {
     struct Case {
         const char* line;
         int set;
-    } cases[] = {{"0x0100:0x0110", 10}, {"0x0100:0x0116", 1}, {"0x0100:0x0101", 1},
+    } cases[] = {{"0x0100:0x0110", 10}, {"0x0100:0x0116", 1},  {"0x0100:0x0101", 1},
                  {"0x0100:0x0108", 8},  {"0x0100:0x0115", 15}, {"0x0100:0x0100", 1}};
     for (const Case& c : cases) {
         TempDir t;
@@ -67,9 +67,10 @@ TEST(Settings, ANonIntegerStopsTheReadingAndKeepsWhatWasRead) {
 
 TEST(Settings, ReadsEveryKeyUpToF9AndAnOversizedFileWhole) {
     TempDir t;
-    std::vector<std::string> lines{"0x0100:0x0102", "0x0200:700", "0x0300:701", "0x0400:702", "0x0500:600",
-                                   "0x0600:601",    "0x0700:602", "0x1000:2",   "0x1500:1",   "0x1600:0",
-                                   "0x1700:3",      "0x2000:1",   "F9"};
+    std::vector<std::string> lines{
+        "0x0100:0x0102", "0x0200:700", "0x0300:701", "0x0400:702", "0x0500:600",
+        "0x0600:601",    "0x0700:602", "0x1000:2",   "0x1500:1",   "0x1600:0",
+        "0x1700:3",      "0x2000:1",   "F9"};
     // Past the end marker, filler that takes the file over 1,000 bytes.
     for (int i = 0; i < 60; ++i) lines.push_back("0x0200:999999999999");
     WriteLines(t.Path() / "Setting/Setting.dat", lines);
@@ -86,7 +87,8 @@ TEST(Settings, ReadsEveryKeyUpToF9AndAnOversizedFileWhole) {
 
 TEST(Settings, ZeroHitRateReadsAsOne) {
     TempDir t;
-    WriteLines(t.Path() / "Setting/Setting2.dat", {"0x0100:0", "0x0200:45", "0x0300:0", "0x0400:12", "F9"});
+    WriteLines(t.Path() / "Setting/Setting2.dat",
+               {"0x0100:0", "0x0200:45", "0x0300:0", "0x0400:12", "F9"});
     RecordingHost host;
     std::array<int, 4> rates{};
     ReadSettings2(host, DataRoot(t.Path()), rates);
@@ -97,7 +99,8 @@ TEST(Settings, ColourSetRewritesLineOneOnly) {
     TempDir t;
     WriteLines(t.Path() / "Setting/Setting.dat", {"0x0100:0x0101", "0x0200:500", "0x1000:1", "F9"});
     ASSERT_TRUE(WriteColorSet(DataRoot(t.Path()), 8));
-    EXPECT_EQ(ReadBytes(t.Path() / "Setting/Setting.dat"), Lines({"0x0100:0x0108", "0x0200:500", "0x1000:1", "F9"}));
+    EXPECT_EQ(ReadBytes(t.Path() / "Setting/Setting.dat"),
+              Lines({"0x0100:0x0108", "0x0200:500", "0x1000:1", "F9"}));
 }
 
 TEST(Settings, RoundRangeInItsThreeShapes) {
@@ -112,23 +115,23 @@ TEST(Settings, RoundRangeInItsThreeShapes) {
          1,
          500,
          450,
-         Lines({"0x0100:0x0101", "0x0200:500", "0x0300:1000", "0x0400:1000", "0x0500:450", "0x0600:0", "0x0700:0",
-                "F9"})},
+         Lines({"0x0100:0x0101", "0x0200:500", "0x0300:1000", "0x0400:1000", "0x0500:450",
+                "0x0600:0", "0x0700:0", "F9"})},
         {"newest keys only",
          {"0x0100:0x0101", "0x0200:10", "0x0300:20", "0x0400:30", "F9"},
          2,
          21,
          5,
-         Lines({"0x0100:0x0101", "0x0200:10", "0x0300:21", "0x0400:30", "0x0500:0", "0x0600:5", "0x0700:0",
-                "F9"})},
+         Lines({"0x0100:0x0101", "0x0200:10", "0x0300:21", "0x0400:30", "0x0500:0", "0x0600:5",
+                "0x0700:0", "F9"})},
         {"all six keys",
-         {"0x0100:0x0101", "0x0200:10", "0x0300:20", "0x0400:30", "0x0500:1", "0x0600:2", "0x0700:3", "0x1000:1",
-          "F9"},
+         {"0x0100:0x0101", "0x0200:10", "0x0300:20", "0x0400:30", "0x0500:1", "0x0600:2",
+          "0x0700:3", "0x1000:1", "F9"},
          3,
          31,
          4,
-         Lines({"0x0100:0x0101", "0x0200:10", "0x0300:20", "0x0400:31", "0x0500:1", "0x0600:2", "0x0700:4",
-                "0x1000:1", "F9"})},
+         Lines({"0x0100:0x0101", "0x0200:10", "0x0300:20", "0x0400:31", "0x0500:1", "0x0600:2",
+                "0x0700:4", "0x1000:1", "F9"})},
     };
     for (const Case& c : cases) {
         TempDir t;
@@ -147,8 +150,8 @@ TEST(Settings, KeyGroupsReplaceInPlaceOrGoBeforeF9) {
     EXPECT_EQ(ReadBytes(file), Lines({"0x0100:0x0101", "0x0200:5000", "0x1000:1", "F9"}));
     ASSERT_TRUE(WriteImportChoices(root, 2, 0, 1));
     ASSERT_TRUE(WriteDisplayForm(root, 2));
-    EXPECT_EQ(ReadBytes(file), Lines({"0x0100:0x0101", "0x0200:5000", "0x1000:2", "0x1500:2", "0x1600:0",
-                                      "0x1700:1", "F9"}));
+    EXPECT_EQ(ReadBytes(file), Lines({"0x0100:0x0101", "0x0200:5000", "0x1000:2", "0x1500:2",
+                                      "0x1600:0", "0x1700:1", "F9"}));
     // A missing folder and file are made, holding the group and "F9".
     TempDir empty;
     ASSERT_TRUE(WriteHitRates(DataRoot(empty.Path()), {69, 40, 20, 17}));

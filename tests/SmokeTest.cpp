@@ -16,8 +16,10 @@ TEST(Smoke, EveryControlCanBeUsedOnTheDemoDatabase) {
     for (ui::Control* c : all) {
         if (c->Name() == "N2") continue;  // ends the program
         SCOPED_TRACE(c->Name());
-        if (auto* list = dynamic_cast<ui::ItemList*>(c); list && list->Count() > 1) list->SetIndex(1);
-        for (auto* handler : {&c->OnMouseDown, &c->OnMouseUp, &c->OnClick, &c->OnChange, &c->OnMouseMove})
+        if (auto* list = dynamic_cast<ui::ItemList*>(c); list && list->Count() > 1)
+            list->SetIndex(1);
+        for (auto* handler :
+             {&c->OnMouseDown, &c->OnMouseUp, &c->OnClick, &c->OnChange, &c->OnMouseMove})
             if (*handler) {
                 EXPECT_NO_THROW(st.window.Invoke(*handler));
                 ++used;

@@ -99,7 +99,8 @@ TEST(TournamentScreen, WeightsByRowAndSaveRoundTrip) {
     st.Click("m6_5");
     EXPECT_EQ(ToUtf8(s.At(4, 0).text), "天皇杯予選");
     EXPECT_EQ(s.At(4, 1).text, "0.9");
-    EXPECT_EQ(ToUtf8(st.window.controls.FindAs<ui::ComboBox>("cb_DataGameCate")->Items()[3]), "天皇杯予選");
+    EXPECT_EQ(ToUtf8(st.window.controls.FindAs<ui::ComboBox>("cb_DataGameCate")->Items()[3]),
+              "天皇杯予選");
 }
 
 TEST(StadiumScreen, TheHomeTableKeepsTheClubsTheScreenDoesNotList) {
@@ -110,12 +111,14 @@ TEST(StadiumScreen, TheHomeTableKeepsTheClubsTheScreenDoesNotList) {
             demo::MakeDemoTree(root, {2010, 4, 17}, nullptr);
             if (withFile)
                 WriteLines(root / "Data/Data_Studium/Studium2.txt",
-                           {"鹿島,カシマ,未登録,未登録,未登録,未登録,", "HondaFC,都田,未登録,未登録,未登録,未登録,"});
+                           {"鹿島,カシマ,未登録,未登録,未登録,未登録,",
+                            "HondaFC,都田,未登録,未登録,未登録,未登録,"});
         });
         st.Click("m6_3");
         st.Click("btn_StudiumEditSave");
         const std::string table = ReadBytes(st.Root() / "Data/Data_Studium/Studium2.txt");
-        const std::string kept = withFile ? "HondaFC,都田,未登録,未登録,未登録,未登録,\r\n" : "甲府,小瀬,未登録,未登録,未登録,未登録,\r\n";
+        const std::string kept = withFile ? "HondaFC,都田,未登録,未登録,未登録,未登録,\r\n"
+                                          : "甲府,小瀬,未登録,未登録,未登録,未登録,\r\n";
         EXPECT_NE(table.find(Sj(kept)), std::string::npos) << withFile;
         EXPECT_NE(table.find(Sj("鹿島,カシマ,")), std::string::npos) << withFile;
         EXPECT_EQ(table.find(Sj("鹿島,カシマ,")), table.rfind(Sj("鹿島,カシマ,"))) << withFile;

@@ -16,19 +16,19 @@ namespace fs = std::filesystem;
 
 // A fresh folder below the system's temporary folder, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
 // A host that records every message and answers from queues (Yes when a
 // question finds none).
 class RecordingHost : public Host {
-public:
+  public:
     void ShowMessage(const std::string& text) override { messages.push_back(ToUtf8(text)); }
     void ShowError(const std::string& text) override { errors.push_back(ToUtf8(text)); }
     bool AskYesNo(const std::string& caption, const std::string& text) override {
@@ -38,7 +38,8 @@ public:
         answers.pop_front();
         return a;
     }
-    std::optional<fs::path> SaveDialog(const fs::path& folder, const std::string& proposed) override {
+    std::optional<fs::path> SaveDialog(const fs::path& folder,
+                                       const std::string& proposed) override {
         saveDialogs.push_back((folder / ToUtf8(proposed)).string());
         if (saveAnswers.empty()) return folder / ToUtf8(proposed);
         auto a = saveAnswers.front();

@@ -4,14 +4,13 @@
 // written byte-exact.
 #include <gtest/gtest.h>
 
-#include "TestHost.h"
-
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "TestHost.h"
 #include "core/Cp932.h"
 #include "core/Host.h"
 

@@ -23,7 +23,8 @@ TEST(Cp932, DecodesTheVendorRows) {
 }
 
 TEST(Cp932, RefusesWhatItCannotEncode) {
-    for (const char* text : {"café", "€", "😀", "\xFF\xFE"}) EXPECT_FALSE(FromUtf8(text).has_value()) << text;
+    for (const char* text : {"café", "€", "😀", "\xFF\xFE"})
+        EXPECT_FALSE(FromUtf8(text).has_value()) << text;
 }
 
 TEST(Cp932, DamagedBytesStillShow) { EXPECT_EQ(ToUtf8("a\x81"), "a\xEF\xBF\xBD"); }
@@ -34,10 +35,21 @@ TEST(Convert, StrictIntegers) {
         bool ok;
         int value;
     } cases[] = {
-        {"18", true, 18},       {"-3", true, -3},  {"+7", true, 7},   {" 5", true, 5},          {"0", true, 0},
-        {"2147483647", true, 2147483647},          {"-2147483648", true, -2147483647 - 1},
-        {"", false, 0},         {"5 ", false, 0},  {"1.5", false, 0}, {"無", false, 0},          {"12a", false, 0},
-        {"2147483648", false, 0},                  {"-", false, 0},   {"0x10", false, 0},
+        {"18", true, 18},
+        {"-3", true, -3},
+        {"+7", true, 7},
+        {" 5", true, 5},
+        {"0", true, 0},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"", false, 0},
+        {"5 ", false, 0},
+        {"1.5", false, 0},
+        {"無", false, 0},
+        {"12a", false, 0},
+        {"2147483648", false, 0},
+        {"-", false, 0},
+        {"0x10", false, 0},
     };
     for (const Case& c : cases) {
         std::string text = Sj(c.text);

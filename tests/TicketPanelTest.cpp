@@ -25,8 +25,8 @@ using test::Session;
 std::string Pairs(const std::vector<std::pair<std::string, std::string>>& lists, int clubs) {
     std::string s;
     for (size_t i = 0; i < lists.size(); ++i)
-        s += "index " + lists[i].first + " " + std::to_string(1 + (2 * i) % clubs) + "\nindex " + lists[i].second +
-             " " + std::to_string(1 + (2 * i + 1) % clubs) + "\n";
+        s += "index " + lists[i].first + " " + std::to_string(1 + (2 * i) % clubs) + "\nindex " +
+             lists[i].second + " " + std::to_string(1 + (2 * i + 1) % clubs) + "\n";
     return s;
 }
 constexpr int kClubs = 12;  // the demo's J1 list holds more
@@ -47,7 +47,8 @@ std::string MiniClubs() {
 std::string GoalTeams() {
     std::vector<std::pair<std::string, std::string>> lists;
     for (int m = 0; m < 3; ++m)
-        lists.emplace_back("cb_GoalTeam" + std::to_string(2 * m + 1), "cb_GoalTeam" + std::to_string(2 * m + 2));
+        lists.emplace_back("cb_GoalTeam" + std::to_string(2 * m + 1),
+                           "cb_GoalTeam" + std::to_string(2 * m + 2));
     return "click btn_GoalChg\n" + Pairs(lists, kClubs);
 }
 
@@ -69,7 +70,8 @@ std::vector<std::vector<ui::CheckBox*>> SheetBoxes(ui::Window& w, records::Pool 
         for (auto& sheet : w.miniSheet->lines)
             for (auto& l : sheet) add(*l);
     if (pool == records::Pool::Goal3)
-        for (auto& t : w.goalSheet->teams) out.push_back({t.goals[0].get(), t.goals[1].get(), t.goals[2].get(), t.goals[3].get()});
+        for (auto& t : w.goalSheet->teams)
+            out.push_back({t.goals[0].get(), t.goals[1].get(), t.goals[2].get(), t.goals[3].get()});
     return out;
 }
 
@@ -121,8 +123,18 @@ TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
         const char* save;
     };
     const Case cases[] = {
-        {records::Pool::Toto, "toto", TotoClubs(), {100, 1600, 7300, 100000}, {{0, 13}}, "第77回.txt"},
-        {records::Pool::Mini, "mini", MiniClubs(), {100, 900, 5000}, {{0, 5}, {5, 5}}, "mini第77回.txt"},
+        {records::Pool::Toto,
+         "toto",
+         TotoClubs(),
+         {100, 1600, 7300, 100000},
+         {{0, 13}},
+         "第77回.txt"},
+        {records::Pool::Mini,
+         "mini",
+         MiniClubs(),
+         {100, 900, 5000},
+         {{0, 5}, {5, 5}},
+         "mini第77回.txt"},
         {records::Pool::Goal3, "goal3", GoalTeams(), {300, 2400}, {{0, 6}}, "Goal第77回.txt"},
     };
     test::TicketsCli cli;
@@ -132,8 +144,8 @@ TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
         auto& panel = *s.window.tickets;
         for (int budget : c.budgets) {
             const std::string where = std::string(c.cliPool) + " " + std::to_string(budget);
-            EXPECT_EQ(s.Run("text edt_Budget " + std::to_string(budget) + "\nclick btn_Optimise\nsave " + c.save +
-                            "\nclick btn_TotoOutput\n")
+            EXPECT_EQ(s.Run("text edt_Budget " + std::to_string(budget) +
+                            "\nclick btn_Optimise\nsave " + c.save + "\nclick btn_TotoOutput\n")
                           .find("message"),
                       std::string::npos)
                 << where;
@@ -141,25 +153,30 @@ TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
                                     (c.pool == records::Pool::Toto   ? "Data_Toto"
                                      : c.pool == records::Pool::Mini ? "Data_MiniToto"
                                                                      : "Data_TotoGoal");
-            const records::PlanFile plan = ReadPlan(folder / fs::path(c.save).replace_extension(".plan"), c.pool);
+            const records::PlanFile plan =
+                ReadPlan(folder / fs::path(c.save).replace_extension(".plan"), c.pool);
             ASSERT_EQ(plan.budget, budget) << where;
             const auto boxes = SheetBoxes(s.window, c.pool);
             for (size_t g = 0; g < c.groups.size(); ++g) {
                 const auto [first, count] = c.groups[g];
                 std::string out;
-                ASSERT_EQ(cli.Run(std::string("--pool ") + c.cliPool + " --budget " + std::to_string(budget),
+                ASSERT_EQ(cli.Run(std::string("--pool ") + c.cliPool + " --budget " +
+                                      std::to_string(budget),
                                   CliInput(plan, first, count), out),
                           0)
                     << cli.err;
                 std::istringstream lines(out);
                 std::string line;
-                const std::vector<std::string>& labels = model::Rules(*model::PoolFromId(c.cliPool)).outcomeLabels;
+                const std::vector<std::string>& labels =
+                    model::Rules(*model::PoolFromId(c.cliPool)).outcomeLabels;
                 for (size_t i = first; i < first + count; ++i) {
                     std::getline(lines, line);
                     std::string shown = "line " + std::to_string(i - first + 1) + ":";
                     for (int k : Ticked(boxes[i])) {
                         shown += " " + labels[k];
-                        EXPECT_EQ(MarkColour(s.window, c.pool, static_cast<int>(i), k), forecast::kPlanPick) << where;
+                        EXPECT_EQ(MarkColour(s.window, c.pool, static_cast<int>(i), k),
+                                  forecast::kPlanPick)
+                            << where;
                     }
                     EXPECT_EQ(shown, line) << where;
                 }
@@ -178,7 +195,8 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     Session s;
     ui::TicketPanel& panel = *s.window.tickets;
     ui::ForecastLine& line1 = *s.window.forecastLists->lines[0];
-    s.Run(TotoClubs() + "check cb_Toto1_3 1\ntext edt_Budget 200\nclick btn_Tickets\nclick btn_Optimise\n");
+    s.Run(TotoClubs() +
+          "check cb_Toto1_3 1\ntext edt_Budget 200\nclick btn_Tickets\nclick btn_Optimise\n");
     EXPECT_TRUE(line1.boxes[2]->Checked());
     EXPECT_EQ(line1.panels[2]->Color(), forecast::kNeutral);
     EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(1, 1)), "200円");
@@ -199,9 +217,11 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     // Unticking a mark of the plan's on the double: its colour goes, the cost
     // and the list's choice follow.
     ASSERT_GE(planLine, 0);
-    const std::string box = "cb_Toto" + std::to_string(planLine + 1) + "_" + std::to_string(planBox + 1);
+    const std::string box =
+        "cb_Toto" + std::to_string(planLine + 1) + "_" + std::to_string(planBox + 1);
     s.Run("check " + box + " 0\n");
-    EXPECT_EQ(s.window.forecastLists->lines[planLine]->panels[planBox]->Color(), forecast::kNeutral);
+    EXPECT_EQ(s.window.forecastLists->lines[planLine]->panels[planBox]->Color(),
+              forecast::kNeutral);
     EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(1, 1)), "100円");
     EXPECT_EQ(panel.lst_Plans.Index(), -1);
     // Choosing a plan in the list marks it again.
@@ -230,7 +250,8 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     s.Run("click btn_Optimise\nclick btn_TotoGo\n");
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            EXPECT_NE(s.window.forecastLists->lines[i]->panels[k]->Color(), forecast::kPlanPick) << i << k;
+            EXPECT_NE(s.window.forecastLists->lines[i]->panels[k]->Color(), forecast::kPlanPick)
+                << i << k;
     EXPECT_TRUE(line1.boxes[2]->Checked());
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     // "クリア" after a plan: no tick, no figure, no chance.
@@ -246,16 +267,21 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     for (int shift = 0; shift < 6; ++shift) {
         std::string clubs;
         for (int i = 0; i < 13; ++i)
-            clubs += "index cb_TotoHome" + std::to_string(i + 1) + " " + std::to_string(1 + (2 * i + shift) % kClubs) +
-                     "\nindex cb_TotoAway" + std::to_string(i + 1) + " " +
+            clubs += "index cb_TotoHome" + std::to_string(i + 1) + " " +
+                     std::to_string(1 + (2 * i + shift) % kClubs) + "\nindex cb_TotoAway" +
+                     std::to_string(i + 1) + " " +
                      std::to_string(1 + (2 * i + 1 + shift) % kClubs) + "\n";
-        s.Run(clubs + "select cb_TicketGoal 賞の期待値が最大\ntext edt_Budget 200000000\nclick btn_Optimise\n");
+        s.Run(clubs +
+              "select cb_TicketGoal 賞の期待値が最大\ntext edt_Budget 200000000\nclick "
+              "btn_Optimise\n");
         EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(1, 1)), "159,432,300円");
         EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(2, 1)), "100.0%");
         EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(3, 1)), "0%") << shift;
         EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(4, 1)), "0%") << shift;
         ASSERT_FALSE(panel.lst_Plans.Items().empty());
-        EXPECT_EQ(ToUtf8(panel.lst_Plans.Items()[0]), "1  159,432,300円  1等 100.0%  2等 0%  3等 0%") << shift;
+        EXPECT_EQ(ToUtf8(panel.lst_Plans.Items()[0]),
+                  "1  159,432,300円  1等 100.0%  2等 0%  3等 0%")
+            << shift;
     }
 }
 
@@ -268,7 +294,8 @@ TEST(TicketPanel, RefusesBadInputWithAMessage) {
         {TotoClubs() + "text edt_Budget\n", "error: '' is not a valid integer value.\n"},
         {TotoClubs() + "text edt_Budget 99\n", "message: 予算が100円未満です。\n"},
         {TotoClubs() + "text edt_Budget 0\n", "message: 予算が100円未満です。\n"},
-        {TotoClubs() + "index cb_TotoAway13 0\n", "message: 13行目のクラブが選ばれていないため、最適化できません。\n"},
+        {TotoClubs() + "index cb_TotoAway13 0\n",
+         "message: 13行目のクラブが選ばれていないため、最適化できません。\n"},
         {MiniClubs() + "index cb_MiniBHome2 0\n",
          "message: miniB 2行目のクラブが選ばれていないため、最適化できません。\n"},
         {GoalTeams() + "index cb_GoalTeam6 0\n",
@@ -284,7 +311,8 @@ TEST(TicketPanel, RefusesBadInputWithAMessage) {
         for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
             for (size_t i = 0; i < SheetBoxes(s.window, pool).size(); ++i)
                 for (size_t k = 0; k < SheetBoxes(s.window, pool)[i].size(); ++k)
-                    EXPECT_NE(MarkColour(s.window, pool, static_cast<int>(i), static_cast<int>(k)), forecast::kPlanPick);
+                    EXPECT_NE(MarkColour(s.window, pool, static_cast<int>(i), static_cast<int>(k)),
+                              forecast::kPlanPick);
         EXPECT_TRUE(s.window.tickets->lst_Plans.Items().empty()) << c.script;
     }
 }
@@ -297,27 +325,33 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     ui::TicketPanel& panel = *s.window.tickets;
     const fs::path round = s.dir.Path() / "Data/Data_Toto/第88回.txt";
     const fs::path plan = s.dir.Path() / "Data/Data_Toto/第88回.plan";
-    s.Run(TotoClubs() + "check cb_Toto2_2 1\nselect cb_TicketGoal 賞の期待値が最大\ntext edt_Budget 2400\n"
-          "click btn_Tickets\nclick btn_Optimise\nindex lst_Plans 1\nsave 第88回.txt\nclick btn_TotoOutput\n");
+    s.Run(TotoClubs() +
+          "check cb_Toto2_2 1\nselect cb_TicketGoal 賞の期待値が最大\ntext edt_Budget 2400\n"
+          "click btn_Tickets\nclick btn_Optimise\nindex lst_Plans 1\nsave 第88回.txt\nclick "
+          "btn_TotoOutput\n");
     const std::string cost = panel.SG_Tickets.CellText(1, 1), top = panel.SG_Tickets.CellText(2, 1);
     const std::vector<std::string> plans = panel.lst_Plans.Items();
     ASSERT_EQ(plans.size(), 5u);
     std::vector<std::vector<Rgb>> colours(13);
     for (int i = 0; i < 13; ++i)
-        for (int k = 0; k < 3; ++k) colours[i].push_back(MarkColour(s.window, records::Pool::Toto, i, k));
+        for (int k = 0; k < 3; ++k)
+            colours[i].push_back(MarkColour(s.window, records::Pool::Toto, i, k));
     const auto ticks = SheetBoxes(s.window, records::Pool::Toto);
     std::vector<std::vector<int>> ticked;
     for (const auto& l : ticks) ticked.push_back(Ticked(l));
     // The round file reads back as every round does, with the plan's ticks as picks.
-    const std::optional<records::PoolRound> read = records::ParseRound(records::Pool::Toto, test::ReadBytes(round));
+    const std::optional<records::PoolRound> read =
+        records::ParseRound(records::Pool::Toto, test::ReadBytes(round));
     ASSERT_TRUE(read);
     ASSERT_EQ(read->lines.size(), 13u);
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(read->lines[i].picks[k], std::find(ticked[i].begin(), ticked[i].end(), k) != ticked[i].end());
+            EXPECT_EQ(read->lines[i].picks[k],
+                      std::find(ticked[i].begin(), ticked[i].end(), k) != ticked[i].end());
     ASSERT_TRUE(fs::exists(plan));
 
-    const std::string load = "click btn_TotoClear\nclick btn_TicketClose\nopen " + round.string() + "\nclick m2_2\n";
+    const std::string load =
+        "click btn_TotoClear\nclick btn_TicketClose\nopen " + round.string() + "\nclick m2_2\n";
     s.Run(load);
     EXPECT_TRUE(panel.pnl_Tickets.Visible());
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), cost);
@@ -328,7 +362,8 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     EXPECT_EQ(panel.lst_Plans.Items(), plans);
     EXPECT_EQ(panel.lst_Plans.Index(), 1);
     for (int i = 0; i < 13; ++i)
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(MarkColour(s.window, records::Pool::Toto, i, k), colours[i][k]) << i << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(MarkColour(s.window, records::Pool::Toto, i, k), colours[i][k]) << i << k;
     EXPECT_NE(s.window.probForecast->lb_TotoProb[12]->Caption(), "");
 
     // Loaded for its results: the plan shows, a new one cannot be made there.
@@ -348,7 +383,8 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     s.Run("click btn_TicketClose\n" + load);
     EXPECT_FALSE(panel.pnl_Tickets.Visible());
     for (int i = 0; i < 13; ++i)
-        for (int k = 0; k < 3; ++k) EXPECT_NE(MarkColour(s.window, records::Pool::Toto, i, k), forecast::kPlanPick);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NE(MarkColour(s.window, records::Pool::Toto, i, k), forecast::kPlanPick);
 
     // Saved again without a plan: the old plan is gone.
     s.Run("save 第88回.txt\nclick btn_TotoOutput\n");
@@ -364,33 +400,39 @@ TEST(TicketPanel, MiniAndGoalThreePlansComeBackWithTheirRounds) {
         std::string setup, file, load;
     };
     const Case cases[] = {
-        {records::Pool::Mini, MiniClubs() + "check cb_MiniB3_2 1\n", "Data/Data_MiniToto/mini第5回.txt", "m2_3"},
-        {records::Pool::Goal3, GoalTeams() + "check cb_Goal4_4 1\n", "Data/Data_TotoGoal/Goal第5回.txt", "m2_4"},
+        {records::Pool::Mini, MiniClubs() + "check cb_MiniB3_2 1\n",
+         "Data/Data_MiniToto/mini第5回.txt", "m2_3"},
+        {records::Pool::Goal3, GoalTeams() + "check cb_Goal4_4 1\n",
+         "Data/Data_TotoGoal/Goal第5回.txt", "m2_4"},
     };
     for (const Case& c : cases) {
         Session s;
         ui::TicketPanel& panel = *s.window.tickets;
         const fs::path round = s.dir.Path() / c.file;
-        s.Run(c.setup + "text edt_Budget 800\nclick btn_Tickets\nclick btn_Optimise\nsave " + round.string() +
-              "\nclick btn_TotoOutput\n");
+        s.Run(c.setup + "text edt_Budget 800\nclick btn_Tickets\nclick btn_Optimise\nsave " +
+              round.string() + "\nclick btn_TotoOutput\n");
         const auto boxes = SheetBoxes(s.window, c.pool);
         std::vector<std::vector<Rgb>> colours;
         for (size_t i = 0; i < boxes.size(); ++i) {
             colours.emplace_back();
             for (size_t k = 0; k < boxes[i].size(); ++k)
-                colours[i].push_back(MarkColour(s.window, c.pool, static_cast<int>(i), static_cast<int>(k)));
+                colours[i].push_back(
+                    MarkColour(s.window, c.pool, static_cast<int>(i), static_cast<int>(k)));
         }
-        const std::string rows[] = {panel.SG_Tickets.CellText(1, 1), panel.SG_Tickets.CellText(1, 2),
+        const std::string rows[] = {panel.SG_Tickets.CellText(1, 1),
+                                    panel.SG_Tickets.CellText(1, 2),
                                     panel.SG_Tickets.CellText(2, 1)};
         ASSERT_NE(rows[0], "") << c.file;
-        s.Run("click btn_TotoClear\nclick btn_TicketClose\nopen " + round.string() + "\nclick " + c.load + "\n");
+        s.Run("click btn_TotoClear\nclick btn_TicketClose\nopen " + round.string() + "\nclick " +
+              c.load + "\n");
         EXPECT_TRUE(panel.pnl_Tickets.Visible()) << c.file;
         EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), rows[0]) << c.file;
         EXPECT_EQ(panel.SG_Tickets.CellText(1, 2), rows[1]) << c.file;
         EXPECT_EQ(panel.SG_Tickets.CellText(2, 1), rows[2]) << c.file;
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t k = 0; k < boxes[i].size(); ++k)
-                EXPECT_EQ(MarkColour(s.window, c.pool, static_cast<int>(i), static_cast<int>(k)), colours[i][k])
+                EXPECT_EQ(MarkColour(s.window, c.pool, static_cast<int>(i), static_cast<int>(k)),
+                          colours[i][k])
                     << c.file << " " << i << " " << k;
     }
 }
@@ -403,7 +445,9 @@ TEST(PlanFile, ReadsBackWhatItWritesAndRefusesWhatIsNotAPlan) {
     plan.goal = 1;
     plan.budget = 2400;
     for (int t = 0; t < 6; ++t)
-        plan.lines.push_back({Sj("鹿島"), Sj("浦和"), {0.1 + t / 100.0, 1.0 / 3, 0.2, 1 - (0.3 + t / 100.0) - 1.0 / 3},
+        plan.lines.push_back({Sj("鹿島"),
+                              Sj("浦和"),
+                              {0.1 + t / 100.0, 1.0 / 3, 0.2, 1 - (0.3 + t / 100.0) - 1.0 / 3},
                               {t % 2 == 0, false, true, false}});
     const std::string text = records::FormatPlan(plan);
     const std::optional<records::PlanFile> back = records::ParsePlan(records::Pool::Goal3, text);
@@ -430,12 +474,12 @@ TEST(PlanFile, ReadsBackWhatItWritesAndRefusesWhatIsNotAPlan) {
         broken("goal,1,", "goal,2,"),
         broken("budget,2400", "budget,x"),
         broken("line,6,", "line,7,"),
-        broken(",1010,", ",10,"),           // ticks of another length
+        broken(",1010,", ",10,"),  // ticks of another length
         broken(",1010,", ",1x10,"),
         broken(Sj("浦和,0."), Sj("浦和,-0.")),
         broken(Sj("浦和,0."), Sj("浦和,x.")),
         text.substr(0, text.rfind("line,6")),  // a line short
-        "toto,第1回, , , , , , ,\r\n",        // a round file
+        "toto,第1回, , , , , , ,\r\n",         // a round file
         "",
     };
     for (const std::string& b : bad) EXPECT_FALSE(records::ParsePlan(records::Pool::Goal3, b)) << b;

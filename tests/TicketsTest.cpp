@@ -1,6 +1,7 @@
 // The ticket optimiser against brute force, its distribution against a
 // simulation, and `kicksight-cli tickets` against an exhaustive search.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <map>
 #include <random>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "RunCommand.h"
 #include "TestSupport.h"
@@ -68,10 +68,12 @@ std::vector<double> RightsByPatterns(const std::vector<double>& q) {
 
 // The best P(all right) over every covering (any non-empty subset of each
 // line holding its ticks) of at most maxCombos combinations.
-double BestTopOverSubsets(const Round& round, std::int64_t maxCombos, const std::vector<unsigned>& tickMasks = {}) {
+double BestTopOverSubsets(const Round& round, std::int64_t maxCombos,
+                          const std::vector<unsigned>& tickMasks = {}) {
     const int n = static_cast<int>(round.size()), m = static_cast<int>(round[0].size());
     double best = 0;
-    std::function<void(int, std::int64_t, double)> walk = [&](int i, std::int64_t combos, double value) {
+    std::function<void(int, std::int64_t, double)> walk = [&](int i, std::int64_t combos,
+                                                              double value) {
         if (i == n) {
             best = std::max(best, value);
             return;
@@ -198,13 +200,17 @@ TEST(Tickets, TopPlanMatchesBruteForceOverEveryCovering) {
                 // The runners-up: the next best size vectors, in order.
                 std::vector<double> values;
                 ForEachSizeVector(round, maxCombos,
-                                  [&](std::int64_t, const std::vector<double>& cq) { values.push_back(Product(cq)); });
+                                  [&](std::int64_t, const std::vector<double>& cq) {
+                                      values.push_back(Product(cq));
+                                  });
                 std::sort(values.rbegin(), values.rend());
                 ASSERT_EQ(r.plans.size(), std::min<size_t>(5, values.size()));
                 for (size_t j = 0; j < r.plans.size(); ++j) {
-                    EXPECT_NEAR(r.plans[j].Top(), values[j], 1e-12) << rules.id << " budget " << budget << " #" << j;
+                    EXPECT_NEAR(r.plans[j].Top(), values[j], 1e-12)
+                        << rules.id << " budget " << budget << " #" << j;
                     ExpectPlanWithinBudget(r.plans[j], q);
-                    EXPECT_NEAR(r.plans[j].Top(), Product(Covered(round, r.plans[j].plan.covered)), 1e-12);
+                    EXPECT_NEAR(r.plans[j].Top(), Product(Covered(round, r.plans[j].plan.covered)),
+                                1e-12);
                     for (size_t k = 0; k < j; ++k) EXPECT_NE(r.plans[j].plan, r.plans[k].plan);
                 }
             }
@@ -220,7 +226,8 @@ TEST(Tickets, TicksAreAlwaysCoveredAndTheRestIsStillOptimal) {
     std::vector<std::vector<int>> ticks(5);
     std::vector<unsigned> masks(5, 0);
     for (int i = 0; i < 2; ++i) {
-        const int least = static_cast<int>(std::min_element(round[i].begin(), round[i].end()) - round[i].begin());
+        const int least =
+            static_cast<int>(std::min_element(round[i].begin(), round[i].end()) - round[i].begin());
         ticks[i] = {least};
         masks[i] = 1u << least;
     }
@@ -230,11 +237,15 @@ TEST(Tickets, TicksAreAlwaysCoveredAndTheRestIsStillOptimal) {
         const TicketRequest q{Pool::Mini, round, budget, ticks};
         for (const model::TicketResult& r : {model::MaximiseTop(q), model::MaximisePrizeScore(q)}) {
             ASSERT_TRUE(r.ok()) << r.message;
-            EXPECT_NEAR(r.plans.front().Top(), BestTopOverSubsets(round, budget / 100, masks), 1e-12) << budget;
+            EXPECT_NEAR(r.plans.front().Top(), BestTopOverSubsets(round, budget / 100, masks),
+                        1e-12)
+                << budget;
             for (const model::PlanFigures& f : r.plans) {
                 ExpectPlanWithinBudget(f, q);
                 for (int i = 0; i < 5; ++i)
-                    for (int o : ticks[i]) EXPECT_TRUE(std::count(f.plan.covered[i].begin(), f.plan.covered[i].end(), o));
+                    for (int o : ticks[i])
+                        EXPECT_TRUE(
+                            std::count(f.plan.covered[i].begin(), f.plan.covered[i].end(), o));
             }
         }
     }
@@ -276,24 +287,25 @@ TEST(Tickets, PrizeScorePlanMatchesBruteForce) {
     const Round goal3 = RandomRound(rng, 6, 4);
     const std::int64_t maxCombos = 16;
     double best = 0;
-    std::function<void(int, std::int64_t, std::vector<double>&)> walk = [&](int i, std::int64_t combos,
-                                                                             std::vector<double>& q) {
-        if (i == 6) {
-            best = std::max(best, PrizeScore(Pool::Goal3, RightsByRecurrence(q)));
-            return;
-        }
-        for (unsigned mask = 1; mask < 16; ++mask) {
-            const int size = __builtin_popcount(mask);
-            if (combos * size > maxCombos) continue;
-            q[i] = 0;
-            for (int o = 0; o < 4; ++o)
-                if (mask >> o & 1) q[i] += goal3[i][o];
-            walk(i + 1, combos * size, q);
-        }
-    };
+    std::function<void(int, std::int64_t, std::vector<double>&)> walk =
+        [&](int i, std::int64_t combos, std::vector<double>& q) {
+            if (i == 6) {
+                best = std::max(best, PrizeScore(Pool::Goal3, RightsByRecurrence(q)));
+                return;
+            }
+            for (unsigned mask = 1; mask < 16; ++mask) {
+                const int size = __builtin_popcount(mask);
+                if (combos * size > maxCombos) continue;
+                q[i] = 0;
+                for (int o = 0; o < 4; ++o)
+                    if (mask >> o & 1) q[i] += goal3[i][o];
+                walk(i + 1, combos * size, q);
+            }
+        };
     std::vector<double> q(6);
     walk(0, 1, q);
-    const model::TicketResult r = model::MaximisePrizeScore({Pool::Goal3, goal3, maxCombos * 100, {}});
+    const model::TicketResult r =
+        model::MaximisePrizeScore({Pool::Goal3, goal3, maxCombos * 100, {}});
     ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r.plans.front().score, best, 1e-12);
 }
@@ -356,23 +368,46 @@ TEST(Tickets, BadRequestsAreRefusedNamingTheLine) {
     } cases[] = {
         {{Pool::Toto, fine, 99, {}}, TicketError::BudgetTooSmall, -1, "予算が100円未満です。"},
         {{Pool::Toto, fine, 0, {}}, TicketError::BudgetTooSmall, -1, "予算が100円未満です。"},
-        {{Pool::Toto, Round(12, fine[0]), 1000, {}}, TicketError::LineCount, -1, "確率は13行必要です（12行あります）。"},
-        {{Pool::Mini, fine, 1000, {}}, TicketError::LineCount, -1, "確率は5行必要です（13行あります）。"},
-        {{Pool::Toto, with(2, {}), 1000, {}}, TicketError::MissingProbabilities, 2, "3行目の確率がありません。"},
-        {{Pool::Toto, with(4, {0.5, 0.5}), 1000, {}}, TicketError::OutcomeCount, 4,
+        {{Pool::Toto, Round(12, fine[0]), 1000, {}},
+         TicketError::LineCount,
+         -1,
+         "確率は13行必要です（12行あります）。"},
+        {{Pool::Mini, fine, 1000, {}},
+         TicketError::LineCount,
+         -1,
+         "確率は5行必要です（13行あります）。"},
+        {{Pool::Toto, with(2, {}), 1000, {}},
+         TicketError::MissingProbabilities,
+         2,
+         "3行目の確率がありません。"},
+        {{Pool::Toto, with(4, {0.5, 0.5}), 1000, {}},
+         TicketError::OutcomeCount,
+         4,
          "5行目の確率は3つ必要です（2つあります）。"},
-        {{Pool::Goal3, Round(6, fine[0]), 1000, {}}, TicketError::OutcomeCount, 0,
+        {{Pool::Goal3, Round(6, fine[0]), 1000, {}},
+         TicketError::OutcomeCount,
+         0,
          "1行目の確率は4つ必要です（3つあります）。"},
-        {{Pool::Toto, with(12, {0.7, 0.4, -0.1}), 1000, {}}, TicketError::BadProbability, 12,
+        {{Pool::Toto, with(12, {0.7, 0.4, -0.1}), 1000, {}},
+         TicketError::BadProbability,
+         12,
          "13行目に負の確率があります。"},
-        {{Pool::Toto, with(0, {NAN, 0.5, 0.5}), 1000, {}}, TicketError::BadProbability, 0,
+        {{Pool::Toto, with(0, {NAN, 0.5, 0.5}), 1000, {}},
+         TicketError::BadProbability,
+         0,
          "1行目の確率に数でない値があります。"},
-        {{Pool::Toto, with(6, {0.5, 0.3, 0.1}), 1000, {}}, TicketError::NotSummingToOne, 6,
+        {{Pool::Toto, with(6, {0.5, 0.3, 0.1}), 1000, {}},
+         TicketError::NotSummingToOne,
+         6,
          "7行目の確率の合計が1になりません（0.900000）。"},
-        {{Pool::Toto, fine, 1000, {{}, {3}}}, TicketError::BadTick, 1, "2行目の選んだ目が正しくありません。"},
+        {{Pool::Toto, fine, 1000, {{}, {3}}},
+         TicketError::BadTick,
+         1,
+         "2行目の選んだ目が正しくありません。"},
     };
     for (const Case& c : cases) {
-        for (const model::TicketResult& r : {model::MaximiseTop(c.request), model::MaximisePrizeScore(c.request)}) {
+        for (const model::TicketResult& r :
+             {model::MaximiseTop(c.request), model::MaximisePrizeScore(c.request)}) {
             EXPECT_EQ(r.error, c.error) << c.message;
             EXPECT_EQ(r.line, c.line) << c.message;
             EXPECT_EQ(ToUtf8(r.message), c.message);
@@ -380,7 +415,8 @@ TEST(Tickets, BadRequestsAreRefusedNamingTheLine) {
         }
     }
     // Within the tolerance the line is taken, divided by its sum.
-    const model::TicketResult r = model::MaximiseTop({Pool::Toto, with(0, {0.505, 0.3, 0.2}), 100, {}});
+    const model::TicketResult r =
+        model::MaximiseTop({Pool::Toto, with(0, {0.505, 0.3, 0.2}), 100, {}});
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_NEAR(r.plans.front().Top(), 0.505 / 1.005 * std::pow(0.5, 12), 1e-15);
 }
@@ -411,7 +447,7 @@ std::string RoundText(const Round& round) {
 struct Printed {
     std::vector<std::vector<std::string>> lines;  // the covered labels
     std::int64_t cost = -1;
-    std::map<std::string, double> odds;           // "p13" -> value
+    std::map<std::string, double> odds;  // "p13" -> value
 };
 
 Printed ParsePrinted(const std::string& out) {
@@ -447,22 +483,25 @@ TEST(TicketsCli, PrintedPlanIsTheExactOptimumForEachBudget) {
     const std::vector<std::int64_t> budgets = {100, 300, 1000, 4800, 10000, 38800, 100000};
     // Every size vector of the round, once, for all budgets.
     std::vector<double> best(budgets.size(), 0.0);
-    ForEachSizeVector(round, budgets.back() / 100, [&](std::int64_t combos, const std::vector<double>& q) {
-        const double top = Product(q);
-        for (size_t b = 0; b < budgets.size(); ++b)
-            if (combos * 100 <= budgets[b]) best[b] = std::max(best[b], top);
-    });
+    ForEachSizeVector(round, budgets.back() / 100,
+                      [&](std::int64_t combos, const std::vector<double>& q) {
+                          const double top = Product(q);
+                          for (size_t b = 0; b < budgets.size(); ++b)
+                              if (combos * 100 <= budgets[b]) best[b] = std::max(best[b], top);
+                      });
     TicketsCli cli;
     const std::string labels[] = {"1", "0", "2"};
     for (size_t b = 0; b < budgets.size(); ++b) {
         std::string out;
-        ASSERT_EQ(cli.Run("--budget " + std::to_string(budgets[b]), RoundText(round), out), 0) << cli.err;
+        ASSERT_EQ(cli.Run("--budget " + std::to_string(budgets[b]), RoundText(round), out), 0)
+            << cli.err;
         const Printed p = ParsePrinted(out);
         ASSERT_EQ(p.lines.size(), 13u) << out;
         std::vector<std::vector<int>> covered(13);
         std::int64_t combos = 1;
         for (int i = 0; i < 13; ++i) {
-            for (const std::string& l : p.lines[i]) covered[i].push_back(static_cast<int>(std::find(labels, labels + 3, l) - labels));
+            for (const std::string& l : p.lines[i])
+                covered[i].push_back(static_cast<int>(std::find(labels, labels + 3, l) - labels));
             ASSERT_FALSE(covered[i].empty());
             ASSERT_TRUE(std::is_sorted(covered[i].begin(), covered[i].end())) << out;
             ASSERT_LT(covered[i].back(), 3) << out;
@@ -483,14 +522,18 @@ TEST(TicketsCli, MiniAndGoal3PrintTheirOwnOutcomesAndClasses) {
     TicketsCli cli;
     std::string out;
     ASSERT_EQ(cli.Run("--pool mini --budget 100",
-                      "0.5 0.3 0.2\n0.2 0.3 0.5\n\n0.1 0.6 0.3\n0.4 0.4 0.2\n  1 0 0  \n", out), 0) << cli.err;
+                      "0.5 0.3 0.2\n0.2 0.3 0.5\n\n0.1 0.6 0.3\n0.4 0.4 0.2\n  1 0 0  \n", out),
+              0)
+        << cli.err;
     EXPECT_EQ(out,
               "line 1: 1\nline 2: 2\nline 3: 0\nline 4: 1\nline 5: 1\n"
               "cost=100 p5=0.060000\n");
     ASSERT_EQ(cli.Run("--pool goal3 --budget 400",
                       "0.1 0.2 0.3 0.4\n0.45 0.3 0.15 0.1\n0.25 0.35 0.3 0.1\n"
                       "0.5 0.3 0.1 0.1\n0.05 0.05 0.1 0.8\n0.6 0.2 0.1 0.1\n",
-                      out), 0) << cli.err;
+                      out),
+              0)
+        << cli.err;
     // Four combinations: a second outcome on the two lines where it adds
     // most (x1.86 on line 3, x1.75 on line 1) beats all four on line 3 (x2.86).
     EXPECT_EQ(out,
@@ -515,7 +558,8 @@ TEST(TicketsCli, BadArgumentsAndInputAreRefusedOnStandardError) {
         {"--budget 1000 --pool mini", toto, "tickets: 確率は5行必要です（13行あります）。"},
         {"--budget 1000", "", "tickets: 確率は13行必要です（0行あります）。"},
         {"--budget 1000", "0.5 0.3 x\n" + toto, "tickets: input line 1: 'x' is not a number"},
-        {"--budget 1000", "0.5 0.3 0.2 0.0\n" + toto.substr(12), "tickets: 1行目の確率は3つ必要です（4つあります）。"},
+        {"--budget 1000", "0.5 0.3 0.2 0.0\n" + toto.substr(12),
+         "tickets: 1行目の確率は3つ必要です（4つあります）。"},
         {"--budget 1000", toto.substr(0, 48) + "0.6 0.6 -0.2\n" + toto.substr(60),
          "tickets: 5行目に負の確率があります。"},
         {"--budget 1000", toto.substr(0, 12) + "0.5 0.3 0.1\n" + toto.substr(24),

@@ -1,7 +1,7 @@
 // The trend chart of the listed club: which matches enter each chart, the
 // 49-value cap, oldest on the left, and which chart is shown.
-#include "ui/ChartScale.h"
 #include "ClubViewsFixture.h"
+#include "ui/ChartScale.h"
 #include "ui/Modes.h"
 
 namespace ks {
@@ -150,8 +150,8 @@ TEST(TrendChartAxes, WholeNumberTicks) {
     };
     for (const Case& c : cases) {
         const AxisScale got = ui::ScaleAxis(c.look, c.any, c.lo, c.hi, c.maxTicks);
-        EXPECT_EQ(got, c.want) << c.what << ": " << got.minimum << ".." << got.maximum << " step " << got.step
-                               << " from " << got.anchor;
+        EXPECT_EQ(got, c.want) << c.what << ": " << got.minimum << ".." << got.maximum << " step "
+                               << got.step << " from " << got.anchor;
     }
 }
 

@@ -11,11 +11,12 @@ namespace ks::test {
 
 struct StartedWindow {
     // The demo database of `today`.
-    explicit StartedWindow(Date today = {2010, 4, 17}) : StartedWindow(today, [&](const fs::path& root) {
-        demo::MakeDemoTree(root, today, nullptr);
-    }) {}
+    explicit StartedWindow(Date today = {2010, 4, 17})
+        : StartedWindow(today,
+                        [&](const fs::path& root) { demo::MakeDemoTree(root, today, nullptr); }) {}
     // A tree laid by `lay` before the window is built.
-    StartedWindow(Date today, const std::function<void(const fs::path&)>& lay) : window((lay(dir.Path()), host), dir.Path()) {
+    StartedWindow(Date today, const std::function<void(const fs::path&)>& lay)
+        : window((lay(dir.Path()), host), dir.Path()) {
         host.today = today;
         window.Construct(1366, 768);
         window.Timer1Timer();
@@ -36,7 +37,9 @@ struct StartedWindow {
         if (!c) throw std::runtime_error("no control " + name);
         return *c;
     }
-    std::string Utf8Caption(const std::string& name) { return ToUtf8(window.controls.Find(name)->Caption()); }
+    std::string Utf8Caption(const std::string& name) {
+        return ToUtf8(window.controls.Find(name)->Caption());
+    }
     fs::path Root() const { return dir.Path(); }
 
     TempDir dir;

@@ -7,8 +7,8 @@
 #include "ui/DateBoxes.h"
 #include "ui/Frame.h"
 #include "ui/Popups.h"
-#include "ui/SideBar.h"
 #include "ui/SheetScreen.h"
+#include "ui/SideBar.h"
 #include "ui/Window.h"
 
 namespace ks {
@@ -238,8 +238,9 @@ TEST(FullDisplay, TotoToggleTakesOverFromAnEnlargedDataSheet) {
 TEST(MainControls, EnableAndDisableTogether) {
     Started st;
     st.window.EnableMainControls(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&st.s().btn_TotoSheet, &st.window.sideBar->gb_J,
-                                                               &st.window.sideBar->gb_National, &st.f().scb_TotoSheet})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &st.s().btn_TotoSheet, &st.window.sideBar->gb_J, &st.window.sideBar->gb_National,
+             &st.f().scb_TotoSheet})
         EXPECT_FALSE(c->Enabled()) << c->Name();
     st.window.EnableMainControls(true);
     EXPECT_TRUE(st.window.sideBar->gb_Toto.Enabled());

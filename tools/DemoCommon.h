@@ -7,14 +7,28 @@
 
 namespace ks::demo {
 
-inline constexpr const char* kDemoMatchHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
+inline constexpr const char* kDemoMatchHeader =
+    " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
 
 inline constexpr const char* kDemoFolders[] = {
-    "Setting",          "Data/Data_Team/Games/Old", "Data/Data_Team/Name", "Data/Data_Team/Color",
-    "Data/Data_Team/Rank", "Data/Data_Category",    "Data/Data_Studium",   "Data/Data_World/Old",
-    "Data/Data_Result/J1", "Data/Data_Result/J2",  "Data/Data_Result/J3", "Data/Data_Rank/J1",
-    "Data/Data_Rank/J2", "Data/Data_Rank/J3",      "Data/Data_Toto/Income", "Data/Data_MiniToto",
-    "Data/Data_TotoGoal", "Data/Data_Search",
+    "Setting",
+    "Data/Data_Team/Games/Old",
+    "Data/Data_Team/Name",
+    "Data/Data_Team/Color",
+    "Data/Data_Team/Rank",
+    "Data/Data_Category",
+    "Data/Data_Studium",
+    "Data/Data_World/Old",
+    "Data/Data_Result/J1",
+    "Data/Data_Result/J2",
+    "Data/Data_Result/J3",
+    "Data/Data_Rank/J1",
+    "Data/Data_Rank/J2",
+    "Data/Data_Rank/J3",
+    "Data/Data_Toto/Income",
+    "Data/Data_MiniToto",
+    "Data/Data_TotoGoal",
+    "Data/Data_Search",
 };
 
 // Lays the data folders in `root`, which must not hold a data tree yet.

@@ -1,26 +1,23 @@
 #include "DemoData.h"
 
-#include "DemoCommon.h"
-
+#include <algorithm>
 #include <map>
 #include <vector>
 
+#include "DemoCommon.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
 #include "store/Venues.h"
-
-#include <algorithm>
 
 namespace ks::demo {
 namespace fs = std::filesystem;
 namespace {
 
-
 struct Club {
     const char* name;
     const char* stadium;
 };
-const Club kJ1[] = {{"鹿島", "カシマ"}, {"浦和", "埼玉"},   {"川崎F", "等々力"},
+const Club kJ1[] = {{"鹿島", "カシマ"}, {"浦和", "埼玉"},  {"川崎F", "等々力"},
                     {"G大阪", "万博"},  {"C大阪", "長居"}, {"広島", "ビッグアーチ"}};
 const char* const kJ2[] = {"札幌", "仙台", "千葉", "京都"};
 const char* const kJ3[] = {"岐阜", "富山", "熊本"};
@@ -28,13 +25,11 @@ const char* const kJ3[] = {"岐阜", "富山", "熊本"};
 // every read and write unchanged.
 const char* const kJfl[] = {"ソニー仙台", "HondaFC"};
 
-
 bool Write(const fs::path& file, const std::vector<std::string>& utf8Lines, std::string* error) {
     std::vector<std::string> lines;
     for (const auto& l : utf8Lines) lines.push_back(Sj(l));
     return WriteFileAtomic(file, JoinLines(lines), error);
 }
-
 
 int Goals(unsigned& seed) {
     static const int kDist[] = {0, 0, 1, 1, 1, 2, 2, 3, 4};
@@ -53,8 +48,10 @@ namespace {
 // both teams' files; finished years in Old, this year's played matches in
 // the current file.
 bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* error) {
-    const char* const kTeams[] = {"日本", "韓国", "オーストラリア", "ブラジル", "ドイツ", "スペイン"};
-    const char* const kCities[] = {"横浜", "ソウル", "シドニー", "リオデジャネイロ", "ベルリン", "マドリード"};
+    const char* const kTeams[] = {"日本",     "韓国",   "オーストラリア",
+                                  "ブラジル", "ドイツ", "スペイン"};
+    const char* const kCities[] = {"横浜",     "ソウル",    "シドニー", "リオデジャネイロ",
+                                   "ベルリン", "マドリード"};
     constexpr int n = static_cast<int>(std::size(kTeams));
     // lines[team][year], oldest first.
     std::map<std::string, std::map<int, std::vector<std::string>>> lines;
@@ -63,10 +60,10 @@ bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* er
         const int ga = Goals(seed), gb = Goals(seed);
         const std::string date = IntToStr(d.year) + "," + Pad2(d.month) + "," + Pad2(d.day) + ",";
         const std::string tail = std::string(",") + competition + "," + venue + ",無,";
-        lines[kTeams[a]][d.year].push_back(date + kTeams[b] + "," + IntToStr(ga) + "," + IntToStr(gb) + "," +
-                                           Mark(ga, gb) + tail);
-        lines[kTeams[b]][d.year].push_back(date + kTeams[a] + "," + IntToStr(gb) + "," + IntToStr(ga) + "," +
-                                           Mark(gb, ga) + tail);
+        lines[kTeams[a]][d.year].push_back(date + kTeams[b] + "," + IntToStr(ga) + "," +
+                                           IntToStr(gb) + "," + Mark(ga, gb) + tail);
+        lines[kTeams[b]][d.year].push_back(date + kTeams[a] + "," + IntToStr(gb) + "," +
+                                           IntToStr(ga) + "," + Mark(gb, ga) + tail);
     };
     int worldCup = today.year - 1;
     while (worldCup % 4 != 2) --worldCup;
@@ -93,17 +90,21 @@ bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* er
     // The venues of each region and the teams' home venues.
     const fs::path studium = root / "Data/Data_Studium";
     const bool venues =
-        Write(studium / "欧州開催地.txt", {"ベルリン", "ミュンヘン", "マドリード", "バルセロナ"}, error) &&
-        Write(studium / "欧州開催地2.txt",
-              {"ドイツ,ベルリン,ミュンヘン,未登録,未登録,未登録,", "スペイン,マドリード,バルセロナ,未登録,未登録,未登録,"},
+        Write(studium / "欧州開催地.txt", {"ベルリン", "ミュンヘン", "マドリード", "バルセロナ"},
               error) &&
-        Write(studium / "中南米オセアニア開催地.txt", {"リオデジャネイロ", "サンパウロ", "シドニー", "メルボルン"}, error) &&
+        Write(studium / "欧州開催地2.txt",
+              {"ドイツ,ベルリン,ミュンヘン,未登録,未登録,未登録,",
+               "スペイン,マドリード,バルセロナ,未登録,未登録,未登録,"},
+              error) &&
+        Write(studium / "中南米オセアニア開催地.txt",
+              {"リオデジャネイロ", "サンパウロ", "シドニー", "メルボルン"}, error) &&
         Write(studium / "中南米オセアニア開催地2.txt",
               {"ブラジル,リオデジャネイロ,サンパウロ,未登録,未登録,未登録,",
                "オーストラリア,シドニー,メルボルン,未登録,未登録,未登録,"},
               error) &&
         Write(studium / "アジア開催地.txt", {"横浜", "埼玉", "ソウル", "ドーハ"}, error) &&
-        Write(studium / "アジア開催地2.txt", {"日本,横浜,埼玉,未登録,未登録,未登録,", "韓国,ソウル,未登録,未登録,未登録,未登録,"},
+        Write(studium / "アジア開催地2.txt",
+              {"日本,横浜,埼玉,未登録,未登録,未登録,", "韓国,ソウル,未登録,未登録,未登録,未登録,"},
               error);
     if (!venues) return false;
     const fs::path world = root / "Data/Data_World";
@@ -114,7 +115,8 @@ bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* er
             if (year == today.year) continue;
             std::vector<std::string> file{kDemoMatchHeader};
             file.insert(file.end(), played.rbegin(), played.rend());
-            if (!Write(world / "Old" / (std::string(team) + IntToStr(year) + ".txt"), file, error)) return false;
+            if (!Write(world / "Old" / (std::string(team) + IntToStr(year) + ".txt"), file, error))
+                return false;
         }
         std::vector<std::string> current{kDemoMatchHeader};
         const auto& now = lines[team][today.year];
@@ -129,10 +131,11 @@ bool WriteNationalTeams(const fs::path& root, const Date& today, std::string* er
 bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
     if (!LayDemoFolders(root, error)) return false;
     bool ok = Write(root / "Setting/Setting.dat",
-                    {"0x0100:0x0101", "0x0200:5000", "0x0300:5000", "0x0400:5000", "0x0500:0", "0x0600:0",
-                     "0x0700:0", "0x1000:0", "0x2000:0", "F9"},
+                    {"0x0100:0x0101", "0x0200:5000", "0x0300:5000", "0x0400:5000", "0x0500:0",
+                     "0x0600:0", "0x0700:0", "0x1000:0", "0x2000:0", "F9"},
                     error) &&
-              Write(root / "Setting/Setting2.dat", {"0x0100:1", "0x0200:1", "0x0300:1", "0x0400:1", "F9"}, error);
+              Write(root / "Setting/Setting2.dat",
+                    {"0x0100:1", "0x0200:1", "0x0300:1", "0x0400:1", "F9"}, error);
 
     fs::path category = root / "Data/Data_Category";
     std::vector<std::string> j1;
@@ -142,14 +145,18 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
          Write(category / "J3.txt", {std::begin(kJ3), std::end(kJ3)}, error) &&
          Write(category / "JFL.txt", {std::begin(kJfl), std::end(kJfl)}, error);
     // National teams, stadiums, competitions and a former club name.
-    ok = ok && Write(category / "World.txt", {"日本", "韓国", "オーストラリア", "ブラジル", "ドイツ", "スペイン"}, error) &&
+    ok = ok &&
+         Write(category / "World.txt",
+               {"日本", "韓国", "オーストラリア", "ブラジル", "ドイツ", "スペイン"}, error) &&
          Write(category / "欧州.txt", {"ドイツ", "スペイン"}, error) &&
          Write(category / "中南米オセアニア.txt", {"ブラジル", "オーストラリア"}, error) &&
-         Write(category / "アジア.txt", {"日本", "韓国"}, error) && Write(category / "アフリカ.txt", {"ガーナ"}, error) &&
-         Write(category / "GameCate.txt", {"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}, error) &&
+         Write(category / "アジア.txt", {"日本", "韓国"}, error) &&
+         Write(category / "アフリカ.txt", {"ガーナ"}, error) &&
+         Write(category / "GameCate.txt",
+               {"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}, error) &&
          Write(category / "WorldCate.txt",
-               {"Friendly", "KirinCup", "WorldCup", "EURO", "CopaAmerica", "AsianCup", "GulfCup", "GoldCup",
-                "AfricaCup"},
+               {"Friendly", "KirinCup", "WorldCup", "EURO", "CopaAmerica", "AsianCup", "GulfCup",
+                "GoldCup", "AfricaCup"},
                error);
     // Every home stadium of the built-in table, then a few more.
     std::vector<std::string> stadiums;
@@ -157,18 +164,21 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
         for (int h = 1; h <= 5; ++h) {
             std::string name = ToUtf8(row[h]);
             if (row[0] == Sj("未登録") || name == "未登録") continue;
-            if (std::find(stadiums.begin(), stadiums.end(), name) == stadiums.end()) stadiums.push_back(name);
+            if (std::find(stadiums.begin(), stadiums.end(), name) == stadiums.end())
+                stadiums.push_back(name);
         }
     for (const char* s : {"ビッグアーチ", "ユアスタ", "国立", "その他"})
         if (std::find(stadiums.begin(), stadiums.end(), s) == stadiums.end()) stadiums.push_back(s);
-    ok = ok && Write(root / "Data/Data_Studium/Studium.txt", stadiums, error) &&
-         Write(root / "Data/Data_Team/Name/Name.txt",
-               {"鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,",
-                "G大阪,松下電器,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"},
-               error) &&
-         // The club ratings of the toto forecast.
-         Write(root / "Data/Data_Team/Rank/Rank.txt",
-               {"鹿島,3", "浦和,2", "川崎F,2", "G大阪,3", "C大阪,1", "広島,1", "仙台,-1", "京都,-1"}, error);
+    ok =
+        ok && Write(root / "Data/Data_Studium/Studium.txt", stadiums, error) &&
+        Write(root / "Data/Data_Team/Name/Name.txt",
+              {"鹿島,住友金属,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,",
+               "G大阪,松下電器,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"},
+              error) &&
+        // The club ratings of the toto forecast.
+        Write(root / "Data/Data_Team/Rank/Rank.txt",
+              {"鹿島,3", "浦和,2", "川崎F,2", "G大阪,3", "C大阪,1", "広島,1", "仙台,-1", "京都,-1"},
+              error);
     // The import name tables: how web sites spell the clubs and stadiums.
     // One name of each row is the registered one.
     ok = ok &&
@@ -182,12 +192,14 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
                error) &&
          Write(root / "Data/Data_Search/J_Studium.txt",
                {"カシマ,県立カシマサッカースタジアム,カシマスタジアム",
-                "埼玉,埼玉スタジアム2002,埼玉スタジアム,埼スタ", "駒場,浦和駒場スタジアム,駒場スタジアム",
-                "等々力,等々力陸上競技場,等々力競技場", "万博,万博記念競技場,万博陸上競技場",
-                "長居,長居スタジアム,大阪長居スタジアム", "金鳥スタ,キンチョウスタジアム,長居球技場",
+                "埼玉,埼玉スタジアム2002,埼玉スタジアム,埼スタ",
+                "駒場,浦和駒場スタジアム,駒場スタジアム", "等々力,等々力陸上競技場,等々力競技場",
+                "万博,万博記念競技場,万博陸上競技場", "長居,長居スタジアム,大阪長居スタジアム",
+                "金鳥スタ,キンチョウスタジアム,長居球技場",
                 "ビッグアーチ,広島ビッグアーチ,広島広域公園陸上競技場", "札幌ド,札幌ドーム",
                 "ユアスタ,ユアテックスタジアム仙台,ユアテック", "フクアリ,フクダ電子アリーナ",
-                "西京極,西京極総合運動公園陸上競技場,西京極陸上競技場", "国立,国立競技場,国立霞ヶ丘競技場"},
+                "西京極,西京極総合運動公園陸上競技場,西京極陸上競技場",
+                "国立,国立競技場,国立霞ヶ丘競技場"},
                error);
     if (!ok) return false;
 
@@ -207,13 +219,16 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
             std::vector<std::string> lines{kResultHeader};
             for (int p = 1; p <= n; ++p) {
                 int played = 2 * (n - 1), wins = n - p + 1, draws = std::min(2, played - wins);
-                int losses = played - wins - draws, scored = 8 + 2 * wins, conceded = 6 + 2 * losses;
-                lines.push_back(IntToStr(p) + "," + clubs[p - 1] + "," + IntToStr(3 * wins + draws) + "," +
-                                IntToStr(played) + "," + IntToStr(wins) + "," + IntToStr(draws) + "," +
-                                IntToStr(losses) + "," + IntToStr(scored) + "," + IntToStr(conceded) + "," +
+                int losses = played - wins - draws, scored = 8 + 2 * wins,
+                    conceded = 6 + 2 * losses;
+                lines.push_back(IntToStr(p) + "," + clubs[p - 1] + "," +
+                                IntToStr(3 * wins + draws) + "," + IntToStr(played) + "," +
+                                IntToStr(wins) + "," + IntToStr(draws) + "," + IntToStr(losses) +
+                                "," + IntToStr(scored) + "," + IntToStr(conceded) + "," +
                                 IntToStr(scored - conceded) + ",");
             }
-            fs::path file = root / "Data/Data_Result" / (league == 0 ? "J1" : "J2") / (IntToStr(year) + ".txt");
+            fs::path file =
+                root / "Data/Data_Result" / (league == 0 ? "J1" : "J2") / (IntToStr(year) + ".txt");
             if (!Write(file, lines, error)) return false;
         }
     }
@@ -241,10 +256,10 @@ bool MakeDemoTree(const fs::path& root, const Date& today, std::string* error) {
             int hg = Goals(seed), ag = Goals(seed), temp = DemoTemperature(month, seed);
             std::string date = IntToStr(today.year) + "," + Pad2(month) + "," + Pad2(day) + ",";
             std::string tail = std::string(",J1,") + home.stadium + "," + IntToStr(temp) + ",";
-            lines[home.name].push_back(date + away.name + "," + IntToStr(hg) + "," + IntToStr(ag) + "," +
-                                       Mark(hg, ag) + tail);
-            lines[away.name].push_back(date + home.name + "," + IntToStr(ag) + "," + IntToStr(hg) + "," +
-                                       Mark(ag, hg) + tail);
+            lines[home.name].push_back(date + away.name + "," + IntToStr(hg) + "," + IntToStr(ag) +
+                                       "," + Mark(hg, ag) + tail);
+            lines[away.name].push_back(date + home.name + "," + IntToStr(ag) + "," + IntToStr(hg) +
+                                       "," + Mark(ag, hg) + tail);
         }
         day += 7;
         if (day > DaysInMonth(today.year, month)) {

@@ -1,12 +1,11 @@
 #include "RichDemo.h"
 
-#include "DemoCommon.h"
-
 #include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
 
+#include "DemoCommon.h"
 #include "core/ClubTables.h"
 #include "core/Cp932.h"
 #include "core/Host.h"
@@ -28,13 +27,15 @@ const char* const kResultHeader = "順位,チーム,勝点,試合,勝,分,敗,�
 const char* const kLeagues[] = {"J1", "J2", "J3"};
 
 // The built-in clubs by league; the others of the built-in tables play J2.
-const char* const kJ1[] = {"鹿島", "浦和",   "川崎F", "G大阪", "C大阪", "広島", "FC東京", "清水", "名古屋",
-                           "新潟", "横浜FM", "磐田",  "大宮",  "山形",  "神戸", "京都",   "仙台", "湘南"};
+const char* const kJ1[] = {"鹿島",   "浦和", "川崎F",  "G大阪", "C大阪",  "広島",
+                           "FC東京", "清水", "名古屋", "新潟",  "横浜FM", "磐田",
+                           "大宮",   "山形", "神戸",   "京都",  "仙台",   "湘南"};
 const char* const kJ3[] = {"草津", "栃木", "水戸", "北九州", "愛媛", "岡山"};
 // "ソ" carries the byte 0x5C as its second byte.
 const char* const kJfl[] = {"ソニー仙台", "HondaFC"};
-const char* const kCountries[] = {"日本",   "韓国",   "オーストラリア", "サウジアラビア", "ブラジル", "アルゼンチン",
-                                  "ドイツ", "スペイン", "イタリア",       "オランダ",       "アメリカ", "ガーナ"};
+const char* const kCountries[] = {"日本",     "韓国",         "オーストラリア", "サウジアラビア",
+                                  "ブラジル", "アルゼンチン", "ドイツ",         "スペイン",
+                                  "イタリア", "オランダ",     "アメリカ",       "ガーナ"};
 
 // A small deterministic generator.
 struct Rng {
@@ -140,35 +141,43 @@ std::vector<Played> Season(const std::vector<int>& members, int year, const Date
             if ((r + i) % 2 == 1) std::swap(a, b);
             if (round >= m - 1) std::swap(a, b);
             const int edge = strength[a] - strength[b] + 1;
-            out.push_back({d, members[a], members[b], Goals(rng, edge), Goals(rng, -edge), DemoTemperature(d.month, rng.s)});
+            out.push_back({d, members[a], members[b], Goals(rng, edge), Goals(rng, -edge),
+                           DemoTemperature(d.month, rng.s)});
         }
     }
     return out;
 }
 
-std::string MatchLine(const Date& d, const std::string& opponent, int gf, int ga, const std::string& competition,
-                      const std::string& venue, const std::string& data) {
-    return IntToStr(d.year) + "," + Pad2(d.month) + "," + Pad2(d.day) + "," + opponent + "," + IntToStr(gf) + "," +
-           IntToStr(ga) + "," + Mark(gf, ga) + "," + competition + "," + venue + "," + data + ",";
+std::string MatchLine(const Date& d, const std::string& opponent, int gf, int ga,
+                      const std::string& competition, const std::string& venue,
+                      const std::string& data) {
+    return IntToStr(d.year) + "," + Pad2(d.month) + "," + Pad2(d.day) + "," + opponent + "," +
+           IntToStr(gf) + "," + IntToStr(ga) + "," + Mark(gf, ga) + "," + competition + "," +
+           venue + "," + data + ",";
 }
 
 struct TableRow {
     int club = 0, points = 0, played = 0, won = 0, drawn = 0, lost = 0, gf = 0, ga = 0;
 };
 
-std::vector<std::string> StandingsLines(const std::vector<Club>& clubs, const std::vector<int>& members,
+std::vector<std::string> StandingsLines(const std::vector<Club>& clubs,
+                                        const std::vector<int>& members,
                                         const std::vector<Played>& matches) {
     std::map<int, TableRow> rows;
     for (int c : members) rows[c].club = c;
     for (const Played& p : matches) {
-        for (auto [side, gf, ga] : {std::tuple{p.home, p.hg, p.ag}, std::tuple{p.away, p.ag, p.hg}}) {
+        for (auto [side, gf, ga] :
+             {std::tuple{p.home, p.hg, p.ag}, std::tuple{p.away, p.ag, p.hg}}) {
             TableRow& t = rows[side];
             ++t.played;
             t.gf += gf;
             t.ga += ga;
-            if (gf > ga) ++t.won, t.points += 3;
-            else if (gf == ga) ++t.drawn, t.points += 1;
-            else ++t.lost;
+            if (gf > ga)
+                ++t.won, t.points += 3;
+            else if (gf == ga)
+                ++t.drawn, t.points += 1;
+            else
+                ++t.lost;
         }
     }
     std::vector<TableRow> table;
@@ -181,27 +190,29 @@ std::vector<std::string> StandingsLines(const std::vector<Club>& clubs, const st
     std::vector<std::string> lines{Sj(kResultHeader)};
     for (size_t i = 0; i < table.size(); ++i) {
         const TableRow& t = table[i];
-        lines.push_back(IntToStr(static_cast<long long>(i + 1)) + "," + clubs[t.club].name + "," + IntToStr(t.points) +
-                        "," + IntToStr(t.played) + "," + IntToStr(t.won) + "," + IntToStr(t.drawn) + "," +
-                        IntToStr(t.lost) + "," + IntToStr(t.gf) + "," + IntToStr(t.ga) + "," +
-                        IntToStr(t.gf - t.ga) + ",");
+        lines.push_back(IntToStr(static_cast<long long>(i + 1)) + "," + clubs[t.club].name + "," +
+                        IntToStr(t.points) + "," + IntToStr(t.played) + "," + IntToStr(t.won) +
+                        "," + IntToStr(t.drawn) + "," + IntToStr(t.lost) + "," + IntToStr(t.gf) +
+                        "," + IntToStr(t.ga) + "," + IntToStr(t.gf - t.ga) + ",");
     }
     return lines;
 }
 
-bool WriteRegistry(const fs::path& root, const std::vector<Club>& clubs, const std::vector<std::string>& countries,
-                   std::string* error) {
+bool WriteRegistry(const fs::path& root, const std::vector<Club>& clubs,
+                   const std::vector<std::string>& countries, std::string* error) {
     const fs::path category = root / "Data/Data_Category";
     std::array<std::vector<std::string>, 4> leagues;
     for (const Club& c : clubs) leagues[c.league].push_back(c.name);
-    bool ok = Put(category / "J1.txt", leagues[0], error) && Put(category / "J2.txt", leagues[1], error) &&
-              Put(category / "J3.txt", leagues[2], error) && Put(category / "JFL.txt", leagues[3], error) &&
+    bool ok = Put(category / "J1.txt", leagues[0], error) &&
+              Put(category / "J2.txt", leagues[1], error) &&
+              Put(category / "J3.txt", leagues[2], error) &&
+              Put(category / "JFL.txt", leagues[3], error) &&
               Put(category / "World.txt", countries, error) &&
-              Put(category / "GameCate.txt", Sjs({"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}),
-                  error) &&
+              Put(category / "GameCate.txt",
+                  Sjs({"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}), error) &&
               Put(category / "WorldCate.txt",
-                  Sjs({"Friendly", "KirinCup", "WorldCup", "EURO", "CopaAmerica", "AsianCup", "GulfCup", "GoldCup",
-                       "AfricaCup"}),
+                  Sjs({"Friendly", "KirinCup", "WorldCup", "EURO", "CopaAmerica", "AsianCup",
+                       "GulfCup", "GoldCup", "AfricaCup"}),
                   error);
     // The national teams by region of the entry screen.
     std::array<std::vector<std::string>, 4> regions;
@@ -214,31 +225,40 @@ bool WriteRegistry(const fs::path& root, const std::vector<Club>& clubs, const s
         if (c == Sj("ガーナ")) r = 3;
         regions[r].push_back(c);
     }
-    const char* const regionFiles[] = {"欧州.txt", "中南米オセアニア.txt", "アジア.txt", "アフリカ.txt"};
+    const char* const regionFiles[] = {"欧州.txt", "中南米オセアニア.txt", "アジア.txt",
+                                       "アフリカ.txt"};
     for (int r = 0; r < 4; ++r) ok = ok && Put(category / regionFiles[r], regions[r], error);
 
     // Stadiums: every home stadium, and the home table.
     std::vector<std::string> stadiums, table;
     for (const Club& c : clubs) {
         for (const std::string& h : c.homes)
-            if (std::find(stadiums.begin(), stadiums.end(), h) == stadiums.end()) stadiums.push_back(h);
+            if (std::find(stadiums.begin(), stadiums.end(), h) == stadiums.end())
+                stadiums.push_back(h);
         std::string row = c.name + ",";
-        for (int h = 0; h < 5; ++h) row += (h < static_cast<int>(c.homes.size()) ? c.homes[h] : Sj("未登録")) + ",";
+        for (int h = 0; h < 5; ++h)
+            row += (h < static_cast<int>(c.homes.size()) ? c.homes[h] : Sj("未登録")) + ",";
         table.push_back(row);
     }
     stadiums.push_back(Sj("国立"));
     const fs::path studium = root / "Data/Data_Studium";
-    ok = ok && Put(studium / "Studium.txt", stadiums, error) && Put(studium / "Studium2.txt", table, error) &&
-         Put(studium / "アジア開催地.txt", Sjs({"横浜", "埼玉", "ソウル", "ドーハ", "リヤド"}), error) &&
-         Put(studium / "アジア開催地2.txt",
-             Sjs({"日本,横浜,埼玉,未登録,未登録,未登録,", "韓国,ソウル,未登録,未登録,未登録,未登録,",
-                  "サウジアラビア,リヤド,未登録,未登録,未登録,未登録,"}),
-             error) &&
-         Put(studium / "欧州開催地.txt", Sjs({"ベルリン", "マドリード", "ミラノ", "アムステルダム"}), error) &&
-         Put(studium / "欧州開催地2.txt",
-             Sjs({"ドイツ,ベルリン,未登録,未登録,未登録,未登録,", "スペイン,マドリード,未登録,未登録,未登録,未登録,",
-                  "イタリア,ミラノ,未登録,未登録,未登録,未登録,", "オランダ,アムステルダム,未登録,未登録,未登録,未登録,"}),
-             error);
+    ok =
+        ok && Put(studium / "Studium.txt", stadiums, error) &&
+        Put(studium / "Studium2.txt", table, error) &&
+        Put(studium / "アジア開催地.txt", Sjs({"横浜", "埼玉", "ソウル", "ドーハ", "リヤド"}),
+            error) &&
+        Put(studium / "アジア開催地2.txt",
+            Sjs({"日本,横浜,埼玉,未登録,未登録,未登録,", "韓国,ソウル,未登録,未登録,未登録,未登録,",
+                 "サウジアラビア,リヤド,未登録,未登録,未登録,未登録,"}),
+            error) &&
+        Put(studium / "欧州開催地.txt", Sjs({"ベルリン", "マドリード", "ミラノ", "アムステルダム"}),
+            error) &&
+        Put(studium / "欧州開催地2.txt",
+            Sjs({"ドイツ,ベルリン,未登録,未登録,未登録,未登録,",
+                 "スペイン,マドリード,未登録,未登録,未登録,未登録,",
+                 "イタリア,ミラノ,未登録,未登録,未登録,未登録,",
+                 "オランダ,アムステルダム,未登録,未登録,未登録,未登録,"}),
+            error);
 
     // Colours of the built-in clubs, two former names, the club ratings and
     // a few rows of the import name tables.
@@ -250,20 +270,25 @@ bool WriteRegistry(const fs::path& root, const std::vector<Club>& clubs, const s
                   "G大阪,松下電器,未登録,未登録,未登録,未登録,未登録,未登録,未登録,未登録,"}),
              error) &&
          Put(root / "Data/Data_Team/Rank/Rank.txt",
-             Sjs({"鹿島,3", "浦和,2", "川崎F,2", "G大阪,3", "名古屋,2", "広島,1", "仙台,-1", "京都,-1"}), error) &&
+             Sjs({"鹿島,3", "浦和,2", "川崎F,2", "G大阪,3", "名古屋,2", "広島,1", "仙台,-1",
+                  "京都,-1"}),
+             error) &&
          Put(root / "Data/Data_Search/J_League.txt",
-             Sjs({"鹿島,鹿島アントラーズ,鹿島Ａ", "浦和,浦和レッズ,浦和Ｒ", "川崎F,川崎フロンターレ,川崎Ｆ",
-                  "G大阪,ガンバ大阪,Ｇ大阪", "C大阪,セレッソ大阪,Ｃ大阪", "広島,サンフレッチェ広島"}),
+             Sjs({"鹿島,鹿島アントラーズ,鹿島Ａ", "浦和,浦和レッズ,浦和Ｒ",
+                  "川崎F,川崎フロンターレ,川崎Ｆ", "G大阪,ガンバ大阪,Ｇ大阪",
+                  "C大阪,セレッソ大阪,Ｃ大阪", "広島,サンフレッチェ広島"}),
              error) &&
          Put(root / "Data/Data_Search/J_Studium.txt",
-             Sjs({"カシマ,県立カシマサッカースタジアム", "埼玉,埼玉スタジアム2002,埼スタ", "等々力,等々力陸上競技場",
-                  "万博,万博記念競技場", "長居,長居スタジアム", "国立,国立競技場"}),
+             Sjs({"カシマ,県立カシマサッカースタジアム", "埼玉,埼玉スタジアム2002,埼スタ",
+                  "等々力,等々力陸上競技場", "万博,万博記念競技場", "長居,長居スタジアム",
+                  "国立,国立競技場"}),
              error);
     return ok;
 }
 
 // Saved rounds of the three pools, the older ones with their results.
-bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const DemoSize& size, std::string* error) {
+bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const DemoSize& size,
+                 std::string* error) {
     Rng rng{20100417u};
     std::vector<std::string> names;
     for (const Club& c : clubs)
@@ -281,15 +306,20 @@ bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const Dem
                 records::PickLine line;
                 line.category = "J1";
                 line.home = names[(n * 7 + i * 2) % names.size()];
-                line.away = pool == records::Pool::Goal3 ? "" : names[(n * 7 + i * 2 + 1) % names.size()];
+                line.away =
+                    pool == records::Pool::Goal3 ? "" : names[(n * 7 + i * 2 + 1) % names.size()];
                 line.picks.assign(info.picks, false);
                 const int pick = rng.Next(info.picks);
                 line.picks[pick] = true;
                 if (rng.Next(4) == 0) line.picks[(pick + 1) % info.picks] = true;
                 if (played) {
                     const int hg = rng.Next(4), ag = rng.Next(3);
-                    line.score = pool == records::Pool::Goal3 ? IntToStr(hg) : IntToStr(hg) + "-" + IntToStr(ag);
-                    const int outcome = pool == records::Pool::Goal3 ? std::min(hg, 3) : hg > ag ? 0 : hg == ag ? 1 : 2;
+                    line.score = pool == records::Pool::Goal3 ? IntToStr(hg)
+                                                              : IntToStr(hg) + "-" + IntToStr(ag);
+                    const int outcome = pool == records::Pool::Goal3 ? std::min(hg, 3)
+                                        : hg > ag                    ? 0
+                                        : hg == ag                   ? 1
+                                                                     : 2;
                     line.mark = line.picks[outcome] ? circle : cross;
                 } else {
                     line.score = blank;
@@ -301,30 +331,36 @@ bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const Dem
                 if (!played) return records::ForecastSummary(r.lines, from, count);
                 int h = 0;
                 for (size_t i = from; i < from + count; ++i) h += r.lines[i].mark == circle;
-                return records::HitSummary{IntToStr(h) + "/" + IntToStr(static_cast<long long>(count)),
-                                           IntToStr(static_cast<long long>(100 * h / static_cast<int>(count))) + "%"};
+                return records::HitSummary{
+                    IntToStr(h) + "/" + IntToStr(static_cast<long long>(count)),
+                    IntToStr(static_cast<long long>(100 * h / static_cast<int>(count))) + "%"};
             };
             if (pool == records::Pool::Mini)
                 r.summaries = {summary(0, 5), summary(5, 5)};
             else
                 r.summaries = {summary(0, r.lines.size())};
-            const fs::path file = DataRoot(root).Resolve(info.folder) / (ToUtf8(records::RoundName(pool, n)) + ".txt");
+            const fs::path file = DataRoot(root).Resolve(info.folder) /
+                                  (ToUtf8(records::RoundName(pool, n)) + ".txt");
             if (!WriteFileAtomic(file, records::FormatRound(r), error)) return false;
         }
     }
     return true;
 }
 
-bool WriteNational(const fs::path& root, const std::vector<std::string>& countries, const Date& today,
-                   const DemoSize& size, std::string* error) {
+bool WriteNational(const fs::path& root, const std::vector<std::string>& countries,
+                   const Date& today, const DemoSize& size, std::string* error) {
     const int n = static_cast<int>(countries.size());
-    std::map<int, std::map<int, std::vector<std::pair<Date, std::string>>>> lines;  // country -> year -> lines
+    std::map<int, std::map<int, std::vector<std::pair<Date, std::string>>>>
+        lines;  // country -> year -> lines
     Rng rng{20060609u};
     const std::string none = Sj("無");
-    auto play = [&](int a, int b, const Date& d, const char* competition, const std::string& venue) {
+    auto play = [&](int a, int b, const Date& d, const char* competition,
+                    const std::string& venue) {
         const int ga = Goals(rng, 0), gb = Goals(rng, 0);
-        lines[a][d.year].push_back({d, MatchLine(d, countries[b], ga, gb, competition, venue, IntToStr(10 + rng.Next(40)))});
-        lines[b][d.year].push_back({d, MatchLine(d, countries[a], gb, ga, competition, venue, IntToStr(10 + rng.Next(40)))});
+        lines[a][d.year].push_back({d, MatchLine(d, countries[b], ga, gb, competition, venue,
+                                                 IntToStr(10 + rng.Next(40)))});
+        lines[b][d.year].push_back({d, MatchLine(d, countries[a], gb, ga, competition, venue,
+                                                 IntToStr(10 + rng.Next(40)))});
     };
     const int first = today.year - size.years;
     for (int year = first; year <= today.year; ++year) {
@@ -340,7 +376,9 @@ bool WriteNational(const fs::path& root, const std::vector<std::string>& countri
             const int shift = 1 + (year * 5 + month) % std::max(1, n - 1);
             for (int a = 0; a < n; a += 2) {
                 const int b = (a + shift) % n;
-                if (b != a) play(a, b, d, month == 6 ? "KirinCup" : "Friendly", countries[a] == Sj("日本") ? Sj("横浜") : Sj("ドーハ"));
+                if (b != a)
+                    play(a, b, d, month == 6 ? "KirinCup" : "Friendly",
+                         countries[a] == Sj("日本") ? Sj("横浜") : Sj("ドーハ"));
             }
         }
     }
@@ -349,8 +387,9 @@ bool WriteNational(const fs::path& root, const std::vector<std::string>& countri
         const std::string country = ToUtf8(countries[c]);
         std::vector<std::string> current{Sj(kDemoMatchHeader)};
         for (auto& [year, played] : lines[c]) {
-            std::stable_sort(played.begin(), played.end(),
-                             [](const auto& x, const auto& y) { return CompareDate(y.first, x.first) < 0; });
+            std::stable_sort(played.begin(), played.end(), [](const auto& x, const auto& y) {
+                return CompareDate(y.first, x.first) < 0;
+            });
             std::vector<std::string> file{Sj(kDemoMatchHeader)};
             for (const auto& p : played) file.push_back(p.second);
             if (year == today.year)
@@ -365,7 +404,8 @@ bool WriteNational(const fs::path& root, const std::vector<std::string>& countri
 
 }  // namespace
 
-bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, const DemoSize& size) {
+bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error,
+                  const DemoSize& size) {
     if (!LayDemoFolders(root, error)) return false;
     const std::vector<Club> clubs = MakeClubs(size);
     std::vector<std::string> countries;
@@ -375,15 +415,17 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
         for (const char* c : kCountries) countries.push_back(Sj(c));
 
     bool ok = Put(root / "Setting/Setting.dat",
-                  {"0x0100:0x0101", "0x0200:5000", "0x0300:5000", "0x0400:5000", "0x0500:0", "0x0600:0", "0x0700:0",
-                   "0x1000:0", "0x2000:0", "F9"},
+                  {"0x0100:0x0101", "0x0200:5000", "0x0300:5000", "0x0400:5000", "0x0500:0",
+                   "0x0600:0", "0x0700:0", "0x1000:0", "0x2000:0", "F9"},
                   error) &&
-              Put(root / "Setting/Setting2.dat", {"0x0100:1", "0x0200:1", "0x0300:1", "0x0400:1", "F9"}, error) &&
+              Put(root / "Setting/Setting2.dat",
+                  {"0x0100:1", "0x0200:1", "0x0300:1", "0x0400:1", "F9"}, error) &&
               WriteRegistry(root, clubs, countries, error);
     if (!ok) return false;
 
     // Every season of every league: the clubs' files and the standings.
-    std::map<std::string, std::map<int, std::vector<std::pair<Date, std::string>>>> files;  // club -> year -> lines
+    std::map<std::string, std::map<int, std::vector<std::pair<Date, std::string>>>>
+        files;  // club -> year -> lines
     Rng rng{20100417u};
     for (int year = today.year - size.seasons; year <= today.year; ++year)
         for (int league = 0; league < 3; ++league) {
@@ -397,12 +439,15 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
                 const std::string venue = home.homes.empty() ? Sj("国立") : home.homes[0];
                 const std::string temp = IntToStr(p.temp);
                 files[home.name][year].push_back(
-                    {p.date, MatchLine(p.date, away.name, p.hg, p.ag, kLeagues[league], venue, temp)});
+                    {p.date,
+                     MatchLine(p.date, away.name, p.hg, p.ag, kLeagues[league], venue, temp)});
                 files[away.name][year].push_back(
-                    {p.date, MatchLine(p.date, home.name, p.ag, p.hg, kLeagues[league], venue, temp)});
+                    {p.date,
+                     MatchLine(p.date, home.name, p.ag, p.hg, kLeagues[league], venue, temp)});
             }
             if (!matches.empty() || year < today.year) {
-                const fs::path table = root / "Data/Data_Result" / kLeagues[league] / (IntToStr(year) + ".txt");
+                const fs::path table =
+                    root / "Data/Data_Result" / kLeagues[league] / (IntToStr(year) + ".txt");
                 if (!Put(table, StandingsLines(clubs, members, matches), error)) return false;
             }
         }
@@ -412,7 +457,8 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
         std::vector<std::string> current{Sj(kDemoMatchHeader)};
         for (auto& [year, played] : files[club.name]) {
             std::vector<std::string> file{Sj(kDemoMatchHeader)};
-            for (auto it = played.rbegin(); it != played.rend(); ++it) file.push_back(it->second);  // newest first
+            for (auto it = played.rbegin(); it != played.rend(); ++it)
+                file.push_back(it->second);  // newest first
             if (year == today.year)
                 current = file;
             else if (!Put(games / "Old" / (name + IntToStr(year) + ".txt"), file, error))
@@ -432,16 +478,22 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
         std::vector<std::string> years = stats::StandingsYearList(data, league, today.year);
         if (!years.empty()) years.erase(years.begin());
         const stats::PointsAndTitles pt = stats::ComputePointsAndTitles(data, host, league, years);
-        const stats::StreakTables st = stats::ComputeStreaks(data, host, league, all, names, today.year);
+        const stats::StreakTables st =
+            stats::ComputeStreaks(data, host, league, all, names, today.year);
         using stats::RecordList;
-        ok = ok && stats::WriteRecordFile(data, league, RecordList::Points, stats::PointsFileLines(pt.points), error) &&
-             stats::WriteRecordFile(data, league, RecordList::Titles, stats::TitlesFileLines(pt.titles), error) &&
-             stats::WriteRecordFile(data, league, RecordList::Wins, stats::RunFileLines(st.wins, RecordList::Wins),
-                                    error) &&
-             stats::WriteRecordFile(data, league, RecordList::Unbeaten,
-                                    stats::RunFileLines(st.unbeaten, RecordList::Unbeaten), error) &&
-             stats::WriteRecordFile(data, league, RecordList::CleanSheets,
-                                    stats::RunFileLines(st.cleanSheets, RecordList::CleanSheets), error);
+        ok =
+            ok &&
+            stats::WriteRecordFile(data, league, RecordList::Points,
+                                   stats::PointsFileLines(pt.points), error) &&
+            stats::WriteRecordFile(data, league, RecordList::Titles,
+                                   stats::TitlesFileLines(pt.titles), error) &&
+            stats::WriteRecordFile(data, league, RecordList::Wins,
+                                   stats::RunFileLines(st.wins, RecordList::Wins), error) &&
+            stats::WriteRecordFile(data, league, RecordList::Unbeaten,
+                                   stats::RunFileLines(st.unbeaten, RecordList::Unbeaten), error) &&
+            stats::WriteRecordFile(data, league, RecordList::CleanSheets,
+                                   stats::RunFileLines(st.cleanSheets, RecordList::CleanSheets),
+                                   error);
     }
     if (!ok) return false;
 
@@ -453,8 +505,10 @@ bool MakeRichDemo(const fs::path& root, const Date& today, std::string* error, c
             records::IncomeEntry e;
             e.round = IntToStr(round);
             const int spent = 300 + 100 * (round % 4), won = round % 3 == 0 ? 1200 * round : 0;
-            e.amounts = {IntToStr(spent), IntToStr(won), "200", round % 2 ? "0" : "800", "200", "0", "300", "0"};
-            if (records::AddIncomeEntry(host, data, IntToStr(year), e) != records::IncomeWrite::Written) {
+            e.amounts = {IntToStr(spent), IntToStr(won), "200", round % 2 ? "0" : "800",
+                         "200",           "0",           "300", "0"};
+            if (records::AddIncomeEntry(host, data, IntToStr(year), e) !=
+                records::IncomeWrite::Written) {
                 if (error) *error = "the income book could not be written";
                 return false;
             }

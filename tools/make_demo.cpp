@@ -22,7 +22,8 @@ ks::Date Today() {
 }
 
 int Usage() {
-    std::cerr << "usage: kicksight-make-demo [--small] [--clubs N] [--seasons N] [--countries N] [--years N] "
+    std::cerr << "usage: kicksight-make-demo [--small] [--clubs N] [--seasons N] [--countries N] "
+                 "[--years N] "
                  "[--rounds N] [--today YYYY-MM-DD] ROOT\n";
     return 2;
 }
@@ -46,15 +47,17 @@ int main(int argc, char** argv) {
         };
         if (a == "--small") {
             small = true;
-        } else if (a == "--clubs" || a == "--seasons" || a == "--countries" || a == "--years" || a == "--rounds") {
-            int& field = a == "--clubs"     ? size.clubs
-                         : a == "--seasons" ? size.seasons
+        } else if (a == "--clubs" || a == "--seasons" || a == "--countries" || a == "--years" ||
+                   a == "--rounds") {
+            int& field = a == "--clubs"       ? size.clubs
+                         : a == "--seasons"   ? size.seasons
                          : a == "--countries" ? size.countries
-                         : a == "--years" ? size.years
-                                          : size.rounds;
+                         : a == "--years"     ? size.years
+                                              : size.rounds;
             if (!number(field)) return Usage();
         } else if (a == "--today" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%d-%d-%d", &today.year, &today.month, &today.day) != 3) return Usage();
+            if (std::sscanf(argv[++i], "%d-%d-%d", &today.year, &today.month, &today.day) != 3)
+                return Usage();
         } else if (!a.empty() && a[0] != '-' && root.empty()) {
             root = a;
         } else {
@@ -63,7 +66,8 @@ int main(int argc, char** argv) {
     }
     if (root.empty()) return Usage();
     std::string error;
-    const bool made = small ? ks::demo::MakeDemoTree(root, today, &error) : ks::demo::MakeRichDemo(root, today, &error, size);
+    const bool made = small ? ks::demo::MakeDemoTree(root, today, &error)
+                            : ks::demo::MakeRichDemo(root, today, &error, size);
     if (!made) {
         std::cerr << "kicksight-make-demo: " << error << "\n";
         return 1;

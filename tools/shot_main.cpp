@@ -21,7 +21,7 @@ namespace {
 
 // The script's host, which also draws the first box into a PNG.
 class ShotHost : public ks::ScriptHost {
-public:
+  public:
     using ScriptHost::ScriptHost;
     void ShowMessage(const std::string& text) override {
         Draw(ks::gui::BoxKind::Message, text, {});
@@ -38,7 +38,7 @@ public:
     QWidget* window = nullptr;
     QString boxOut;
 
-private:
+  private:
     void Draw(ks::gui::BoxKind kind, const std::string& text, const std::string& caption) {
         if (boxOut.isEmpty() || drawn_) return;
         drawn_ = true;
@@ -61,14 +61,20 @@ int main(int argc, char** argv) {
     std::string root, out, script, today, boxOut;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--root" && i + 1 < argc) root = argv[++i];
-        else if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--today" && i + 1 < argc) today = argv[++i];
-        else if (a == "--box-out" && i + 1 < argc) boxOut = argv[++i];
-        else script = a;
+        if (a == "--root" && i + 1 < argc)
+            root = argv[++i];
+        else if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--today" && i + 1 < argc)
+            today = argv[++i];
+        else if (a == "--box-out" && i + 1 < argc)
+            boxOut = argv[++i];
+        else
+            script = a;
     }
     if (root.empty() || out.empty() || script.empty()) {
-        std::cerr << "usage: kicksight-shot --root DIR [--today YYYY-MM-DD] --out PNG [--box-out PNG] SCRIPT\n";
+        std::cerr << "usage: kicksight-shot --root DIR [--today YYYY-MM-DD] --out PNG [--box-out "
+                     "PNG] SCRIPT\n";
         return 2;
     }
     ks::Date day = ks::SystemToday();

@@ -38,11 +38,13 @@ void ClubColorIndex::Apply(Cell& cell) const {
     cell.bold = true;
 }
 
-std::shared_ptr<const ClubColorIndex> ClubColorIndexFor(const ClubColorTable& colors, const ClubNameTable& names) {
+std::shared_ptr<const ClubColorIndex> ClubColorIndexFor(const ClubColorTable& colors,
+                                                        const ClubNameTable& names) {
     static std::mutex lock;
     static std::shared_ptr<const ClubColorIndex> last;
     std::lock_guard<std::mutex> hold(lock);
-    if (!last || !last->MadeFrom(colors, names)) last = std::make_shared<const ClubColorIndex>(colors, names);
+    if (!last || !last->MadeFrom(colors, names))
+        last = std::make_shared<const ClubColorIndex>(colors, names);
     return last;
 }
 

@@ -11,7 +11,7 @@
 namespace ks {
 
 class ClubColorIndex {
-public:
+  public:
     ClubColorIndex(const ClubColorTable& colors, const ClubNameTable& names);
     // Whether the index was made from tables equal to these.
     bool MadeFrom(const ClubColorTable& colors, const ClubNameTable& names) const;
@@ -19,7 +19,7 @@ public:
     // index was made from.
     void Apply(Cell& cell) const;
 
-private:
+  private:
     ClubColorTable colors_;
     ClubNameTable names_;
     // Name -> the colour entry ApplyClubColor finds for it; names with no
@@ -29,6 +29,7 @@ private:
 
 // An index for the tables as they are now: the one made last while the
 // tables are unchanged, else a new one. Take it once for a whole view.
-std::shared_ptr<const ClubColorIndex> ClubColorIndexFor(const ClubColorTable& colors, const ClubNameTable& names);
+std::shared_ptr<const ClubColorIndex> ClubColorIndexFor(const ClubColorTable& colors,
+                                                        const ClubNameTable& names);
 
 }  // namespace ks

@@ -2,17 +2,19 @@
 
 #include <charconv>
 #include <climits>
-#include <ctime>
-#include <sstream>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <sstream>
 
 namespace ks {
 
 ConversionError::ConversionError(std::string text)
     : std::runtime_error("not a valid integer value"), text_(std::move(text)) {}
 
-std::string ConversionError::Message() const { return "'" + text_ + "' is not a valid integer value."; }
+std::string ConversionError::Message() const {
+    return "'" + text_ + "' is not a valid integer value.";
+}
 
 std::optional<double> ParseDouble(std::string_view text) {
     double v = 0;

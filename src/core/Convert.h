@@ -11,13 +11,13 @@ namespace ks {
 // stops where it is; the event dispatcher shows Message() in an error box
 // and the program goes on.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(std::string cp932Text);
     const std::string& Text() const { return text_; }
     // "'<text>' is not a valid integer value." (CP932 bytes)
     std::string Message() const;
 
-private:
+  private:
     std::string text_;
 };
 

@@ -3,11 +3,11 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <mutex>
-#include <unordered_map>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace ks {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // One iconv descriptor per direction for the life of the process; the
 // program is single-threaded (tests run their cases one at a time too).
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             std::fprintf(stderr, "iconv cannot convert %s to %s\n", from, to);
@@ -52,7 +52,7 @@ public:
         return true;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -150,8 +150,8 @@ std::string Sj(std::string_view utf8) {
     }
     auto r = FromUtf8(utf8);
     if (!r) {
-        std::fprintf(stderr, "fixed text not encodable in CP932: %.*s\n", static_cast<int>(utf8.size()),
-                     utf8.data());
+        std::fprintf(stderr, "fixed text not encodable in CP932: %.*s\n",
+                     static_cast<int>(utf8.size()), utf8.data());
         std::abort();
     }
     std::lock_guard<std::mutex> guard(lock);

@@ -10,7 +10,9 @@
 namespace ks {
 
 // True for the first byte of a double-byte CP932 character.
-inline bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+inline bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 // CP932 bytes to UTF-8. Bytes that are not valid CP932 become U+FFFD, so a
 // damaged file can still be looked at.

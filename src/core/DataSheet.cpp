@@ -6,17 +6,35 @@ namespace ks {
 namespace {
 
 constexpr std::array<SheetLayout, 6> kLayouts{{
-    {47, "デフォルト", {0, 62, 124, 186, 248, 310, 372, 434, 496, 558}, {63, 63, 63, 63, 63, 63, 63, 63, 63, 63},
+    {47,
+     "デフォルト",
+     {0, 62, 124, 186, 248, 310, 372, 434, 496, 558},
+     {63, 63, 63, 63, 63, 63, 63, 63, 63, 63},
      {0, 100, 210, 500, 1020}},
-    {46, "試合結果", {0, 49, 98, 137, 226, 275, 324, 373, 456, 552}, {50, 50, 40, 90, 50, 50, 50, 84, 97, 63},
+    {46,
+     "試合結果",
+     {0, 49, 98, 137, 226, 275, 324, 373, 456, 552},
+     {50, 50, 40, 90, 50, 50, 50, 84, 97, 63},
      {0, 100, 210, 400, 1020}},
-    {48, "スタジアム設定", {0, 72, 145, 218, 291, 364, 437, 441, 512, 583}, {73, 74, 74, 74, 74, 74, 5, 72, 72, 30},
+    {48,
+     "スタジアム設定",
+     {0, 72, 145, 218, 291, 364, 437, 441, 512, 583},
+     {73, 74, 74, 74, 74, 74, 5, 72, 72, 30},
      {0, 100, 310, 550, 1010}},
-    {49, "大会名称", {0, 219, 275, 289, 303, 522, 531, 540, 549, 558}, {220, 57, 15, 15, 220, 10, 10, 10, 10, 32},
+    {49,
+     "大会名称",
+     {0, 219, 275, 289, 303, 522, 531, 540, 549, 558},
+     {220, 57, 15, 15, 220, 10, 10, 10, 10, 32},
      {0, 100, 310, 550, 510}},
-    {50, "代表試合結果", {0, 48, 79, 110, 214, 253, 292, 331, 446, 573}, {49, 32, 32, 105, 40, 40, 40, 116, 128, 50},
+    {50,
+     "代表試合結果",
+     {0, 48, 79, 110, 214, 253, 292, 331, 446, 573},
+     {49, 32, 32, 105, 40, 40, 40, 116, 128, 50},
      {0, 100, 210, 350, 1020}},
-    {51, "インポート用設定", {0, 83, 166, 249, 332, 415, 498, 536, 555, 574}, {84, 84, 84, 84, 84, 84, 39, 20, 20, 31},
+    {51,
+     "インポート用設定",
+     {0, 83, 166, 249, 332, 415, 498, 536, 555, 574},
+     {84, 84, 84, 84, 84, 84, 39, 20, 20, 31},
      {0, 100, 210, 350, 1020}},
 }};
 
@@ -64,7 +82,8 @@ const SheetLayout* FindLayout(int command) {
     return nullptr;
 }
 
-void ApplyLayout(DataSheet& sheet, const SheetLayout& layout, const std::function<void()>& repaint) {
+void ApplyLayout(DataSheet& sheet, const SheetLayout& layout,
+                 const std::function<void()>& repaint) {
     for (int band = 0; band < 4; ++band) {
         int from = layout.bands[band], to = layout.bands[band + 1];
         // A band that ends below its start changes nothing.
@@ -79,7 +98,8 @@ void ApplyLayout(DataSheet& sheet, const SheetLayout& layout, const std::functio
 }
 
 size_t FillSheetFromBuffer(DataSheet& sheet, std::string_view buf) {
-    size_t pos = SplitSheetFields(buf, [&](int k, size_t at, size_t len) { sheet[k].text.assign(buf.substr(at, len)); });
+    size_t pos = SplitSheetFields(
+        buf, [&](int k, size_t at, size_t len) { sheet[k].text.assign(buf.substr(at, len)); });
     sheet.Touch();
     return pos;
 }
@@ -100,7 +120,9 @@ void ApplyClubColor(Cell& cell, const ClubColorTable& colors, const ClubNameTabl
     if (text.empty()) return;
     // Most of the thousand names differ in length or first byte: those are
     // passed over without comparing the rest.
-    auto same = [&text](const std::string& n) { return n.size() == text.size() && n[0] == text[0] && n == text; };
+    auto same = [&text](const std::string& n) {
+        return n.size() == text.size() && n[0] == text[0] && n == text;
+    };
     // Current names of every name row that lists this text.
     std::array<const std::string*, kClubTableSize> current{};
     size_t found = 0;

@@ -26,7 +26,7 @@ struct Cell {
 };
 
 class DataSheet {
-public:
+  public:
     static constexpr int kColumns = 10;
     static constexpr int kRows = 102;  // header + 101 body rows
     static constexpr int kCells = kColumns * kRows;
@@ -57,7 +57,7 @@ public:
     // column positions, read-only, with empty texts.
     void LayoutSheet();
 
-private:
+  private:
     std::array<Cell, kCells> cells_;
     int cellHeight_ = 21;
     int fontSize_ = 9;
@@ -95,7 +95,8 @@ size_t SplitSheetFields(std::string_view buf, OnCell&& cell) {
             // The data ends without a final comma: what is left is one more
             // field, unless it is only a line end.
             std::string_view rest = buf.substr(pos, comma - pos);
-            while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
+            while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r'))
+                rest.remove_suffix(1);
             if (!rest.empty()) cell(k++, pos, rest.size());
             pos = comma;
             break;

@@ -9,7 +9,7 @@
 namespace ks {
 
 class FirstError {
-public:
+  public:
     template <typename Step>
     void Run(Step&& step) {
         try {
@@ -24,7 +24,7 @@ public:
         if (first_) std::rethrow_exception(first_);
     }
 
-private:
+  private:
     std::exception_ptr first_;
 };
 

@@ -10,7 +10,7 @@
 namespace ks {
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // All texts are CP932 bytes.
@@ -22,7 +22,8 @@ public:
     // name box; nullopt when cancelled.
     virtual std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path& folder,
                                                             const std::string& proposedName) = 0;
-    virtual std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path& folder) = 0;
+    virtual std::optional<std::filesystem::path> OpenDialog(
+        const std::filesystem::path& folder) = 0;
     // Long work calls this between steps so that busy captions show.
     virtual void Repaint() = 0;
     virtual Date Today() = 0;

@@ -15,7 +15,9 @@ void SheetCommands::Register(uint8_t number, Command command) {
     table_[number] = std::move(command);
 }
 
-bool SheetCommands::Has(int number) const { return number >= 0 && number < 256 && table_[number] != nullptr; }
+bool SheetCommands::Has(int number) const {
+    return number >= 0 && number < 256 && table_[number] != nullptr;
+}
 
 void SheetCommands::Run(int number, int arg) {
     if (!Has(number)) return;

@@ -11,7 +11,7 @@
 namespace ks {
 
 class SheetCommands {
-public:
+  public:
     using Command = std::function<void(SheetContext, int arg)>;
 
     explicit SheetCommands(DataSheet& sheet) : sheet_(sheet) {}
@@ -26,7 +26,7 @@ public:
     // command.
     static bool IsReserved(int number);
 
-private:
+  private:
     DataSheet& sheet_;
     std::array<Command, 256> table_{};
 };

@@ -15,10 +15,13 @@ class SilentHost : public Host {
     void ShowMessage(const std::string&) override {}
     void ShowError(const std::string&) override {}
     bool AskYesNo(const std::string&, const std::string&) override { return answer_; }
-    std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path&, const std::string&) override {
+    std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path&,
+                                                    const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
     void Repaint() override {}
     Date Today() override { return today_; }
     void Quit() override {}

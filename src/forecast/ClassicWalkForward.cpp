@@ -28,8 +28,12 @@ constexpr size_t kWindowLines = 16;
 
 struct ClassicWalkForward::State {
     State(const DataRoot& r, std::span<const stats::PlayedMatch> m)
-        : root(r), matches(m), standings(root, host), ratings(Ratings::Load(root)),
-          seasonal(BuildSeasonalTable()), domestic(stats::ReadDomesticCompetitions(root)) {
+        : root(r),
+          matches(m),
+          standings(root, host),
+          ratings(Ratings::Load(root)),
+          seasonal(BuildSeasonalTable()),
+          domestic(stats::ReadDomesticCompetitions(root)) {
         for (size_t i = 0; i < matches.size(); ++i) {
             byClub[matches[i].home].push_back(i);
             byClub[matches[i].away].push_back(i);
@@ -81,13 +85,16 @@ struct ClassicWalkForward::State {
         values[stats::kLosingRun] = s.losingRun;
         auto [it, added] = organisation.try_emplace({club, date.year}, 0);
         // January 1st: the seasons before the match's year only.
-        if (added) it->second = stats::OrganisationOf(stats::ReadSeasonHistory(standings, club, {date.year, 1, 1}));
+        if (added)
+            it->second =
+                stats::OrganisationOf(stats::ReadSeasonHistory(standings, club, {date.year, 1, 1}));
         values[stats::kOrganisation] = it->second;
         return values;
     }
 };
 
-ClassicWalkForward::ClassicWalkForward(const DataRoot& root, std::span<const stats::PlayedMatch> matches)
+ClassicWalkForward::ClassicWalkForward(const DataRoot& root,
+                                       std::span<const stats::PlayedMatch> matches)
     : s_(std::make_unique<State>(root, matches)) {}
 
 ClassicWalkForward::~ClassicWalkForward() = default;

@@ -35,7 +35,8 @@ model::BacktestReport BestFromParts(const PlayedData& data, const model::Backtes
     return model::Summarize(data.results, std::move(matches));
 }
 
-model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data, BacktestChoice engine,
+model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data,
+                                        BacktestChoice engine,
                                         const model::BacktestOptions& options) {
     switch (engine) {
         case BacktestChoice::Classic: {
@@ -43,12 +44,14 @@ model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& 
             std::map<std::tuple<int, int, int, std::string, std::string>, size_t> index;
             for (size_t i = 0; i < data.played.size(); ++i) {
                 const stats::PlayedMatch& m = data.played[i];
-                index.emplace(std::make_tuple(m.date.year, m.date.month, m.date.day, m.home, m.away), i);
+                index.emplace(
+                    std::make_tuple(m.date.year, m.date.month, m.date.day, m.home, m.away), i);
             }
             return model::RunPickBacktest(
                 data.results,
                 [&](const model::Result& m, std::span<const model::Result>) {
-                    return classic.Pick(index.at({m.date.year, m.date.month, m.date.day, m.home, m.away}));
+                    return classic.Pick(
+                        index.at({m.date.year, m.date.month, m.date.day, m.home, m.away}));
                 },
                 options);
         }

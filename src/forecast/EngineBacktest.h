@@ -25,7 +25,8 @@ PlayedData LoadPlayedData(Host& host, const DataRoot& root);
 model::BacktestReport BestFromParts(const PlayedData& data, const model::BacktestReport& dixonColes,
                                     const model::BacktestReport& elo);
 
-model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data, BacktestChoice engine,
+model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data,
+                                        BacktestChoice engine,
                                         const model::BacktestOptions& options);
 
 }  // namespace ks::forecast

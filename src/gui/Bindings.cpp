@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -15,11 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QHeaderView>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -39,7 +39,7 @@ namespace {
 // value, the first time and whenever the value differs.
 template <typename T>
 class Last {
-public:
+  public:
     bool Changed(const T& v) {
         if (known_ && value_ == v) return false;
         value_ = v;
@@ -49,14 +49,15 @@ public:
     // The widget may show something else now (the user typed into it).
     void Forget() { known_ = false; }
 
-private:
+  private:
     T value_{};
     bool known_ = false;
 };
 
 QColor C(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-const QString kRefused = QString::fromUtf8("Shift-JIS で表せない文字が含まれています。入力を取り消しました。");
+const QString kRefused =
+    QString::fromUtf8("Shift-JIS で表せない文字が含まれています。入力を取り消しました。");
 
 // The control's weight and size. A font is given to the widget only where
 // it differs from the one the widget already draws with: most controls keep
@@ -65,7 +66,7 @@ const QString kRefused = QString::fromUtf8("Shift-JIS で表せない文字が�
 // The looks are fixed when the screens are built, parents before children,
 // so what a widget inherits at its first sync is what it keeps.
 class FontLook {
-public:
+  public:
     void Apply(QWidget* w, const ui::Control& c) {
         if (!last_.Changed({c.Bold(), c.FontSize()})) return;
         QFont f = w->font();
@@ -74,18 +75,18 @@ public:
         if (f != w->font()) w->setFont(f);
     }
 
-private:
+  private:
     Last<std::pair<bool, int>> last_;
 };
 
 // A widget's background and text colours, set when they change.
 class ColorLook {
-public:
+  public:
     void Apply(QWidget* w, Rgb background, Rgb text) {
         if (last_.Changed({background, text})) SetColors(w, background, text);
     }
 
-private:
+  private:
     Last<std::pair<Rgb, Rgb>> last_;
 };
 
@@ -98,14 +99,15 @@ QStringList ToQ(const std::vector<std::string>& items) {
 // A panel that also serves as a button: a bevelled, coloured box with its
 // caption centred.
 class PanelWidget : public QLabel {
-public:
-    PanelWidget(QWidget* parent, ui::Control& c, Fire fire) : QLabel(parent), c_(c), fire_(std::move(fire)) {
+  public:
+    PanelWidget(QWidget* parent, ui::Control& c, Fire fire)
+        : QLabel(parent), c_(c), fire_(std::move(fire)) {
         setAlignment(Qt::AlignCenter);
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setAutoFillBackground(true);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) fire_(c_.OnMouseDown);
     }
@@ -115,14 +117,15 @@ protected:
         if (rect().contains(e->pos())) fire_(c_.OnClick);
     }
 
-private:
+  private:
     ui::Control& c_;
     Fire fire_;
 };
 
 class PanelBinding : public Binding {
-public:
-    PanelBinding(ui::Control& c, QWidget* parent, Fire fire) : Binding(c, new PanelWidget(parent, c, fire)) {
+  public:
+    PanelBinding(ui::Control& c, QWidget* parent, Fire fire)
+        : Binding(c, new PanelWidget(parent, c, fire)) {
         if (c.GetKind() == ui::Kind::Label) {
             static_cast<QLabel*>(widget)->setFrameStyle(QFrame::NoFrame);
             static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -148,7 +151,7 @@ public:
             l->setCursor(control.OnClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 
-private:
+  private:
     Last<std::string> caption_;
     Last<Rgb> textColor_;
     ColorLook colors_;
@@ -159,7 +162,7 @@ private:
 // A panel whose content is taller than itself: a scroll box. Its children
 // live on the inside widget, which takes the content's height.
 class ScrollPanelBinding : public Binding {
-public:
+  public:
     ScrollPanelBinding(ui::Panel& p, QWidget* parent) : Binding(p, new QScrollArea(parent)), p_(p) {
         auto* area = static_cast<QScrollArea*>(widget);
         area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -181,7 +184,7 @@ public:
         colors_.Apply(inside_, control.Color(), control.FontColor());
     }
 
-private:
+  private:
     ui::Panel& p_;
     QWidget* inside_;
     Last<QSize> size_;
@@ -189,8 +192,9 @@ private:
 };
 
 class ButtonBinding : public Binding {
-public:
-    ButtonBinding(ui::Control& c, QWidget* parent, Fire fire) : Binding(c, new QPushButton(parent)) {
+  public:
+    ButtonBinding(ui::Control& c, QWidget* parent, Fire fire)
+        : Binding(c, new QPushButton(parent)) {
         auto* b = static_cast<QPushButton*>(widget);
         QObject::connect(b, &QPushButton::pressed, [&c, fire] { fire(c.OnMouseDown); });
         QObject::connect(b, &QPushButton::released, [&c, fire] { fire(c.OnMouseUp); });
@@ -211,7 +215,7 @@ public:
         font_.Apply(b, control);
     }
 
-private:
+  private:
     Last<std::string> caption_;
     Last<std::pair<Rgb, Rgb>> colors_;
     FontLook font_;
@@ -221,14 +225,15 @@ private:
 // included; a paste is not held to it (a negative temperature can be
 // pasted, as on the original platform).
 class DigitKeys : public QObject {
-public:
+  public:
     DigitKeys(QObject* parent, const ui::EditBox& e) : QObject(parent), e_(e) {}
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* ev) override {
         if (ev->type() != QEvent::KeyPress || !e_.DigitsOnly()) return false;
         auto* k = static_cast<QKeyEvent*>(ev);
-        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+        if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
+            return false;
         const QString text = k->text();
         if (text.isEmpty() || !text.at(0).isPrint()) return false;
         for (QChar c : text)
@@ -236,13 +241,14 @@ protected:
         return false;
     }
 
-private:
+  private:
     const ui::EditBox& e_;
 };
 
 class EditBinding : public Binding {
-public:
-    EditBinding(ui::EditBox& c, QWidget* parent, Fire fire) : Binding(c, new QLineEdit(parent)), e_(c) {
+  public:
+    EditBinding(ui::EditBox& c, QWidget* parent, Fire fire)
+        : Binding(c, new QLineEdit(parent)), e_(c) {
         auto* ed = static_cast<QLineEdit*>(widget);
         ed->installEventFilter(new DigitKeys(ed, e_));
         QObject::connect(ed, &QLineEdit::textEdited, [this, ed, fire](const QString& text) {
@@ -278,7 +284,7 @@ public:
         font_.Apply(ed, control);
     }
 
-private:
+  private:
     ui::EditBox& e_;
     Last<std::string> text_;
     ColorLook colors_;
@@ -286,8 +292,9 @@ private:
 };
 
 class ComboBinding : public Binding {
-public:
-    ComboBinding(ui::ItemList& c, QWidget* parent, Fire fire) : Binding(c, new QComboBox(parent)), l_(c) {
+  public:
+    ComboBinding(ui::ItemList& c, QWidget* parent, Fire fire)
+        : Binding(c, new QComboBox(parent)), l_(c) {
         auto* cb = static_cast<QComboBox*>(widget);
         cb->setMaxVisibleItems(30);
         QObject::connect(cb, qOverload<int>(&QComboBox::activated), [this, fire](int i) {
@@ -306,15 +313,16 @@ public:
         font_.Apply(cb, control);
     }
 
-private:
+  private:
     ui::ItemList& l_;
     Last<std::vector<std::string>> items_;
     FontLook font_;
 };
 
 class ListBinding : public Binding {
-public:
-    ListBinding(ui::ItemList& c, QWidget* parent, Fire fire) : Binding(c, new QListWidget(parent)), l_(c) {
+  public:
+    ListBinding(ui::ItemList& c, QWidget* parent, Fire fire)
+        : Binding(c, new QListWidget(parent)), l_(c) {
         auto* lw = static_cast<QListWidget*>(widget);
         QObject::connect(lw, &QListWidget::itemClicked, [this, lw, fire](QListWidgetItem* it) {
             l_.SetIndex(lw->row(it));
@@ -332,14 +340,14 @@ public:
         colors_.Apply(lw, control.Color(), control.FontColor());
     }
 
-private:
+  private:
     ui::ItemList& l_;
     Last<std::vector<std::string>> items_;
     ColorLook colors_;
 };
 
 class RadioBinding : public Binding {
-public:
+  public:
     RadioBinding(ui::ItemList& c, QWidget* parent, Fire fire)
         : Binding(c, new QGroupBox(parent)), l_(c), group_(new QButtonGroup(widget)) {
         new QGridLayout(widget);
@@ -376,7 +384,8 @@ public:
             checked->setChecked(false);
             group_->setExclusive(true);
         }
-        if (look_.Changed({control.FontColor(), control.Color(), control.Overlay()})) ApplyLook(box);
+        if (look_.Changed({control.FontColor(), control.Color(), control.Overlay()}))
+            ApplyLook(box);
         // The style sheet's polish turns the fill off again: it is turned on
         // after every change, as the pick-list opens, once the box is
         // polished.
@@ -386,7 +395,7 @@ public:
         }
     }
 
-private:
+  private:
     void ApplyLook(QGroupBox* box) {
         QPalette p = box->palette();
         p.setColor(QPalette::WindowText, C(control.FontColor()));
@@ -396,8 +405,9 @@ private:
             p.setColor(QPalette::Window, C(control.Color()));
             box->setAutoFillBackground(true);
             if (box->styleSheet().isEmpty())
-                box->setStyleSheet(QStringLiteral("QGroupBox { border: 2px outset #808080; margin-top: 0px; "
-                                                  "padding-top: 14px; }"));
+                box->setStyleSheet(
+                    QStringLiteral("QGroupBox { border: 2px outset #808080; margin-top: 0px; "
+                                   "padding-top: 14px; }"));
         }
         box->setPalette(p);
     }
@@ -410,12 +420,14 @@ private:
 };
 
 class CheckBinding : public Binding {
-public:
-    CheckBinding(ui::CheckBox& c, QWidget* parent, Fire fire) : Binding(c, new QCheckBox(parent)), c_(c) {
-        QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked, [this, fire](bool on) {
-            c_.SetChecked(on);
-            fire(c_.OnClick ? c_.OnClick : c_.OnMouseUp);
-        });
+  public:
+    CheckBinding(ui::CheckBox& c, QWidget* parent, Fire fire)
+        : Binding(c, new QCheckBox(parent)), c_(c) {
+        QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::clicked,
+                         [this, fire](bool on) {
+                             c_.SetChecked(on);
+                             fire(c_.OnClick ? c_.OnClick : c_.OnMouseUp);
+                         });
     }
     void Apply() override {
         auto* cb = static_cast<QCheckBox*>(widget);
@@ -425,19 +437,20 @@ public:
         // own (a box ticked by an engine or by a ticket plan).
         if (background_.Changed(control.Color())) {
             const bool own = !(control.Color() == colors::kButtonFace);
-            cb->setStyleSheet(own ? QStringLiteral("QCheckBox { background-color: %1; }").arg(C(control.Color()).name())
+            cb->setStyleSheet(own ? QStringLiteral("QCheckBox { background-color: %1; }")
+                                        .arg(C(control.Color()).name())
                                   : QString());
         }
     }
 
-private:
+  private:
     ui::CheckBox& c_;
     Last<std::string> caption_;
     Last<Rgb> background_;
 };
 
 class GroupBinding : public Binding {
-public:
+  public:
     GroupBinding(ui::Control& c, QWidget* parent) : Binding(c, new QGroupBox(parent)) {
         // Inside a panel a group box paints the panel's colour over the
         // panel's own caption, so the caption never shows through its rows.
@@ -453,14 +466,15 @@ public:
         }
     }
 
-private:
+  private:
     Last<std::string> caption_;
     Last<Rgb> textColor_;
 };
 
 class MemoBinding : public Binding {
-public:
-    MemoBinding(ui::Memo& c, QWidget* parent, Fire fire) : Binding(c, new QPlainTextEdit(parent)), m_(c) {
+  public:
+    MemoBinding(ui::Memo& c, QWidget* parent, Fire fire)
+        : Binding(c, new QPlainTextEdit(parent)), m_(c) {
         auto* ed = static_cast<QPlainTextEdit*>(widget);
         ed->setLineWrapMode(QPlainTextEdit::NoWrap);
         QObject::connect(ed, &QPlainTextEdit::textChanged, [this, ed, fire] {
@@ -498,7 +512,7 @@ public:
         colors_.Apply(ed, control.Color(), control.FontColor());
     }
 
-private:
+  private:
     ui::Memo& m_;
     bool applying_ = false;
     Last<std::vector<std::string>> lines_;
@@ -506,7 +520,7 @@ private:
 };
 
 class GridBinding : public Binding {
-public:
+  public:
     GridBinding(ui::StringGrid& g, QWidget* parent) : Binding(g, new QTableWidget(parent)), g_(g) {
         auto* t = static_cast<QTableWidget*>(widget);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -518,7 +532,8 @@ public:
         t->setColumnCount(g.ColCount());
         // Every row shows: the rows share the grid's height.
         t->verticalHeader()->setMinimumSectionSize(12);
-        t->verticalHeader()->setDefaultSectionSize(std::max(12, (g.Geometry().height - 4) / std::max(1, g.RowCount())));
+        t->verticalHeader()->setDefaultSectionSize(
+            std::max(12, (g.Geometry().height - 4) / std::max(1, g.RowCount())));
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -539,7 +554,7 @@ public:
             }
     }
 
-private:
+  private:
     ui::StringGrid& g_;
     ColorLook colors_;
     std::vector<Last<std::string>> cells_;
@@ -547,8 +562,8 @@ private:
 
 // An axis as the model describes it, on whole-number ticks; labels and
 // title in the chart's label colour.
-void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& look, const QColor& label, bool any, double lo, double hi,
-               int maxTicks) {
+void SetUpAxis(QValueAxis* axis, const ui::ChartAxis& look, const QColor& label, bool any,
+               double lo, double hi, int maxTicks) {
     const ui::AxisScale s = ui::ScaleAxis(look, any, lo, hi, maxTicks);
     axis->setRange(s.minimum, s.maximum);
     axis->setTickType(QValueAxis::TicksDynamic);
@@ -604,24 +619,29 @@ struct ChartLook {
             return std::tie(a.automatic, a.minimum, a.maximum, a.inverted, a.title, a.fitted);
         };
         auto looks = [&](const ChartLook& l) {
-            return std::tie(l.caption, l.width, l.height, l.legend, l.marks, l.gradient, l.top, l.bottomColor,
-                            l.label, l.line, l.lineWidth);
+            return std::tie(l.caption, l.width, l.height, l.legend, l.marks, l.gradient, l.top,
+                            l.bottomColor, l.label, l.line, l.lineWidth);
         };
-        if (looks(*this) != looks(o) || axis(left) != axis(o.left) || axis(bottom) != axis(o.bottom)) return false;
+        if (looks(*this) != looks(o) || axis(left) != axis(o.left) ||
+            axis(bottom) != axis(o.bottom))
+            return false;
         if (series.size() != o.series.size()) return false;
         for (size_t s = 0; s < series.size(); ++s) {
             const auto &a = series[s].points, &b = o.series[s].points;
-            if (series[s].name != o.series[s].name || series[s].color != o.series[s].color || a.size() != b.size())
+            if (series[s].name != o.series[s].name || series[s].color != o.series[s].color ||
+                a.size() != b.size())
                 return false;
             for (size_t i = 0; i < a.size(); ++i)
-                if (a[i].label != b[i].label || a[i].value != b[i].value || !(a[i].color == b[i].color)) return false;
+                if (a[i].label != b[i].label || a[i].value != b[i].value ||
+                    !(a[i].color == b[i].color))
+                    return false;
         }
         return true;
     }
 };
 
 class ChartBinding : public Binding {
-public:
+  public:
     ChartBinding(ui::Chart& c, QWidget* parent) : Binding(c, new QChartView(parent)), c_(c) {
         static_cast<QChartView*>(widget)->setRenderHint(QPainter::Antialiasing);
     }
@@ -677,7 +697,8 @@ public:
         const bool any = minX <= maxX;
         // Room for a label every 20 pixels up the plot, every 40 across it;
         // a chart's title takes a line above the plot.
-        const int plotHeight = control.Geometry().height - 70 - (control.Caption().empty() ? 0 : 24);
+        const int plotHeight =
+            control.Geometry().height - 70 - (control.Caption().empty() ? 0 : 24);
         const int plotWidth = control.Geometry().width - 60;
         SetUpAxis(x, c_.bottomAxis, label, any, minX, maxX, std::clamp(plotWidth / 40, 2, 10));
         SetUpAxis(y, c_.leftAxis, label, any, minY, maxY, std::clamp(plotHeight / 20, 2, 8));
@@ -686,7 +707,7 @@ public:
         delete old;
     }
 
-private:
+  private:
     ui::Chart& c_;
     Last<ChartLook> drawn_;
 };

@@ -14,9 +14,11 @@ namespace ks::gui {
 using Fire = std::function<void(const std::function<void()>&)>;
 
 class Binding {
-public:
+  public:
     // The widget carries the control's name, so it can be found by it.
-    Binding(ui::Control& c, QWidget* w) : control(c), widget(w) { w->setObjectName(QString::fromStdString(c.Name())); }
+    Binding(ui::Control& c, QWidget* w) : control(c), widget(w) {
+        w->setObjectName(QString::fromStdString(c.Name()));
+    }
     virtual ~Binding() = default;
     // Brings the widget up to date when the control changed. A widget that
     // cannot be seen (the control or a container around it hidden) takes
@@ -29,7 +31,7 @@ public:
     ui::Control& control;
     QWidget* widget;
 
-protected:
+  protected:
     virtual void Apply() {}
     uint64_t seen_ = 0;
     bool deferred_ = false;  // content not applied while unseen

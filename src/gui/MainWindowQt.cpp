@@ -1,12 +1,12 @@
 #include "gui/MainWindowQt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGraphicsView>
-#include <QRadioButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -92,7 +92,8 @@ void MainWindowQt::BuildWidgets() {
             timers_[t] = qt;
             continue;
         }
-        if (c->Geometry().width <= 0 || c->GetKind() == ui::Kind::MenuItem) continue;  // not placed on screen
+        if (c->Geometry().width <= 0 || c->GetKind() == ui::Kind::MenuItem)
+            continue;  // not placed on screen
         // (The hidden width markers of the design do not count.)
         if (c->Parent().empty() && c != &model_.frame->pnl_Width1 && c != &model_.frame->pnl_Width2)
             contentRight_ = std::max(contentRight_, c->Geometry().left + c->Geometry().width);
@@ -175,7 +176,8 @@ void MainWindowQt::SyncForm() {
         // The rank panel widens the window's design, but lies over the side
         // bar: the screen is only as wide as what is placed on it, so it
         // never scrolls sideways for nothing.
-        const int width = std::min(r.width, std::max(contentRight_, model_.frame->pnl_Width1.Geometry().width));
+        const int width =
+            std::min(r.width, std::max(contentRight_, model_.frame->pnl_Width1.Geometry().width));
         canvas_->setFixedSize(width, r.height - menuBar()->sizeHint().height());
         if (!shown_) FitToScreen(r.width, r.height);
     }
@@ -265,10 +267,14 @@ bool TabStop(QWidget* w) {
 // bottom, each line from left to right.
 template <typename T>
 void ReadingOrder(std::vector<T>& items, int tolerance) {
-    std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) { return a.rect.center().y() < b.rect.center().y(); });
+    std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) {
+        return a.rect.center().y() < b.rect.center().y();
+    });
     for (size_t first = 0; first < items.size();) {
         size_t end = first + 1;
-        while (end < items.size() && items[end].rect.center().y() - items[first].rect.center().y() < tolerance) ++end;
+        while (end < items.size() &&
+               items[end].rect.center().y() - items[first].rect.center().y() < tolerance)
+            ++end;
         std::stable_sort(items.begin() + first, items.begin() + end,
                          [](const T& a, const T& b) { return a.rect.left() < b.rect.left(); });
         first = end;
@@ -303,13 +309,17 @@ std::vector<QWidget*> MainWindowQt::TabChain() const {
     }
     // Columns: blocks whose left edges lie within 64 pixels of the first
     // block of the column; then each column from top to bottom.
-    std::stable_sort(blocks.begin(), blocks.end(), [](const Placed& a, const Placed& b) { return a.rect.left() < b.rect.left(); });
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Placed& a, const Placed& b) {
+        return a.rect.left() < b.rect.left();
+    });
     std::vector<QWidget*> chain;
     for (size_t first = 0; first < blocks.size();) {
         size_t end = first + 1;
-        while (end < blocks.size() && blocks[end].rect.left() - blocks[first].rect.left() < 64) ++end;
-        std::stable_sort(blocks.begin() + first, blocks.begin() + end,
-                         [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
+        while (end < blocks.size() && blocks[end].rect.left() - blocks[first].rect.left() < 64)
+            ++end;
+        std::stable_sort(
+            blocks.begin() + first, blocks.begin() + end,
+            [](const Placed& a, const Placed& b) { return a.rect.top() < b.rect.top(); });
         for (size_t i = first; i < end; ++i)
             for (const Placed& p : byBlock[blocks[i].w]) chain.push_back(p.w);
         first = end;
@@ -323,7 +333,9 @@ bool MainWindowQt::focusNextPrevChild(bool next) {
     QWidget* focus = QApplication::focusWidget();
     // A stop's inner widget (a cell's editor, a combo's line) counts as the
     // stop.
-    auto at = std::find_if(chain.begin(), chain.end(), [focus](QWidget* w) { return w == focus || (focus && w->isAncestorOf(focus)); });
+    auto at = std::find_if(chain.begin(), chain.end(), [focus](QWidget* w) {
+        return w == focus || (focus && w->isAncestorOf(focus));
+    });
     const int n = static_cast<int>(chain.size());
     int i = at == chain.end() ? (next ? n - 1 : 0) : static_cast<int>(at - chain.begin());
     i = (i + (next ? 1 : n - 1)) % n;
@@ -338,11 +350,13 @@ void MainWindowQt::ClosePopupsOutside(QWidget* pressed) {
     if (pressed->window() != this) return;
     ui::Popups& popups = *model_.popups;
     bool open = false;
-    for (ui::RadioGroup* p : {&popups.rgTeam, &popups.rgTeam2, &popups.rgTeam4, &popups.rgStudium}) {
+    for (ui::RadioGroup* p :
+         {&popups.rgTeam, &popups.rgTeam2, &popups.rgTeam4, &popups.rgStudium}) {
         if (!p->Visible()) continue;
         open = true;
         auto it = widgets_.find(p->Name());
-        if (it != widgets_.end() && (it->second == pressed || it->second->isAncestorOf(pressed))) return;
+        if (it != widgets_.end() && (it->second == pressed || it->second->isAncestorOf(pressed)))
+            return;
     }
     // Buttons open, toggle and close the pick-lists themselves.
     if (!open || qobject_cast<QAbstractButton*>(pressed)) return;
@@ -359,26 +373,42 @@ bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
         const auto& form = model_.frame->Form1;
         if (form.OnMouseMove) FireHandler(form.OnMouseMove);
     }
-    if (ev->type() == QEvent::MouseButtonPress && obj->isWidgetType()) ClosePopupsOutside(static_cast<QWidget*>(obj));
+    if (ev->type() == QEvent::MouseButtonPress && obj->isWidgetType())
+        ClosePopupsOutside(static_cast<QWidget*>(obj));
     if (ev->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* k = static_cast<QKeyEvent*>(ev);
         const char* key = nullptr;
         switch (k->key()) {
-            case Qt::Key_Escape: key = "ESC"; break;
-            case Qt::Key_F1: key = "F1"; break;
-            case Qt::Key_F2: key = "F2"; break;
-            case Qt::Key_F3: key = "F3"; break;
-            case Qt::Key_F4: key = "F4"; break;
-            case Qt::Key_F5: key = "F5"; break;
-            case Qt::Key_F6: key = "F6"; break;
-            default: break;
+            case Qt::Key_Escape:
+                key = "ESC";
+                break;
+            case Qt::Key_F1:
+                key = "F1";
+                break;
+            case Qt::Key_F2:
+                key = "F2";
+                break;
+            case Qt::Key_F3:
+                key = "F3";
+                break;
+            case Qt::Key_F4:
+                key = "F4";
+                break;
+            case Qt::Key_F5:
+                key = "F5";
+                break;
+            case Qt::Key_F6:
+                key = "F6";
+                break;
+            default:
+                break;
         }
         // A cell being typed into keeps its own Escape; on the sheet itself
         // F2 opens the current cell.
         bool inCell = (head_ && head_->EditingCell() >= 0) || (body_ && body_->EditingCell() >= 0);
         bool onSheet = obj == head_ || obj == body_;
-        if (key && !(inCell && k->key() == Qt::Key_Escape) && !(onSheet && k->key() == Qt::Key_F2) &&
-            obj->isWidgetType() &&
+        if (key && !(inCell && k->key() == Qt::Key_Escape) &&
+            !(onSheet && k->key() == Qt::Key_F2) && obj->isWidgetType() &&
             static_cast<QWidget*>(obj)->window() == this) {
             std::string name = key;
             FireHandler([this, name] { model_.FormKeyDown(name); });

@@ -22,7 +22,7 @@ class SheetGrid;
 
 class MainWindowQt : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindowQt(QtHost& host, ui::Window& model);
     ~MainWindowQt() override;
 
@@ -41,7 +41,7 @@ public:
     std::vector<QWidget*> TabChain() const;
     SheetGrid* SheetBody() const { return body_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     // The window at the designed size, shrunk to the screen's free area and
     // centred in it.
@@ -52,7 +52,7 @@ protected:
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     void BuildWidgets();
     void BuildMenu();
     void SyncTimers();

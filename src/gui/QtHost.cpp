@@ -45,8 +45,8 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, BoxKind kind, const std::s
                                                              : QMessageBox::Information;
     const QMessageBox::StandardButtons buttons =
         kind == BoxKind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-    auto box = std::make_unique<QMessageBox>(icon, caption.empty() ? QString(kTitle) : Q(caption), Q(text),
-                                             buttons, parent);
+    auto box = std::make_unique<QMessageBox>(icon, caption.empty() ? QString(kTitle) : Q(caption),
+                                             Q(text), buttons, parent);
     if (kind == BoxKind::Question) box->setDefaultButton(QMessageBox::Yes);
     return box;
 }
@@ -69,8 +69,8 @@ bool QtHost::AskYesNo(const std::string& caption, const std::string& text) {
 std::optional<std::filesystem::path> QtHost::SaveDialog(const std::filesystem::path& folder,
                                                         const std::string& proposedName) {
     if (sync_) sync_();
-    QFileDialog dialog(window_, QString::fromUtf8("名前を付けて保存"), QString::fromStdString(folder.string()),
-                       QString::fromUtf8(kFileFilter));
+    QFileDialog dialog(window_, QString::fromUtf8("名前を付けて保存"),
+                       QString::fromStdString(folder.string()), QString::fromUtf8(kFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The program asks about overwriting itself, with its own wording.

@@ -18,7 +18,7 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* parent, BoxKind kind, const std::s
                                      const std::string& caption = {});
 
 class QtHost : public Host {
-public:
+  public:
     void SetWindow(QWidget* window, std::function<void()> sync) {
         window_ = window;
         sync_ = std::move(sync);
@@ -38,7 +38,7 @@ public:
     Date Today() override;
     void Quit() override;
 
-private:
+  private:
     QWidget* window_ = nullptr;
     std::function<void()> sync_;
     std::chrono::steady_clock::time_point lastRepaint_{};

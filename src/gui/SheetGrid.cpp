@@ -27,7 +27,8 @@ SheetGrid::SheetGrid(DataSheet& sheet, int firstRow, int lastRow, QWidget* paren
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(firstRow == lastRow ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(firstRow == lastRow ? Qt::ScrollBarAlwaysOff
+                                                   : Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setSingleStep(sheet.CellHeight() - 1);
     editor_ = new QLineEdit(viewport());
     editor_->hide();
@@ -99,8 +100,9 @@ void SheetGrid::SyncFromModel() {
             const int k = row * DataSheet::kColumns + col;
             const Cell& c = sheet_[k];
             Drawn& d = DrawnOf(k);
-            if (d.known && d.bytes == c.text && d.background == c.background && d.textColor == c.textColor &&
-                d.bold == c.bold && d.left == c.left && d.width == c.width)
+            if (d.known && d.bytes == c.text && d.background == c.background &&
+                d.textColor == c.textColor && d.bold == c.bold && d.left == c.left &&
+                d.width == c.width)
                 continue;
             if (++count <= kFewCells) {
                 if (d.known) changed += QRect(d.left, y, d.width, h);
@@ -163,7 +165,8 @@ void SheetGrid::paintEvent(QPaintEvent* e) {
                 p.setFont(c.bold ? bold : normal);
                 boldSet = c.bold;
             }
-            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, TextOf(k));
+            p.drawText(r.adjusted(3, 0, -2, 0),
+                       Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, TextOf(k));
         }
     }
     // The current cell, while the keyboard is on the sheet.
@@ -208,7 +211,8 @@ void SheetGrid::ScrollTo(int k) {
     if (r.top() < 0)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + r.top());
     else if (r.bottom() > viewport()->height())
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() - viewport()->height() + 1);
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + r.bottom() -
+                                      viewport()->height() + 1);
 }
 
 void SheetGrid::CommitEditor() {
@@ -222,7 +226,9 @@ void SheetGrid::CommitEditor() {
     if (sheet_[k].readOnly || text == original_) return;
     auto cp = FromQ(text);
     if (!cp) {
-        if (onRefused) onRefused(QString::fromUtf8("Shift-JIS で表せない文字が含まれています。入力を取り消しました。"));
+        if (onRefused)
+            onRefused(QString::fromUtf8(
+                "Shift-JIS で表せない文字が含まれています。入力を取り消しました。"));
         return;
     }
     sheet_[k].text = *cp;
@@ -270,10 +276,18 @@ void SheetGrid::MoveEditor(int dRow, int dCol) {
 void SheetGrid::keyPressEvent(QKeyEvent* e) {
     int next = -1;
     switch (e->key()) {
-        case Qt::Key_Up: next = Step(current_, -1, 0); break;
-        case Qt::Key_Down: next = Step(current_, 1, 0); break;
-        case Qt::Key_Left: next = Step(current_, 0, -1); break;
-        case Qt::Key_Right: next = Step(current_, 0, 1); break;
+        case Qt::Key_Up:
+            next = Step(current_, -1, 0);
+            break;
+        case Qt::Key_Down:
+            next = Step(current_, 1, 0);
+            break;
+        case Qt::Key_Left:
+            next = Step(current_, 0, -1);
+            break;
+        case Qt::Key_Right:
+            next = Step(current_, 0, 1);
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_F2:
@@ -282,7 +296,8 @@ void SheetGrid::keyPressEvent(QKeyEvent* e) {
         default: {
             // Typing starts the cell afresh with what was typed.
             const QString text = e->text();
-            const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            const bool command =
+                e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
             if (!command && !text.isEmpty() && text.at(0).isPrint()) {
                 OpenEditor(current_);
                 if (!editor_->isReadOnly()) {

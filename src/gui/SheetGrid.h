@@ -15,7 +15,7 @@ namespace ks::gui {
 
 class SheetGrid : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     // Rows firstRow..lastRow of `sheet`; the header box shows row 0 alone.
     SheetGrid(DataSheet& sheet, int firstRow, int lastRow, QWidget* parent = nullptr);
 
@@ -34,7 +34,7 @@ public:
     int EditingCell() const { return editing_; }
     int CurrentCell() const { return current_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -45,7 +45,7 @@ protected:
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
 
-private:
+  private:
     int RowY(int row) const;
     void UpdateScrollRange();
     void MoveEditor(int dRow, int dCol);

@@ -19,7 +19,8 @@ NameTable ParseNameTable(std::string_view bytes, NameTableShape shape) {
         if (static_cast<int>(table.rows.size()) == shape.rows) break;
         NameRow row(shape.width);
         FieldReader fields(line);
-        for (int i = 0; i < shape.width && !fields.AtEnd(); ++i) row[i] = std::string(fields.Next());
+        for (int i = 0; i < shape.width && !fields.AtEnd(); ++i)
+            row[i] = std::string(fields.Next());
         table.rows.push_back(std::move(row));
     }
     return table;

@@ -91,11 +91,12 @@ const char* const kBuiltInRows[][4] = {
 // Latin letters with accents (two-byte UTF-8, U+00C0..U+017F) folded to
 // their plain letter.
 char FoldedLatin(unsigned code) {
-    static const char* const k00C0 = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTs"  // C0-DF
-                                     "aaaaaaaceeeeiiiidnooooo/ouuuuyty";  // E0-FF
+    static const char* const k00C0 =
+        "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTs"   // C0-DF
+        "aaaaaaaceeeeiiiidnooooo/ouuuuyty";  // E0-FF
     static const char* const k0100 =
         "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNn"  // 100-14B
-        "OoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";                        // 14C-17F
+        "OoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";                         // 14C-17F
     if (code >= 0xC0 && code <= 0xFF) return k00C0[code - 0xC0];
     if (code >= 0x100 && code <= 0x17F) return k0100[code - 0x100];
     return 0;
@@ -114,7 +115,8 @@ Date LineDate(std::string_view line, bool& ok) {
     ok = false;
     const std::vector<std::string_view> f = SplitFields(line);
     Date d;
-    if (f.size() < 3 || !TryStrToInt(f[0], d.year) || !TryStrToInt(f[1], d.month) || !TryStrToInt(f[2], d.day))
+    if (f.size() < 3 || !TryStrToInt(f[0], d.year) || !TryStrToInt(f[1], d.month) ||
+        !TryStrToInt(f[2], d.day))
         return d;
     ok = true;
     return d;
@@ -124,7 +126,8 @@ Date LineDate(std::string_view line, bool& ok) {
 bool HasMatch(const PlannedFile& file, const MatchRecord& r, const Date& date) {
     for (const std::string& line : file.lines) {
         bool ok;
-        if (CompareDate(LineDate(line, ok), date) == 0 && ok && ParseMatchLine(line).opponent == r.opponent)
+        if (CompareDate(LineDate(line, ok), date) == 0 && ok &&
+            ParseMatchLine(line).opponent == r.opponent)
             return true;
     }
     return false;
@@ -172,7 +175,8 @@ std::optional<std::string> FoldSourceName(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c >= 0xC2 && c <= 0xC5 && i + 1 < utf8.size()) {
-            const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            const unsigned code =
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
             if (const char plain = FoldedLatin(code)) {
                 folded += plain;
                 ++i;
@@ -184,8 +188,8 @@ std::optional<std::string> FoldSourceName(std::string_view utf8) {
     return FromUtf8(folded);
 }
 
-OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std::vector<fs::path>& files,
-                                    const Date& today) {
+OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root,
+                                    const std::vector<fs::path>& files, const Date& today) {
     OpenImportReport report;
     if (!root.FolderExists(kGamesFolder)) {
         report.errors.push_back("Data/Data_Team/Games がありません。");
@@ -212,7 +216,8 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
     VenueTable venues;
     LoadVenueTable(host, root, 0, venues);
     NameTable stadiums;
-    if (std::optional<std::string> bytes = ReadWholeFile(root.Resolve("Data\\Data_Search\\J_Studium.txt")))
+    if (std::optional<std::string> bytes =
+            ReadWholeFile(root.Resolve("Data\\Data_Search\\J_Studium.txt")))
         stadiums = ParseNameTable(*bytes, kStadiumTable);
 
     std::map<fs::path, PlannedFile> planned;
@@ -244,7 +249,9 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
     struct SeasonKey {
         std::string league;
         int year;
-        bool operator<(const SeasonKey& o) const { return std::tie(league, year) < std::tie(o.league, o.year); }
+        bool operator<(const SeasonKey& o) const {
+            return std::tie(league, year) < std::tie(o.league, o.year);
+        }
     };
     // Each season's clubs, in order of first appearance, and the file that
     // holds each club's season.
@@ -260,7 +267,8 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
         PlannedFile* cur = load(*current, true);
         if (!cur) return std::nullopt;
         if (!cur->before && cur->lines.empty() &&
-            std::find(report.newClubs.begin(), report.newClubs.end(), club) == report.newClubs.end())
+            std::find(report.newClubs.begin(), report.newClubs.end(), club) ==
+                report.newClubs.end())
             report.newClubs.push_back(club);
         if (year >= today.year) return current;
         // A past season stays in the current file until the year switch.
@@ -289,9 +297,12 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
         OpenImportReport::Source source;
         source.file = fileName;
         source.league = season.league.empty() ? LeagueFromFileName(fileName) : season.league;
-        source.year = season.year != 0 ? season.year : season.matches.empty() ? 0 : season.matches[0].date.year;
+        source.year = season.year != 0         ? season.year
+                      : season.matches.empty() ? 0
+                                               : season.matches[0].date.year;
         source.fixtures = season.fixtures;
-        for (int line : season.malformedLines) report.malformed.push_back(fileName + ":" + std::to_string(line));
+        for (int line : season.malformedLines)
+            report.malformed.push_back(fileName + ":" + std::to_string(line));
         if (source.league.empty()) {
             report.errors.push_back(fileName + ": リーグ（J1・J2・J3）が分かりません。");
             report.sources.push_back(source);
@@ -355,7 +366,8 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
                 PlannedFile& pf = planned.at(*file);
                 const MatchRecord record = side == 0 ? HomeRecord(form) : AwayRecord(form);
                 auto& clubs = seasons[{source.league, m.date.year}];
-                if (std::none_of(clubs.begin(), clubs.end(), [&](const auto& c) { return c.first == names[side]; }))
+                if (std::none_of(clubs.begin(), clubs.end(),
+                                 [&](const auto& c) { return c.first == names[side]; }))
                     clubs.emplace_back(names[side], *file);
                 if (HasMatch(pf, record, m.date)) continue;
                 InsertLine(pf, m.date, record.ToLine());
@@ -381,11 +393,13 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
     }
     if (!writes.empty()) {
         std::vector<std::string> why;
-        const std::vector<bool> done = WriteTogether(root.Root(), Sj("オープンデータの取り込み"), writes, &why);
+        const std::vector<bool> done =
+            WriteTogether(root.Root(), Sj("オープンデータの取り込み"), writes, &why);
         for (size_t i = 0; i < done.size(); ++i)
             if (!done[i]) {
-                report.errors.push_back(ToUtf8(writes[i].file.filename().string()) + " を書き込めません" +
-                                        (why.size() > i && !why[i].empty() ? "（" + why[i] + "）" : "") + "。");
+                report.errors.push_back(
+                    ToUtf8(writes[i].file.filename().string()) + " を書き込めません" +
+                    (why.size() > i && !why[i].empty() ? "（" + why[i] + "）" : "") + "。");
                 report.written = 0;
             }
         if (!report.errors.empty()) return report;
@@ -412,7 +426,8 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
                 const MatchRecord r = ParseMatchLine(line);
                 int year, goalsFor, goalsAgainst;
                 if (r.competition != key.league || !TryStrToInt(r.year, year) || year != key.year ||
-                    !TryStrToInt(r.goalsFor, goalsFor) || !TryStrToInt(r.goalsAgainst, goalsAgainst))
+                    !TryStrToInt(r.goalsFor, goalsFor) ||
+                    !TryStrToInt(r.goalsAgainst, goalsAgainst))
                     continue;
                 row.Count(goalsFor, goalsAgainst, r.result);
             }
@@ -427,8 +442,8 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
         if (WriteFileAtomic(folder / (IntToStr(key.year) + ".txt"), StandingsText(sheet), &why))
             report.standings.push_back(key.league + " " + std::to_string(key.year));
         else
-            report.errors.push_back(key.league + " " + std::to_string(key.year) + " の順位表を書き込めません（" + why +
-                                    "）。");
+            report.errors.push_back(key.league + " " + std::to_string(key.year) +
+                                    " の順位表を書き込めません（" + why + "）。");
     }
     return report;
 }
@@ -436,8 +451,8 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std:
 std::vector<std::string> ReportLines(const OpenImportReport& r) {
     std::vector<std::string> out;
     for (const auto& s : r.sources)
-        out.push_back(s.file + ": " + (s.league.empty() ? "?" : s.league) + " " + std::to_string(s.year) + "年 " +
-                      std::to_string(s.matches) + "試合" +
+        out.push_back(s.file + ": " + (s.league.empty() ? "?" : s.league) + " " +
+                      std::to_string(s.year) + "年 " + std::to_string(s.matches) + "試合" +
                       (s.fixtures ? "（結果のない試合 " + std::to_string(s.fixtures) + "）" : ""));
     if (r.tableWritten) out.push_back("名前の対応表 J_OpenData.txt を作りました。");
     out.push_back("書き込んだ試合: " + std::to_string(r.written));
@@ -449,8 +464,10 @@ std::vector<std::string> ReportLines(const OpenImportReport& r) {
         return s;
     };
     if (!r.newClubs.empty()) out.push_back("ファイルを作ったクラブ: " + list(r.newClubs, true));
-    if (!r.unknownNames.empty()) out.push_back("対応表にない名前（書き込まず）: " + list(r.unknownNames, false));
-    if (!r.unsafeNames.empty()) out.push_back("ファイル名に使えない名前（書き込まず）: " + list(r.unsafeNames, true));
+    if (!r.unknownNames.empty())
+        out.push_back("対応表にない名前（書き込まず）: " + list(r.unknownNames, false));
+    if (!r.unsafeNames.empty())
+        out.push_back("ファイル名に使えない名前（書き込まず）: " + list(r.unsafeNames, true));
     if (!r.malformed.empty()) out.push_back("読めない行: " + list(r.malformed, false));
     for (const std::string& s : r.standings) out.push_back("順位表を保存しました: " + s);
     for (const std::string& e : r.errors) out.push_back("エラー: " + e);

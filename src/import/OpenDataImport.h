@@ -48,9 +48,9 @@ struct OpenImportReport {
         int matches = 0, fixtures = 0;
     };
     std::vector<Source> sources;
-    int written = 0;     // matches written (at least one side)
-    int duplicates = 0;  // matches every side of which was there already
-    int future = 0;      // matches dated after today, not written
+    int written = 0;                        // matches written (at least one side)
+    int duplicates = 0;                     // matches every side of which was there already
+    int future = 0;                         // matches dated after today, not written
     std::vector<std::string> unknownNames;  // UTF-8 source names, once each
     std::vector<std::string> unsafeNames;   // registered names no file can carry (CP932)
     std::vector<std::string> malformed;     // "2019_jp1.txt:12" (UTF-8)
@@ -64,8 +64,8 @@ struct OpenImportReport {
 // Imports `files` (UTF-8 openfootball texts) into the data tree of `root`;
 // `today` decides which seasons are past. All match files are written
 // together (a stopped import is completed or undone at the next start).
-OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root, const std::vector<fs::path>& files,
-                                    const Date& today);
+OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root,
+                                    const std::vector<fs::path>& files, const Date& today);
 
 // The report as lines for a person (UTF-8).
 std::vector<std::string> ReportLines(const OpenImportReport& report);

@@ -188,7 +188,8 @@ LineKind ParseMatchLine(std::string_view line, OpenMatch& m) {
     // An optional kick-off time: "19:30", "19.30", "19h30".
     {
         size_t used;
-        if (LeadingInt(s, used, 2) && used < s.size() && (s[used] == ':' || s[used] == '.' || s[used] == 'h')) {
+        if (LeadingInt(s, used, 2) && used < s.size() &&
+            (s[used] == ':' || s[used] == '.' || s[used] == 'h')) {
             size_t used2;
             if (LeadingInt(s.substr(used + 1), used2, 2) && used2 == 2 &&
                 (used + 3 == s.size() || IsSpace(s[used + 3])))
@@ -244,10 +245,12 @@ int YearIn(std::string_view title) {
 
 std::string LeagueIn(std::string_view title) {
     for (size_t i = 0; i + 2 <= title.size(); ++i) {
-        if (title[i] != 'J' || (i > 0 && std::isalnum(static_cast<unsigned char>(title[i - 1])))) continue;
+        if (title[i] != 'J' || (i > 0 && std::isalnum(static_cast<unsigned char>(title[i - 1]))))
+            continue;
         const char n = title[i + 1];
         if (n < '1' || n > '3') continue;
-        if (i + 2 < title.size() && std::isalnum(static_cast<unsigned char>(title[i + 2]))) continue;
+        if (i + 2 < title.size() && std::isalnum(static_cast<unsigned char>(title[i + 2])))
+            continue;
         return std::string("J") + n;
     }
     return {};
@@ -273,8 +276,10 @@ OpenSeason ParseOpenFootball(std::string_view text) {
             if (season.title.empty()) {
                 // "=" alone is a title line without a title.
                 const size_t start = line.find_first_not_of('=');
-                std::string_view t = start == std::string_view::npos ? std::string_view() : Trim(line.substr(start));
-                if (const size_t hash = t.find('#'); hash != std::string_view::npos) t = Trim(t.substr(0, hash));
+                std::string_view t =
+                    start == std::string_view::npos ? std::string_view() : Trim(line.substr(start));
+                if (const size_t hash = t.find('#'); hash != std::string_view::npos)
+                    t = Trim(t.substr(0, hash));
                 season.title = std::string(t);
                 season.year = YearIn(t);
                 season.league = LeagueIn(t);
@@ -283,7 +288,8 @@ OpenSeason ParseOpenFootball(std::string_view text) {
             continue;
         }
         // Round headings ("▪ Matchday 1", "» Group A"), and group lists.
-        if (StartsWith(line, "\xE2\x96\xAA") || StartsWith(line, "\xC2\xBB") || line.find('|') != std::string_view::npos)
+        if (StartsWith(line, "\xE2\x96\xAA") || StartsWith(line, "\xC2\xBB") ||
+            line.find('|') != std::string_view::npos)
             continue;
         if (std::optional<DateLine> d = ParseDateLine(line)) {
             if (d->year != 0) {
@@ -296,7 +302,8 @@ OpenSeason ParseOpenFootball(std::string_view text) {
             continue;
         }
         const std::string lower = Lower(line);
-        if (StartsWith(lower, "matchday") || StartsWith(lower, "round ") || StartsWith(lower, "group "))
+        if (StartsWith(lower, "matchday") || StartsWith(lower, "round ") ||
+            StartsWith(lower, "group "))
             continue;
         OpenMatch m;
         m.line = lineNo;

@@ -30,9 +30,9 @@ struct OpenMatch {
 };
 
 struct OpenSeason {
-    std::string title;   // the text after "=" (UTF-8), trimmed
-    std::string league;  // "J1", "J2" or "J3" when the title names one, else empty
-    int year = 0;        // the first year the title names; 0 when none
+    std::string title;                // the text after "=" (UTF-8), trimmed
+    std::string league;               // "J1", "J2" or "J3" when the title names one, else empty
+    int year = 0;                     // the first year the title names; 0 when none
     std::vector<OpenMatch> matches;   // played matches, in the source's order
     int fixtures = 0;                 // match lines without a result
     std::vector<int> malformedLines;  // lines that are none of the above

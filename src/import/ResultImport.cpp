@@ -12,8 +12,9 @@ constexpr char kTab = '\t';
 // A cursor over one buffered line. Reading past the end gives NUL bytes
 // and empty texts; the position never moves beyond the end.
 class Cursor {
-public:
-    explicit Cursor(std::string_view line, size_t pos = 0) : l_(line), pos_(std::min(pos, line.size())) {}
+  public:
+    explicit Cursor(std::string_view line, size_t pos = 0)
+        : l_(line), pos_(std::min(pos, line.size())) {}
 
     char At(size_t i) const { return i < l_.size() ? l_[i] : '\0'; }
     size_t Pos() const { return pos_; }
@@ -31,7 +32,9 @@ public:
     // Bytes "0" to "?"; in the official site's score lines "?" ends the run.
     std::string DigitRun(bool questionEnds = false) {
         const size_t start = pos_;
-        while (pos_ < l_.size() && l_[pos_] >= '0' && l_[pos_] <= '?' && !(questionEnds && l_[pos_] == '?')) ++pos_;
+        while (pos_ < l_.size() && l_[pos_] >= '0' && l_[pos_] <= '?' &&
+               !(questionEnds && l_[pos_] == '?'))
+            ++pos_;
         return std::string(l_.substr(start, pos_ - start));
     }
     // Up to the next byte of `stops` or the line end.
@@ -60,7 +63,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::string_view l_;
     size_t pos_;
 };
@@ -68,11 +71,13 @@ private:
 bool Digitish(char c) { return c >= '0' && c <= '?'; }
 
 // The pages repeat a club's name twice in one cell: its last n/2 bytes.
-std::string SecondHalf(const std::string& cell) { return cell.substr(cell.size() - cell.size() / 2); }
+std::string SecondHalf(const std::string& cell) {
+    return cell.substr(cell.size() - cell.size() / 2);
+}
 
 // The lines of the paste, read one after another.
 class Lines {
-public:
+  public:
     Lines(const std::vector<std::string>& lines, size_t& index) : lines_(lines), index_(index) {}
     // The line at `at`, buffered; every line up to it counts as read.
     std::string_view At(size_t at) {
@@ -80,7 +85,7 @@ public:
         return at < lines_.size() ? ResultBufferLine(lines_[at]) : std::string_view{};
     }
 
-private:
+  private:
     const std::vector<std::string>& lines_;
     size_t& index_;
 };
@@ -163,7 +168,8 @@ void ReadJLeague(Browser b, Lines& in, size_t d, ImportStep& s) {
 void ReadSportsNavi(Browser b, Lines& in, size_t d, bool j3, ImportStep& s) {
     std::string_view buffer = in.At(d);
     size_t t = d;
-    if (Digitish(Cursor(buffer).At(2)) && Digitish(Cursor(buffer).At(3)) && Digitish(Cursor(buffer).At(6))) {
+    if (Digitish(Cursor(buffer).At(2)) && Digitish(Cursor(buffer).At(3)) &&
+        Digitish(Cursor(buffer).At(6))) {
         s.dateLine = true;
         Cursor c(buffer);
         s.year = c.DigitRun();
@@ -300,8 +306,8 @@ std::string_view ResultBufferLine(std::string_view line) {
 
 int MaxIterations(Site site) { return site == Site::SportsNavi ? 50 : 100; }
 
-ImportStep ReadImportStep(Site site, Browser browser, const std::vector<std::string>& lines, size_t& index,
-                          bool j3) {
+ImportStep ReadImportStep(Site site, Browser browser, const std::vector<std::string>& lines,
+                          size_t& index, bool j3) {
     ImportStep step;
     Lines in(lines, index);
     const size_t d = index;

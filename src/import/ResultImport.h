@@ -38,7 +38,7 @@ struct ImportStep {
 // line read (a line past the last one reads as empty). `j3` tells that the
 // category J3 is chosen (the sports-news site copied from Chrome has no J3
 // layout: nothing is found then).
-ImportStep ReadImportStep(Site site, Browser browser, const std::vector<std::string>& lines, size_t& index,
-                          bool j3);
+ImportStep ReadImportStep(Site site, Browser browser, const std::vector<std::string>& lines,
+                          size_t& index, bool j3);
 
 }  // namespace ks::import

@@ -22,7 +22,8 @@ inline constexpr double kBestDcWeight = 0.8;
 
 class BlendModel : public Model {
   public:
-    explicit BlendModel(double dcWeight = kBestDcWeight, DixonColesParams dc = {}, EloParams elo = {})
+    explicit BlendModel(double dcWeight = kBestDcWeight, DixonColesParams dc = {},
+                        EloParams elo = {})
         : w_(dcWeight), dc_(dc), elo_(elo) {}
     void Fit(std::span<const Result> past, Date asOf) override;
     Forecast Predict(const std::string& home, const std::string& away,

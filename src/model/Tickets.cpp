@@ -29,10 +29,20 @@ namespace {
 
 std::vector<PoolRules> MakeRules() {
     std::vector<PoolRules> r;
-    r.push_back({Pool::Toto, "toto", 13, 3, {"1", "0", "2"}, 100,
+    r.push_back({Pool::Toto,
+                 "toto",
+                 13,
+                 3,
+                 {"1", "0", "2"},
+                 100,
                  {{Sj("1等"), 13, 1000}, {Sj("2等"), 12, 20}, {Sj("3等"), 11, 1}}});
     r.push_back({Pool::Mini, "mini", 5, 3, {"1", "0", "2"}, 100, {{Sj("当選"), 5, 1}}});
-    r.push_back({Pool::Goal3, "goal3", 6, 4, {"0", "1", "2", "3+"}, 100,
+    r.push_back({Pool::Goal3,
+                 "goal3",
+                 6,
+                 4,
+                 {"0", "1", "2", "3+"},
+                 100,
                  {{Sj("1等"), 6, 50}, {Sj("2等"), 5, 1}}});
     return r;
 }
@@ -64,7 +74,7 @@ std::string Decimal6(double v) {
 struct Prepared {
     const PoolRules* rules = nullptr;
     int n = 0, m = 0;
-    std::int64_t maxCombos = 0;  // what the budget buys, at most every combination
+    std::int64_t maxCombos = 0;            // what the budget buys, at most every combination
     std::vector<LineProbabilities> probs;  // divided by their sums
     std::vector<std::vector<int>> order;
     std::vector<int> minSize;
@@ -87,30 +97,37 @@ std::optional<TicketResult> Prepare(const TicketRequest& q, Prepared& p) {
     if (q.budget < rules.price)
         return Fail(TicketError::BudgetTooSmall, BudgetTooSmallMessage(q.pool));
     if (static_cast<int>(q.probabilities.size()) != p.n)
-        return Fail(TicketError::LineCount, Sj("確率は") + std::to_string(p.n) + Sj("行必要です（") +
-                                                std::to_string(q.probabilities.size()) + Sj("行あります）。"));
+        return Fail(TicketError::LineCount,
+                    Sj("確率は") + std::to_string(p.n) + Sj("行必要です（") +
+                        std::to_string(q.probabilities.size()) + Sj("行あります）。"));
     p.probs.assign(p.n, {});
     p.order.assign(p.n, {});
     p.minSize.assign(p.n, 1);
     p.cover.assign(p.n, std::vector<double>(p.m + 1, 0.0));
     for (int i = 0; i < p.n; ++i) {
         const LineProbabilities& line = q.probabilities[i];
-        if (line.empty()) return Fail(TicketError::MissingProbabilities, LineText(i) + Sj("の確率がありません。"), i);
+        if (line.empty())
+            return Fail(TicketError::MissingProbabilities, LineText(i) + Sj("の確率がありません。"),
+                        i);
         if (static_cast<int>(line.size()) != p.m)
-            return Fail(TicketError::OutcomeCount, LineText(i) + Sj("の確率は") + std::to_string(p.m) +
-                                                       Sj("つ必要です（") + std::to_string(line.size()) +
-                                                       Sj("つあります）。"),
+            return Fail(TicketError::OutcomeCount,
+                        LineText(i) + Sj("の確率は") + std::to_string(p.m) + Sj("つ必要です（") +
+                            std::to_string(line.size()) + Sj("つあります）。"),
                         i);
         double sum = 0;
         for (double v : line) {
             if (!std::isfinite(v))
-                return Fail(TicketError::BadProbability, LineText(i) + Sj("の確率に数でない値があります。"), i);
-            if (v < 0) return Fail(TicketError::BadProbability, LineText(i) + Sj("に負の確率があります。"), i);
+                return Fail(TicketError::BadProbability,
+                            LineText(i) + Sj("の確率に数でない値があります。"), i);
+            if (v < 0)
+                return Fail(TicketError::BadProbability, LineText(i) + Sj("に負の確率があります。"),
+                            i);
             sum += v;
         }
         if (std::fabs(sum - 1.0) > kSumTolerance)
-            return Fail(TicketError::NotSummingToOne,
-                        LineText(i) + Sj("の確率の合計が1になりません（") + Decimal6(sum) + Sj("）。"), i);
+            return Fail(
+                TicketError::NotSummingToOne,
+                LineText(i) + Sj("の確率の合計が1になりません（") + Decimal6(sum) + Sj("）。"), i);
         p.probs[i].resize(p.m);
         for (int o = 0; o < p.m; ++o) p.probs[i][o] = line[o] / sum;
 
@@ -118,7 +135,8 @@ std::optional<TicketResult> Prepare(const TicketRequest& q, Prepared& p) {
         if (i < static_cast<int>(q.ticks.size())) {
             for (int o : q.ticks[i]) {
                 if (o < 0 || o >= p.m)
-                    return Fail(TicketError::BadTick, LineText(i) + Sj("の選んだ目が正しくありません。"), i);
+                    return Fail(TicketError::BadTick,
+                                LineText(i) + Sj("の選んだ目が正しくありません。"), i);
                 ticked[o] = true;
             }
         }
@@ -140,9 +158,9 @@ std::optional<TicketResult> Prepare(const TicketRequest& q, Prepared& p) {
         all *= p.m;
     }
     if (ticksCombos * rules.price > q.budget)
-        return Fail(TicketError::TicksOverBudget, Sj("選んだ目だけで") + std::to_string(ticksCombos * rules.price) +
-                                                      Sj("円かかり、予算") + std::to_string(q.budget) +
-                                                      Sj("円を超えます。"));
+        return Fail(TicketError::TicksOverBudget,
+                    Sj("選んだ目だけで") + std::to_string(ticksCombos * rules.price) +
+                        Sj("円かかり、予算") + std::to_string(q.budget) + Sj("円を超えます。"));
     p.maxCombos = std::min(q.budget / rules.price, all);
     return std::nullopt;
 }
@@ -195,7 +213,8 @@ double Score(const PoolRules& rules, const std::vector<double>& wrong) {
 }
 
 void AddLine(std::vector<double>& wrong, double q) {
-    for (size_t w = wrong.size(); w-- > 0;) wrong[w] = wrong[w] * q + (w > 0 ? wrong[w - 1] * (1 - q) : 0.0);
+    for (size_t w = wrong.size(); w-- > 0;)
+        wrong[w] = wrong[w] * q + (w > 0 ? wrong[w - 1] * (1 - q) : 0.0);
 }
 
 struct PrizeSearch {
@@ -271,7 +290,8 @@ PlanFigures FiguresOf(Pool pool, const std::vector<LineProbabilities>& probabili
     return f;
 }
 
-RightDistribution Distribution(const std::vector<LineProbabilities>& probabilities, const Plan& plan) {
+RightDistribution Distribution(const std::vector<LineProbabilities>& probabilities,
+                               const Plan& plan) {
     const size_t n = probabilities.size();
     RightDistribution d;
     d.exactly.assign(n + 1, 0.0);
@@ -285,7 +305,8 @@ RightDistribution Distribution(const std::vector<LineProbabilities>& probabiliti
                 if (o >= 0 && o < static_cast<int>(line.size())) q += line[o] / sum;
         q = std::min(q, 1.0);
         d.expected += q;
-        for (size_t j = i + 1; j > 0; --j) d.exactly[j] = d.exactly[j] * (1 - q) + d.exactly[j - 1] * q;
+        for (size_t j = i + 1; j > 0; --j)
+            d.exactly[j] = d.exactly[j] * (1 - q) + d.exactly[j - 1] * q;
         d.exactly[0] *= 1 - q;
     }
     return d;

@@ -81,13 +81,14 @@ struct RightDistribution {
 // The distribution of right lines of a plan (lines independent; each
 // line's probabilities divided by their sum). `probabilities` and the plan
 // have one entry per line.
-RightDistribution Distribution(const std::vector<LineProbabilities>& probabilities, const Plan& plan);
+RightDistribution Distribution(const std::vector<LineProbabilities>& probabilities,
+                               const Plan& plan);
 
 struct PlanFigures {
     Plan plan;
-    std::int64_t cost = 0;   // yen
+    std::int64_t cost = 0;  // yen
     RightDistribution rights;
-    double score = 0;        // the prize score (see MaximisePrizeScore)
+    double score = 0;  // the prize score (see MaximisePrizeScore)
     // P(the plan's best combination wins prize class i), in the order of
     // Rules(pool).prizes: P(exactly prizes[i].right lines right).
     std::vector<double> prizeOdds;
@@ -100,14 +101,14 @@ PlanFigures FiguresOf(Pool pool, const std::vector<LineProbabilities>& probabili
 
 enum class TicketError {
     None,
-    BudgetTooSmall,         // below the price of one combination
-    LineCount,              // not one probability line per line of the pool
-    MissingProbabilities,   // a line without probabilities
-    OutcomeCount,           // a line with too few or too many probabilities
-    BadProbability,         // negative or not a finite number
-    NotSummingToOne,        // off 1 by more than kSumTolerance
-    BadTick,                // a tick that names no outcome of the line
-    TicksOverBudget,        // the ticked outcomes alone cost more than the budget
+    BudgetTooSmall,        // below the price of one combination
+    LineCount,             // not one probability line per line of the pool
+    MissingProbabilities,  // a line without probabilities
+    OutcomeCount,          // a line with too few or too many probabilities
+    BadProbability,        // negative or not a finite number
+    NotSummingToOne,       // off 1 by more than kSumTolerance
+    BadTick,               // a tick that names no outcome of the line
+    TicksOverBudget,       // the ticked outcomes alone cost more than the budget
 };
 
 // "予算が100円未満です。": a budget below the price of one combination.
@@ -115,8 +116,8 @@ std::string BudgetTooSmallMessage(Pool pool);
 
 struct TicketResult {
     TicketError error = TicketError::None;
-    std::string message;  // CP932, for the player; empty when ok
-    int line = -1;        // the line (0-based) the error is about, if any
+    std::string message;             // CP932, for the player; empty when ok
+    int line = -1;                   // the line (0-based) the error is about, if any
     std::vector<PlanFigures> plans;  // best first, distinct
     bool ok() const { return error == TicketError::None; }
 };

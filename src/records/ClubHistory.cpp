@@ -1,9 +1,9 @@
 #include "records/ClubHistory.h"
-#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/ClubColorIndex.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
@@ -83,7 +83,9 @@ std::optional<HistoryLine> LineOf(const NumberedRound& nr, std::string_view club
         const PickLine& home = r.lines[p];
         const PickLine& away = r.lines[p + 1];
         const PickLine* own = home.home == club ? &home : away.home == club ? &away : nullptr;
-        if (own) return HistoryLine{nr.number, own->category, home.home, away.home, own->picks, own->score, own->mark};
+        if (own)
+            return HistoryLine{nr.number,  own->category, home.home, away.home,
+                               own->picks, own->score,    own->mark};
     }
     return std::nullopt;
 }
@@ -107,7 +109,8 @@ HistoryRounds ReadHistoryRounds(const DataRoot& root, Pool pool, HistoryStart st
                                 const std::function<bool(const NumberedRound&)>& more) {
     HistoryRounds out;
     out.pool = pool;
-    const std::unordered_map<int, fs::path> files = RoundFilesByNumber(root.Resolve(InfoOf(pool).folder), pool);
+    const std::unordered_map<int, fs::path> files =
+        RoundFilesByNumber(root.Resolve(InfoOf(pool).folder), pool);
     if (files.empty()) return out;
     for (int n : HistoryRoundNumbers(pool, start)) {
         auto it = files.find(n);
@@ -131,12 +134,14 @@ ClubHistory HistoryOf(const HistoryRounds& rounds, std::string_view club) {
         Count(h, rounds.pool, *l, hitMark);
         h.lines.push_back(std::move(*l));
         // The sheet has a row for each listed match below its header.
-        if (h.matches >= kHistoryCap || static_cast<int>(h.lines.size()) >= DataSheet::kRows - 1) break;
+        if (h.matches >= kHistoryCap || static_cast<int>(h.lines.size()) >= DataSheet::kRows - 1)
+            break;
     }
     return h;
 }
 
-ClubHistory ReadClubHistory(const DataRoot& root, Pool pool, HistoryStart start, std::string_view club) {
+ClubHistory ReadClubHistory(const DataRoot& root, Pool pool, HistoryStart start,
+                            std::string_view club) {
     int listed = 0;
     const HistoryRounds rounds = ReadHistoryRounds(root, pool, start, [&](const NumberedRound& nr) {
         if (LineOf(nr, club)) ++listed;
@@ -147,10 +152,11 @@ ClubHistory ReadClubHistory(const DataRoot& root, Pool pool, HistoryStart start,
 
 void DrawHistory(const ClubHistory& h, Pool pool, DataSheet& sheet, const ClubColorTable& colors,
                  const ClubNameTable& names) {
-    static const char* const kMatchHeads[] = {"回", "カテゴリ", "ホーム", "アウェイ", "90分勝ち",
-                                              "引き分け", "90分負け", "スコア", "的中"};
-    static const char* const kGoalHeads[] = {"回", "カテゴリ", "ホーム", "アウェイ", "0点",
-                                             "1点", "2点", "3点", "結果", "的中"};
+    static const char* const kMatchHeads[] = {"回",       "カテゴリ", "ホーム",
+                                              "アウェイ", "90分勝ち", "引き分け",
+                                              "90分負け", "スコア",   "的中"};
+    static const char* const kGoalHeads[] = {"回",  "カテゴリ", "ホーム", "アウェイ", "0点",
+                                             "1点", "2点",      "3点",    "結果",     "的中"};
     const bool goal = pool == Pool::Goal3;
     const int heads = goal ? 10 : 9;
     for (int c = 0; c < heads; ++c) {
@@ -213,7 +219,8 @@ stats::SummaryGrid HistorySummary(const ClubHistory& h, Pool pool, std::string_v
     return g;
 }
 
-std::vector<ClubRate> ClubRates(const HistoryRounds& rounds, const std::vector<std::string>& clubs) {
+std::vector<ClubRate> ClubRates(const HistoryRounds& rounds,
+                                const std::vector<std::string>& clubs) {
     std::vector<ClubRate> rates;
     rates.reserve(std::min<size_t>(clubs.size(), kMaxClubs));
     for (const std::string& club : clubs) {
@@ -224,9 +231,11 @@ std::vector<ClubRate> ClubRates(const HistoryRounds& rounds, const std::vector<s
     return rates;
 }
 
-std::vector<std::string> DrawAllClubs(const std::vector<ClubRate>& rates, Pool pool, DataSheet& sheet,
-                                      const ClubColorTable& colors, const ClubNameTable& names) {
-    static const char* const kHeads[] = {"J1", "的中回", "的中率", "J2", "的中回", "的中率", "J3&他", "的中回", "的中率"};
+std::vector<std::string> DrawAllClubs(const std::vector<ClubRate>& rates, Pool pool,
+                                      DataSheet& sheet, const ClubColorTable& colors,
+                                      const ClubNameTable& names) {
+    static const char* const kHeads[] = {"J1",     "的中回", "的中率", "J2",    "的中回",
+                                         "的中率", "J3&他",  "的中回", "的中率"};
     for (int c = 0; c < 9; ++c) {
         Cell& cell = sheet.At(0, c);
         cell.text = Sj(kHeads[c]);
@@ -263,7 +272,8 @@ std::vector<std::string> DrawAllClubs(const std::vector<ClubRate>& rates, Pool p
     }
     sheet.Touch();
     std::vector<std::string> lines;
-    for (const Best& b : best) lines.push_back(b.name.empty() ? std::string() : b.name + IntToStr(b.rate) + "%");
+    for (const Best& b : best)
+        lines.push_back(b.name.empty() ? std::string() : b.name + IntToStr(b.rate) + "%");
     return lines;
 }
 

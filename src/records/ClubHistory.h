@@ -82,7 +82,8 @@ ClubHistory HistoryOf(const HistoryRounds& rounds, std::string_view club);
 // One club's history read from the pool's folder: the reading stops once
 // the history is full, so a club forecast every round costs a hundred
 // files, not all of them.
-ClubHistory ReadClubHistory(const DataRoot& root, Pool pool, HistoryStart start, std::string_view club);
+ClubHistory ReadClubHistory(const DataRoot& root, Pool pool, HistoryStart start,
+                            std::string_view club);
 
 // The history on the sheet (cleared beforehand by the caller): the
 // header in the pool's colour, one row per listed line, club colouring
@@ -105,8 +106,9 @@ std::vector<ClubRate> ClubRates(const HistoryRounds& rounds, const std::vector<s
 // its coloured rate. Returns the five best as the total file holds them
 // ("鹿島67%"), best first; a club enters only with a rate above the
 // current fifth, so a tie keeps the earlier club.
-std::vector<std::string> DrawAllClubs(const std::vector<ClubRate>& rates, Pool pool, DataSheet& sheet,
-                                      const ClubColorTable& colors, const ClubNameTable& names);
+std::vector<std::string> DrawAllClubs(const std::vector<ClubRate>& rates, Pool pool,
+                                      DataSheet& sheet, const ClubColorTable& colors,
+                                      const ClubNameTable& names);
 
 // The pool's total file: TotalToto.txt, TotalMini.txt, TotalGoal.txt in
 // its round folder.

@@ -18,7 +18,8 @@ const PoolInfo kPools[] = {
     {"Data\\Data_TotoGoal\\", "Goal", "Goal", 6, 4, 101},
 };
 
-constexpr const char* kMatchTitle = "カテゴリー,ホーム,アウェイ,90分勝,引き分け,90分負,スコア,結果,";
+constexpr const char* kMatchTitle =
+    "カテゴリー,ホーム,アウェイ,90分勝,引き分け,90分負,スコア,結果,";
 constexpr const char* kGoalTitle = "カテゴリー,対戦チーム,0点,1点,2点,3点,スコア,結果,";
 constexpr const char* kBlankLine = " , , , , , , , ,";
 
@@ -38,7 +39,8 @@ std::string LineText(Pool pool, const PickLine& l) {
 // name before each half (mini toto).
 std::string SummaryText(const HitSummary& s, const char* sheet) {
     if (sheet)
-        return std::string(sheet) + Sj(",的中数,") + s.count + ", ," + sheet + Sj(",的中率,") + s.rate + ", ,";
+        return std::string(sheet) + Sj(",的中数,") + s.count + ", ," + sheet + Sj(",的中率,") +
+               s.rate + ", ,";
     return Sj("的中数,") + s.count + Sj(", ,的中率,") + s.rate + ", , , ,";
 }
 
@@ -78,11 +80,14 @@ PickLine ParseLine(Pool pool, std::string_view line) {
 
 const PoolInfo& InfoOf(Pool pool) { return kPools[static_cast<int>(pool)]; }
 
-bool PickLine::AnyPick() const { return std::find(picks.begin(), picks.end(), true) != picks.end(); }
+bool PickLine::AnyPick() const {
+    return std::find(picks.begin(), picks.end(), true) != picks.end();
+}
 
 HitSummary ForecastSummary(const std::vector<PickLine>& lines, size_t from, size_t count) {
     int picked = 0;
-    for (size_t i = from; i < from + count && i < lines.size(); ++i) picked += lines[i].AnyPick() ? 1 : 0;
+    for (size_t i = from; i < from + count && i < lines.size(); ++i)
+        picked += lines[i].AnyPick() ? 1 : 0;
     // "?" "?/" spelled apart: "??/" would read as a trigraph.
     return {std::string("?") + "?/" + IntToStr(picked), "??%"};
 }
@@ -94,7 +99,8 @@ std::string FormatRound(const PoolRound& r) {
     out.push_back(Sj(r.pool == Pool::Goal3 ? kGoalTitle : kMatchTitle));
     auto summary = [&](size_t k) { return k < r.summaries.size() ? r.summaries[k] : HitSummary{}; };
     auto line = [&](int i) {
-        return i < static_cast<int>(r.lines.size()) ? LineText(r.pool, r.lines[i]) : LineText(r.pool, PickLine{});
+        return i < static_cast<int>(r.lines.size()) ? LineText(r.pool, r.lines[i])
+                                                    : LineText(r.pool, PickLine{});
     };
     switch (r.pool) {
         case Pool::Toto:
@@ -122,7 +128,8 @@ std::optional<PoolRound> ParseRound(Pool pool, std::string_view data) {
     PoolRound r;
     r.pool = pool;
     // "tag,第" is seven bytes; the round is the digits after it, up to "回".
-    for (size_t i = 7; i < data.size() && i < 11 && data[i] >= '0' && data[i] <= '9'; ++i) r.round += data[i];
+    for (size_t i = 7; i < data.size() && i < 11 && data[i] >= '0' && data[i] <= '9'; ++i)
+        r.round += data[i];
 
     const std::vector<std::string_view> lines = SplitLines(data);
     auto at = [&](size_t n) { return n < lines.size() ? lines[n] : std::string_view(); };
@@ -157,7 +164,8 @@ std::string RoundName(Pool pool, int round) {
     return std::string(InfoOf(pool).prefix) + Sj("第") + IntToStr(round) + Sj("回");
 }
 
-std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool, int lowest, int highest) {
+std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool, int lowest,
+                                                     int highest) {
     // "第" and "回" as UTF-8 on disk, the prefix in any letter case.
     const std::string prefix = AsciiLower(std::string(InfoOf(pool).prefix) + "第");
     const std::string_view suffix = "回.txt";
@@ -175,8 +183,8 @@ std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Poo
         if (name.size() <= prefix.size() + suffix.size() || !foldedEqual(name, prefix) ||
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
-        const std::string_view digits =
-            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        const std::string_view digits = std::string_view(name).substr(
+            prefix.size(), name.size() - prefix.size() - suffix.size());
         // The number as the save writes it: digits, no leading zero.
         if (digits.size() > 9 || (digits[0] == '0' && digits.size() > 1) ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -187,11 +195,12 @@ std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Poo
     return files;
 }
 
-std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest, int lowest,
-                                                        size_t limit) {
+std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest,
+                                                        int lowest, size_t limit) {
     std::vector<std::pair<int, fs::path>> rounds =
         ListRoundFiles(root.Resolve(InfoOf(pool).folder), pool, lowest, newest);
-    std::sort(rounds.begin(), rounds.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(rounds.begin(), rounds.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     // Two spellings of one round (第5回 and 第5回 in another letter case of
     // the prefix) count once.
     rounds.erase(std::unique(rounds.begin(), rounds.end(),
@@ -203,8 +212,8 @@ std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Po
 
 RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest) {
     RoundScan scan;
-    const auto rounds =
-        RoundFilesBetween(root, pool, newest, std::max(oldest, 1), static_cast<size_t>(InfoOf(pool).listCap));
+    const auto rounds = RoundFilesBetween(root, pool, newest, std::max(oldest, 1),
+                                          static_cast<size_t>(InfoOf(pool).listCap));
     for (const auto& [n, path] : rounds) scan.names.push_back(RoundName(pool, n));
     if (!rounds.empty()) {
         scan.highest = rounds.front().first;
@@ -213,7 +222,8 @@ RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest) {
     return scan;
 }
 
-std::optional<fs::path> ChooseRoundSaveFile(Host& host, const fs::path& folder, const std::string& proposed) {
+std::optional<fs::path> ChooseRoundSaveFile(Host& host, const fs::path& folder,
+                                            const std::string& proposed) {
     std::error_code ec;
     const fs::path home = fs::weakly_canonical(folder, ec);
     for (;;) {

@@ -91,12 +91,12 @@ RoundScan ScanRounds(const DataRoot& root, Pool pool, int newest, int oldest);
 // save writes (prefix and 第 without regard to ASCII case, digits without
 // a leading zero, 回.txt), from one look at the folder; only the rounds
 // from `lowest` to `highest` when given.
-std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool, int lowest = INT_MIN,
-                                                     int highest = INT_MAX);
+std::vector<std::pair<int, fs::path>> ListRoundFiles(const fs::path& folder, Pool pool,
+                                                     int lowest = INT_MIN, int highest = INT_MAX);
 // The pool's round files numbered from `lowest` to `newest`, newest first,
 // at most `limit` of them, each with its path as it stands on disk.
-std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest, int lowest,
-                                                        size_t limit);
+std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Pool pool, int newest,
+                                                        int lowest, size_t limit);
 
 // The save dialog of a round file, opened in the pool's `folder` with
 // `proposed` (CP932): a chosen name gets ".txt" unless it ends in "txt"; an
@@ -104,6 +104,7 @@ std::vector<std::pair<int, fs::path>> RoundFilesBetween(const DataRoot& root, Po
 // refused with a message and the dialog opens again; an existing file
 // needs a Yes to the overwrite prompt (No opens the dialog again).
 // Nullopt when the dialog is cancelled.
-std::optional<fs::path> ChooseRoundSaveFile(Host& host, const fs::path& folder, const std::string& proposed);
+std::optional<fs::path> ChooseRoundSaveFile(Host& host, const fs::path& folder,
+                                            const std::string& proposed);
 
 }  // namespace ks::records

@@ -1,8 +1,8 @@
 #include "records/HitStats.h"
-#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 
+#include "core/ClubColorIndex.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
@@ -74,13 +74,19 @@ void PutCounts(DataSheet& sheet, int row, const LeagueCounts& n) {
 
 // SG_2: the pool's title, the J1/J2 sums, then matches, hits, the rate and
 // the prize counts under their names.
-void SummaryGrid(stats::SummaryGrid& g, std::initializer_list<const char*> title, const LeagueCounts& total,
+void SummaryGrid(stats::SummaryGrid& g, std::initializer_list<const char*> title,
+                 const LeagueCounts& total,
                  std::initializer_list<std::pair<const char*, int>> prizes) {
     int c = 0;
     for (const char* t : title) g[0][c++] = Sj(t);
     const char* heads[] = {"J1投票", "J1的中", "J2投票", "J2的中"};
     for (c = 0; c < 4; ++c) g[1][c] = Sj(heads[c]);
-    g[2] = {IntToStr(total.j1), IntToStr(total.j1Hits), IntToStr(total.j2), IntToStr(total.j2Hits), "", ""};
+    g[2] = {IntToStr(total.j1),
+            IntToStr(total.j1Hits),
+            IntToStr(total.j2),
+            IntToStr(total.j2Hits),
+            "",
+            ""};
     g[4][0] = Sj("投票");
     g[4][1] = Sj("的中");
     g[4][2] = Sj("的中率");
@@ -135,8 +141,8 @@ void ShowRound(Pool pool, std::string_view data, DataSheet& sheet, const ClubCol
     if (pool == Pool::Toto) summaryRows = {16};
     if (pool == Pool::Mini) summaryRows = {7, 13};
     if (pool == Pool::Goal3) summaryRows = {8};
-    const std::vector<int> hitColumns =
-        pool == Pool::Goal3 ? std::vector<int>{0, 2, 3, 4, 5, 6, 7} : std::vector<int>{0, 3, 4, 5, 6, 7};
+    const std::vector<int> hitColumns = pool == Pool::Goal3 ? std::vector<int>{0, 2, 3, 4, 5, 6, 7}
+                                                            : std::vector<int>{0, 3, 4, 5, 6, 7};
     for (int row = firstLine; row < firstLine + matchLines + 2 && row < DataSheet::kRows; ++row) {
         if (std::find(summaryRows.begin(), summaryRows.end(), row) != summaryRows.end()) continue;
         if (sheet.At(row, 7).text != hit) continue;
@@ -149,7 +155,8 @@ void ShowRound(Pool pool, std::string_view data, DataSheet& sheet, const ClubCol
     sheet.Touch();
 }
 
-HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int oldest, DataSheet& sheet) {
+HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int oldest,
+                              DataSheet& sheet) {
     HundredRounds out;
     // Toto and GOAL3 never go below round 1; mini toto may read round 0
     // but, starting above 50, never 50 or lower.
@@ -159,14 +166,17 @@ HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int o
 
     switch (pool) {
         case Pool::Toto:
-            SetHeader(sheet, pool, {"回", "J1試合", "J1的中", "J2試合", "J2的中", "的中数", "的中率"});
+            SetHeader(sheet, pool,
+                      {"回", "J1試合", "J1的中", "J2試合", "J2的中", "的中数", "的中率"});
             break;
         case Pool::Mini:
             SetHeader(sheet, pool,
-                      {"回", "J1試合", "J1的中", "J2試合", "J2的中", "A的中数", "A的中率", "B的中数", "B的中率"});
+                      {"回", "J1試合", "J1的中", "J2試合", "J2的中", "A的中数", "A的中率",
+                       "B的中数", "B的中率"});
             break;
         case Pool::Goal3:
-            SetHeader(sheet, pool, {"回", "J1試合", "J1的中", "J2試合", "J2的中", "的中数", "的中率"});
+            SetHeader(sheet, pool,
+                      {"回", "J1試合", "J1的中", "J2試合", "J2的中", "的中数", "的中率"});
             break;
     }
 
@@ -184,7 +194,9 @@ HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int o
         total.Add(counts);
         sheet.At(row, 0).text = RoundField(*data);
         PutCounts(sheet, row, counts);
-        auto summary = [&](size_t k) { return k < round->summaries.size() ? round->summaries[k] : HitSummary{}; };
+        auto summary = [&](size_t k) {
+            return k < round->summaries.size() ? round->summaries[k] : HitSummary{};
+        };
         if (pool == Pool::Toto) {
             sheet.At(row, 5).text = IntToStr(counts.Hits()) + "/" + IntToStr(counts.Matches());
             sheet.At(row, 6).text = IntToStr(counts.Hits() * 100 / 13) + "%";
@@ -219,7 +231,8 @@ HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int o
 
     switch (pool) {
         case Pool::Toto:
-            SummaryGrid(out.grid, {"toto", "トータル"}, total, {{"1等", first}, {"2等", second}, {"3等", third}});
+            SummaryGrid(out.grid, {"toto", "トータル"}, total,
+                        {{"1等", first}, {"2等", second}, {"3等", third}});
             out.rate = total.Matches() > 0 ? total.Hits() * 100 / total.Matches() : 0;
             break;
         case Pool::Mini:

@@ -32,7 +32,8 @@ struct HundredRounds {
     std::optional<int> rate, rateA, rateB;
     int rounds = 0;
 };
-HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int oldest, DataSheet& sheet);
+HundredRounds SummarizeRounds(const DataRoot& root, Pool pool, int newest, int oldest,
+                              DataSheet& sheet);
 
 // "69%" -> 69; nullopt for "??%" or anything else that is no percentage.
 std::optional<int> PercentOf(std::string_view text);

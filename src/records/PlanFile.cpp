@@ -20,7 +20,7 @@ std::string Number(double v) {
 
 // The fields of a line whose first field is `label`, or none.
 std::optional<std::vector<std::string_view>> Labelled(std::string_view line, std::string_view label,
-                                                        size_t minFields) {
+                                                      size_t minFields) {
     std::vector<std::string_view> f = SplitFields(line);
     if (f.size() < minFields || f[0] != label) return std::nullopt;
     return f;
@@ -30,7 +30,8 @@ std::optional<std::vector<std::string_view>> Labelled(std::string_view line, std
 
 std::string FormatPlan(const PlanFile& plan) {
     std::vector<std::string> lines;
-    lines.push_back(JoinFields({std::string(kTag), kPoolIds[static_cast<int>(plan.pool)], plan.round}));
+    lines.push_back(
+        JoinFields({std::string(kTag), kPoolIds[static_cast<int>(plan.pool)], plan.round}));
     lines.push_back(JoinFields({"engine", plan.engine}));
     lines.push_back(JoinFields({"goal", IntToStr(plan.goal)}));
     lines.push_back(JoinFields({"budget", IntToStr(plan.budget)}));
@@ -49,7 +50,8 @@ std::string FormatPlan(const PlanFile& plan) {
 std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
     const std::vector<std::string_view> rows = SplitLines(data);
     const PoolInfo& info = InfoOf(pool);
-    const size_t lineCount = static_cast<size_t>(info.lines), outcomes = static_cast<size_t>(info.picks);
+    const size_t lineCount = static_cast<size_t>(info.lines),
+                 outcomes = static_cast<size_t>(info.picks);
     if (rows.size() < 4 + lineCount) return std::nullopt;
     PlanFile plan;
     plan.pool = pool;
@@ -62,13 +64,15 @@ std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
     if (!engine || !goal || !budget) return std::nullopt;
     plan.engine = std::string((*engine)[1]);
     int g = 0, yen = 0;
-    if (!TryStrToInt((*goal)[1], g) || (g != 0 && g != 1) || !TryStrToInt((*budget)[1], yen)) return std::nullopt;
+    if (!TryStrToInt((*goal)[1], g) || (g != 0 && g != 1) || !TryStrToInt((*budget)[1], yen))
+        return std::nullopt;
     plan.goal = g;
     plan.budget = yen;
     for (size_t i = 0; i < lineCount; ++i) {
         const auto f = Labelled(rows[4 + i], "line", 5 + outcomes);
         int number = 0;
-        if (!f || !TryStrToInt((*f)[1], number) || number != static_cast<int>(i) + 1) return std::nullopt;
+        if (!f || !TryStrToInt((*f)[1], number) || number != static_cast<int>(i) + 1)
+            return std::nullopt;
         PlanLine l;
         l.home = std::string((*f)[2]);
         l.away = std::string((*f)[3]);

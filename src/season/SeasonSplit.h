@@ -23,9 +23,9 @@ enum class SeasonRule {
 bool InSeason(std::string_view line, SeasonRule rule, int year);
 
 struct SplitFile {
-    std::string header;               // the first line, without its line end
-    std::vector<std::string> moved;   // the season's lines
-    std::vector<std::string> kept;    // every other match line
+    std::string header;              // the first line, without its line end
+    std::vector<std::string> moved;  // the season's lines
+    std::vector<std::string> kept;   // every other match line
     bool HasMatches() const { return !moved.empty() || !kept.empty(); }
 };
 

@@ -8,11 +8,11 @@
 #include "core/Cp932.h"
 #include "core/Host.h"
 #include "core/Messages.h"
+#include "stats/ViewContext.h"
 #include "store/DataRoot.h"
 #include "store/Journal.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
-#include "stats/ViewContext.h"
 
 namespace ks::season {
 
@@ -24,7 +24,8 @@ constexpr const char* kOldArchive = "旧年度のファイル ";
 constexpr const char* kAddToArchive = " ファイルが存在します。既存ファイルにデータを追加しますか？";
 constexpr const char* kCompleted = "処理が完了しました。";
 constexpr const char* kExtendArchive = "ファイルが存在します。既存ファイルにデータを追加しますか？";
-constexpr const char* kReplaceArchive = "ファイルが存在します。上書き（既存データは削除）しますか？";
+constexpr const char* kReplaceArchive =
+    "ファイルが存在します。上書き（既存データは削除）しますか？";
 constexpr const char* kNotRead = " ファイルを読み込めませんでした。";
 constexpr const char* kAlsoInArchive =
     "移動した試合は旧年度のファイルにも書き込まれています。今のファイルは元のままです。";
@@ -52,16 +53,18 @@ bool ReadForRewrite(Host& host, const fs::path& file, std::string& data) {
 // The archive first, then the current file, the two written together: a
 // program stopped between them is found at the next start, which finishes
 // (or undoes) the pair. A failed write stops the pair there.
-PairOutcome WriteBoth(Host& host, const DataRoot& root, const fs::path& current, const std::string& remaining,
-                      const fs::path& archive, const std::string& archived) {
+PairOutcome WriteBoth(Host& host, const DataRoot& root, const fs::path& current,
+                      const std::string& remaining, const fs::path& archive,
+                      const std::string& archived) {
     std::error_code ec;
     auto onDisk = [&](const fs::path& f) {
         return fs::exists(f, ec) ? ReadWholeFile(f) : std::optional<std::string>();
     };
-    const std::vector<PlannedWrite> pair{{archive, onDisk(archive), archived}, {current, onDisk(current), remaining}};
+    const std::vector<PlannedWrite> pair{{archive, onDisk(archive), archived},
+                                         {current, onDisk(current), remaining}};
     std::vector<std::string> errors;
-    const std::vector<bool> written =
-        WriteTogether(root.Root(), Sj("年度切り替え（") + FileNameText(current) + Sj("）"), pair, &errors);
+    const std::vector<bool> written = WriteTogether(
+        root.Root(), Sj("年度切り替え（") + FileNameText(current) + Sj("）"), pair, &errors);
     auto report = [&](size_t i, const char* afterwards) {
         std::string message = Sj(msg::kWriteFailed) + "\n" + ShownPath(pair[i].file);
         if (!errors[i].empty()) message += "\n" + errors[i];
@@ -90,8 +93,8 @@ void MakeArchiveFolder(const DataRoot& root, const char* folder) {
 
 // A team's current file and its archive of `year`; false (and the message)
 // when the name cannot be a file name.
-bool PairOf(Host& host, const DataRoot& root, const char* folder, const char* archiveFolder, const std::string& name,
-            long long year, fs::path& current, fs::path& archive) {
+bool PairOf(Host& host, const DataRoot& root, const char* folder, const char* archiveFolder,
+            const std::string& name, long long year, fs::path& current, fs::path& archive) {
     const std::optional<fs::path> c = root.File(folder, name, ".txt");
     const std::optional<fs::path> a = root.File(archiveFolder, name + IntToStr(year), ".txt");
     if (!c || !a) {
@@ -104,8 +107,8 @@ bool PairOf(Host& host, const DataRoot& root, const char* folder, const char* ar
 }
 
 // One club's pair; Stopped when the club's name cannot be a file name.
-PairOutcome SwitchClub(Host& host, const DataRoot& root, const std::string& club, SeasonRule rule, int year,
-                       long long archiveYear, WriteWhen when) {
+PairOutcome SwitchClub(Host& host, const DataRoot& root, const std::string& club, SeasonRule rule,
+                       int year, long long archiveYear, WriteWhen when) {
     fs::path current, archive;
     if (!PairOf(host, root, kGamesFolder, kGamesArchiveFolder, club, archiveYear, current, archive))
         return PairOutcome::Stopped;
@@ -129,9 +132,11 @@ PairOutcome Merge(Host& host, const DataRoot& root, const fs::path& current, con
     std::string old;
     if (!ReadForRewrite(host, archive, old)) return PairOutcome::Stopped;
     if (!split.HasMatches()) return PairOutcome::Unchanged;
-    if (!host.AskYesNo(Sj(msg::kWarningCaption), Sj(kOldArchive) + ShownPath(archive) + Sj(kAddToArchive)))
+    if (!host.AskYesNo(Sj(msg::kWarningCaption),
+                       Sj(kOldArchive) + ShownPath(archive) + Sj(kAddToArchive)))
         return PairOutcome::Unchanged;
-    return WriteBoth(host, root, current, RemainingText(split), archive, MergedArchiveText(split, old));
+    return WriteBoth(host, root, current, RemainingText(split), archive,
+                     MergedArchiveText(split, old));
 }
 
 }  // namespace
@@ -141,22 +146,23 @@ std::string ShownPath(const fs::path& p) {
     return FileNameText(p);
 }
 
-PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current, const fs::path& archive,
-                       SeasonRule rule, int year, WriteWhen when) {
+PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current,
+                       const fs::path& archive, SeasonRule rule, int year, WriteWhen when) {
     std::string data;
     if (!ReadCurrent(host, current, data)) return PairOutcome::Stopped;
     const SplitFile split = Split(data, rule, year);
     std::error_code ec;
     if (fs::exists(archive, ec)) return Merge(host, root, current, split, archive);
 
-    const bool write = when == WriteWhen::Always || (when == WriteWhen::AnyMatch && split.HasMatches()) ||
+    const bool write = when == WriteWhen::Always ||
+                       (when == WriteWhen::AnyMatch && split.HasMatches()) ||
                        (when == WriteWhen::SeasonFound && !split.moved.empty());
     if (!write) return PairOutcome::Unchanged;
     return WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
 }
 
-bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText, bool autumnSpring,
-                    const std::vector<std::string>& clubs) {
+bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText,
+                    bool autumnSpring, const std::vector<std::string>& clubs) {
     if (!CheckMatchFolder(host, root, kGamesFolder)) return false;
     // The year is read before anything is made, so a bad one changes nothing.
     const int newYear = StrToInt(newYearText);
@@ -165,15 +171,18 @@ bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearTe
     // The year before, in 64 bits so that no typed year overflows; the
     // smallest int stands for itself (no match line can hold either).
     const long long closing = static_cast<long long>(newYear) - 1;
-    const int year = autumnSpring ? newYear : static_cast<int>(std::max<long long>(closing, INT_MIN));
+    const int year =
+        autumnSpring ? newYear : static_cast<int>(std::max<long long>(closing, INT_MIN));
     for (const std::string& club : clubs)
-        if (SwitchClub(host, root, club, rule, year, closing, WriteWhen::AnyMatch) == PairOutcome::Stopped)
+        if (SwitchClub(host, root, club, rule, year, closing, WriteWhen::AnyMatch) ==
+            PairOutcome::Stopped)
             return false;
     host.ShowMessage(Sj(kCompleted));
     return true;
 }
 
-bool ClubDataMove(Host& host, const DataRoot& root, std::string_view yearText, const std::string& club) {
+bool ClubDataMove(Host& host, const DataRoot& root, std::string_view yearText,
+                  const std::string& club) {
     if (!CheckMatchFolder(host, root, kGamesFolder)) return false;
     const int year = StrToInt(yearText);
     MakeArchiveFolder(root, kGamesArchiveFolder);
@@ -193,7 +202,8 @@ bool NationalYearSwitchAll(Host& host, const DataRoot& root, std::string_view ye
     MakeArchiveFolder(root, kWorldArchiveFolder);
     for (const std::string& country : countries) {
         fs::path current, archive;
-        if (!PairOf(host, root, kWorldFolder, kWorldArchiveFolder, country, year, current, archive)) return false;
+        if (!PairOf(host, root, kWorldFolder, kWorldArchiveFolder, country, year, current, archive))
+            return false;
         std::string data;
         if (!ReadCurrent(host, current, data)) return false;
         const SplitFile split = Split(data, SeasonRule::CalendarYear, year);
@@ -201,15 +211,19 @@ bool NationalYearSwitchAll(Host& host, const DataRoot& root, std::string_view ye
         std::error_code ec;
         PairOutcome outcome;
         if (!fs::exists(archive, ec)) {
-            outcome = WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
-        } else if (host.AskYesNo(Sj(msg::kWarningCaption), ShownPath(archive) + Sj(kExtendArchive))) {
+            outcome =
+                WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
+        } else if (host.AskYesNo(Sj(msg::kWarningCaption),
+                                 ShownPath(archive) + Sj(kExtendArchive))) {
             outcome = Merge(host, root, current, split, archive);
-        } else if (host.AskYesNo(Sj(msg::kWarningCaption), ShownPath(archive) + Sj(kReplaceArchive))) {
+        } else if (host.AskYesNo(Sj(msg::kWarningCaption),
+                                 ShownPath(archive) + Sj(kReplaceArchive))) {
             std::string old;
             // A damaged archive is kept too: replacing it is the person's
             // choice only for a file the program could read whole.
             if (!ReadForRewrite(host, archive, old)) return false;
-            outcome = WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
+            outcome =
+                WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
         } else {
             outcome = PairOutcome::Unchanged;
         }
@@ -219,16 +233,18 @@ bool NationalYearSwitchAll(Host& host, const DataRoot& root, std::string_view ye
     return true;
 }
 
-bool NationalYearSwitchOne(Host& host, const DataRoot& root, std::string_view yearText, const std::string& country) {
+bool NationalYearSwitchOne(Host& host, const DataRoot& root, std::string_view yearText,
+                           const std::string& country) {
     using stats::kWorldArchiveFolder;
     using stats::kWorldFolder;
     if (!CheckMatchFolder(host, root, kWorldFolder)) return false;
     const int year = StrToInt(yearText);
     MakeArchiveFolder(root, kWorldArchiveFolder);
     fs::path current, archive;
-    if (!PairOf(host, root, kWorldFolder, kWorldArchiveFolder, country, year, current, archive)) return false;
-    if (SwitchPair(host, root, current, archive, SeasonRule::CalendarYear, year, WriteWhen::SeasonFound) ==
-        PairOutcome::Stopped)
+    if (!PairOf(host, root, kWorldFolder, kWorldArchiveFolder, country, year, current, archive))
+        return false;
+    if (SwitchPair(host, root, current, archive, SeasonRule::CalendarYear, year,
+                   WriteWhen::SeasonFound) == PairOutcome::Stopped)
         return false;
     host.ShowMessage(Sj(kCompleted));
     return true;

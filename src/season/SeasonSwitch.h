@@ -42,18 +42,19 @@ enum class PairOutcome {
 // split when `when` holds; an existing one is extended after the question
 // "旧年度のファイル <archive> ファイルが存在します。既存ファイルにデータを
 // 追加しますか？" (asked only when the current file holds match lines).
-PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current, const fs::path& archive,
-                       SeasonRule rule, int year, WriteWhen when);
+PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current,
+                       const fs::path& archive, SeasonRule rule, int year, WriteWhen when);
 
 // The year switch of the clubs of one league, in list order: the new
 // year's text, the league format (autumn-to-spring or calendar years) and
 // the clubs. The season that ends goes to "<club><new year - 1>.txt".
 // True when the run got to its end ("処理が完了しました。" shown).
-bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText, bool autumnSpring,
-                    const std::vector<std::string>& clubs);
+bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText,
+                    bool autumnSpring, const std::vector<std::string>& clubs);
 
 // One calendar year of one club moved to "<club><year>.txt".
-bool ClubDataMove(Host& host, const DataRoot& root, std::string_view yearText, const std::string& club);
+bool ClubDataMove(Host& host, const DataRoot& root, std::string_view yearText,
+                  const std::string& club);
 
 // The year switch of every national team of `countries` (in list order):
 // the calendar year of the year's text goes to "Data_World\Old\<country>
@@ -64,7 +65,8 @@ bool NationalYearSwitchAll(Host& host, const DataRoot& root, std::string_view ye
                            const std::vector<std::string>& countries);
 // The same for one country, an existing archive extended as the club
 // switches do.
-bool NationalYearSwitchOne(Host& host, const DataRoot& root, std::string_view yearText, const std::string& country);
+bool NationalYearSwitchOne(Host& host, const DataRoot& root, std::string_view yearText,
+                           const std::string& country);
 
 // A path as a message shows it (CP932).
 std::string ShownPath(const fs::path& p);

@@ -36,7 +36,8 @@ int ComputeAllClubStatus(const DataRoot& root, Host& host, const Date& today,
         for (const std::string& club : league) {
             if (club.empty() || written >= kStatusEntryLimit) break;
             std::array<int, 6> values{};
-            error.Run([&] { values = ComputeClubValues(root, host, standings, club, today, domestic); });
+            error.Run(
+                [&] { values = ComputeClubValues(root, host, standings, club, today, domestic); });
             table[written].name = club;
             table[written].values = values;
             ++written;

@@ -38,8 +38,9 @@ struct MatchFileView {
 // cleared; the data-edit boxes name it `shownName`. No file (a name that
 // cannot be part of a path) shows the message for `nameForMessage`; an
 // unreadable file shows the reader's message.
-MatchFileView LoadMatchFile(const ViewContext& ctx, std::string_view folderPath, const std::optional<fs::path>& file,
-                            std::string_view nameForMessage, std::string shownName, DataSheet& sheet);
+MatchFileView LoadMatchFile(const ViewContext& ctx, std::string_view folderPath,
+                            const std::optional<fs::path>& file, std::string_view nameForMessage,
+                            std::string shownName, DataSheet& sheet);
 
 // Sheet command 3: "Data\Data_Team\Games\<club>.txt" onto the sheet, which
 // the caller has cleared: opponents in their colours, home matches shaded,

@@ -18,7 +18,9 @@ struct LeaderLine {
     std::string country, value;
 };
 
-fs::path LeaderFile(const DataRoot& root, int list) { return root.Resolve(std::string(kWorldFolder) + kFiles[list]); }
+fs::path LeaderFile(const DataRoot& root, int list) {
+    return root.Resolve(std::string(kWorldFolder) + kFiles[list]);
+}
 
 std::vector<LeaderLine> ParseLines(const std::optional<std::string>& data) {
     std::vector<LeaderLine> lines;
@@ -52,7 +54,8 @@ long long SortKey(int list, const std::string& value) {
     return whole * 1000 + StrToInt(decimals);
 }
 
-std::vector<std::string> Entries(const std::vector<LeaderLine>& lines, int list, bool runsAboveOne) {
+std::vector<std::string> Entries(const std::vector<LeaderLine>& lines, int list,
+                                 bool runsAboveOne) {
     std::vector<std::string> entries;
     for (size_t i = 0; i < lines.size() && i < static_cast<size_t>(kLeaderLines); ++i) {
         if (runsAboveOne && list == 0) {
@@ -99,7 +102,8 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
     if (auto file = root.File(kWorldFolder, country, ".txt")) current = ReadWholeFile(*file);
     if (!current) {
         LeaderEntries unchanged;
-        for (int list = 0; list < 3; ++list) unchanged.lists[list] = Entries(ReadLines(root, list), list, true);
+        for (int list = 0; list < 3; ++list)
+            unchanged.lists[list] = Entries(ReadLines(root, list), list, true);
         return unchanged;
     }
     const LeaderValues v = LeaderValuesOf(*current);
@@ -113,7 +117,8 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
         before[list] = ReadWholeFile(LeaderFile(root, list));
         read[list] = ParseLines(before[list]);
         std::vector<LeaderLine> lines = read[list];
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const LeaderLine& l) { return l.country == country; });
+        auto it = std::find_if(lines.begin(), lines.end(),
+                               [&](const LeaderLine& l) { return l.country == country; });
         if (it != lines.end())
             it->value = values[list];
         else
@@ -136,8 +141,8 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
         // A file that already holds exactly this is left alone: choosing a
         // country again writes nothing.
         const std::string content = JoinLines(text);
-        const bool written =
-            (before[list] && *before[list] == content) || WriteFileAtomic(LeaderFile(root, list), content);
+        const bool written = (before[list] && *before[list] == content) ||
+                             WriteFileAtomic(LeaderFile(root, list), content);
         entries.lists[list] = Entries(written ? kept[list] : read[list], list, true);
     }
     return entries;
@@ -146,7 +151,8 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
 std::optional<LeaderEntries> ReadNationalLeaders(const DataRoot& root) {
     if (!root.FolderExists(kWorldFolder)) return std::nullopt;
     LeaderEntries entries;
-    for (int list = 0; list < 3; ++list) entries.lists[list] = Entries(ReadLines(root, list), list, false);
+    for (int list = 0; list < 3; ++list)
+        entries.lists[list] = Entries(ReadLines(root, list), list, false);
     return entries;
 }
 

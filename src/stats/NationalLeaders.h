@@ -25,9 +25,9 @@ struct LeaderEntries {
 
 // What one country's current file gives the leader files.
 struct LeaderValues {
-    int run = 0;                   // wins from the newest match down
-    long long scored = 0;          // average goals for, in thousandths
-    long long conceded = 100000;   // average goals against, in thousandths
+    int run = 0;                  // wins from the newest match down
+    long long scored = 0;         // average goals for, in thousandths
+    long long conceded = 100000;  // average goals against, in thousandths
 };
 
 // The values of a current file's contents: fewer than two matches give the

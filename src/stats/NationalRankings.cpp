@@ -41,7 +41,8 @@ struct ScannedFile {
 // The two national folders, each listed once per operation.
 class WorldFiles {
   public:
-    explicit WorldFiles(const DataRoot& root) : current_(root, kWorldFolder), archive_(root, kWorldArchiveFolder) {}
+    explicit WorldFiles(const DataRoot& root)
+        : current_(root, kWorldFolder), archive_(root, kWorldArchiveFolder) {}
     bool Exists() const { return current_.Exists(); }
 
     // The country's current file, then its archives from `currentYear`
@@ -49,8 +50,8 @@ class WorldFiles {
     // `visit` returns whether the file yielded a tournament match that
     // widens the year step to four (only with `yearStep`).
     template <typename Visit>
-    void Scan(std::string_view country, int currentYear, int bound, bool yearStep, const RankingProgress& progress,
-              Visit&& visit) const {
+    void Scan(std::string_view country, int currentYear, int bound, bool yearStep,
+              const RankingProgress& progress, Visit&& visit) const {
         if (!IsSafeName(country)) return;
         const std::string utf8 = ToUtf8(std::string(country));
         int step = 1;
@@ -76,7 +77,8 @@ class WorldFiles {
 // four years at a time: the tournaments held every four years.
 bool WidensStep(std::string_view competition, int year) {
     static const std::string worldCup = "WorldCup", euro = "EURO", asiaCup = "AsiaCup";
-    return competition == worldCup || competition == euro || (competition == asiaCup && year == 2004);
+    return competition == worldCup || competition == euro ||
+           (competition == asiaCup && year == 2004);
 }
 
 const std::string& WorldCup() {
@@ -101,40 +103,166 @@ struct Region {
 
 const std::vector<Region>& Regions() {
     static const std::vector<Region> regions{
-        {"ヨーロッ", "パ",
-         {"北アイルランド", "アイスランド", "アイルランド", "アゼルバイジャン", "アルメニア", "アルバニア", "アンドラ",
-          "イスラエル", "イタリア", "イングランド", "ウェールズ", "ウクライナ", "エストニア", "オーストリア", "オランダ",
-          "カザフスタン", "ギリシャ", "グルジア", "クロアチア", "サンマリノ", "スイス", "スウェーデン", "スコットランド",
-          "スペイン", "スロベニア", "スロバキア", "セルビア", "チェコ", "デンマーク", "トルコ", "ドイツ", "ノルウェー",
-          "ハンガリー", "フィンランド", "フェロー諸島", "フランス", "ブルガリア", "ベラルーシ", "ベルギー", "ボスニア",
-          "ポーランド", "ポルトガル", "マケドニア", "マルタ", "モルドバ", "モンテネグロ", "ラトビア", "リトアニア",
-          "リヒテンシュタイン", "ルーマニア", "ルクセンブルク", "ロシア", "東ドイツ", "ソ連"}},
-        {"南米", "",
-         {"アルゼンチン", "ウルグアイ", "コロンビア", "チリ", "パラグアイ", "ブラジル", "ベネズエラ", "ペルー", "ボリビア",
-          "エクアドル"}},
-        {"アジア", "",
-         {"日本", "韓国", "中国", "北朝鮮", "香港", "台湾", "UAE", "北マリアナ諸島", "アフガニスタン", "イエメン", "イラン",
-          "イラク", "インド", "インドネシア", "ウズベキスタン", "オーストラリア", "オマーン", "カタール", "カンボジア",
-          "キルギス", "グアム", "クウェート", "サウジアラビア", "シリア", "シンガポール", "スリランカ", "タイ",
-          "タジキスタン", "トルクメニスタン", "ネパール", "バーレーン", "パキスタン", "パレスチナ", "バングラデシュ",
-          "ブータン", "フィリピン", "ブルネイ", "ベトナム", "マカオ", "マレーシア", "ミャンマー", "モルジブ", "モンゴル",
-          "ヨルダン", "ラオス", "レバノン"}},
-        {"中南米", "",
-         {"アメリカ", "アンティグア・バーブーダ", "アンティル", "エルサルバドル", "ガイアナ", "カナダ", "キューバ",
-          "グアテマラ", "グレナダ", "コスタリカ", "ジャマイカ", "セント・ヴィンセント・グレナディーン", "セントルシア",
-          "スリナム", "ドミニカ", "ドミニカ共和国", "トリニダードトバコ", "ニカラグア", "ハイチ", "パナマ", "バミューダ",
-          "バルバドス", "プエルトリコ", "ベリーズ", "ホンジュラス", "マルティニーク", "メキシコ"}},
-        {"アフリカ", "",
-         {"ＤＲコンゴ", "アルジェリア", "アンゴラ", "ウガンダ", "エチオピア", "エジプト", "カーボベルデ諸島", "ガーナ",
-          "カメルーン", "ガボン", "ガンビア", "ギニア", "ギニアビサウ", "ケニア", "コートジボワール", "コソボ", "コモロ",
-          "コンゴ", "ザイール", "サントメ・エ・プリンシペ", "ザンジバル", "ザンビア", "シエラレオネ", "ジンバブエ",
-          "スーダン", "スワジランド", "セーシェル", "セネガル", "ソマリア", "タンザニア", "チャド", "チュニジア", "トーゴ",
-          "ナイジェリア", "ナミビア", "ニジェール", "ブルンジ", "ブルキナファソ", "ベナン", "ボツワナ", "マダガスカル",
-          "マラウイ", "マリ", "モーリシャス", "モーリタニア", "モザンビーク", "モロッコ", "リビア", "リベリア", "ルワンダ",
-          "レソト", "赤道ギニア", "南アフリカ", "中央アフリカ", "南スーダン"}},
-        {"オセアニ", "ア",
-         {"ニュージーランド", "フィジー", "サモア", "ソロモン諸島", "タヒチ", "ニューカレドニア", "パプアニューギニア",
-          "バヌアツ"}},
+        {"ヨーロッ",
+         "パ",
+         {"北アイルランド",
+          "アイスランド",
+          "アイルランド",
+          "アゼルバイジャン",
+          "アルメニア",
+          "アルバニア",
+          "アンドラ",
+          "イスラエル",
+          "イタリア",
+          "イングランド",
+          "ウェールズ",
+          "ウクライナ",
+          "エストニア",
+          "オーストリア",
+          "オランダ",
+          "カザフスタン",
+          "ギリシャ",
+          "グルジア",
+          "クロアチア",
+          "サンマリノ",
+          "スイス",
+          "スウェーデン",
+          "スコットランド",
+          "スペイン",
+          "スロベニア",
+          "スロバキア",
+          "セルビア",
+          "チェコ",
+          "デンマーク",
+          "トルコ",
+          "ドイツ",
+          "ノルウェー",
+          "ハンガリー",
+          "フィンランド",
+          "フェロー諸島",
+          "フランス",
+          "ブルガリア",
+          "ベラルーシ",
+          "ベルギー",
+          "ボスニア",
+          "ポーランド",
+          "ポルトガル",
+          "マケドニア",
+          "マルタ",
+          "モルドバ",
+          "モンテネグロ",
+          "ラトビア",
+          "リトアニア",
+          "リヒテンシュタイン",
+          "ルーマニア",
+          "ルクセンブルク",
+          "ロシア",
+          "東ドイツ",
+          "ソ連"}},
+        {"南米",
+         "",
+         {"アルゼンチン", "ウルグアイ", "コロンビア", "チリ", "パラグアイ", "ブラジル",
+          "ベネズエラ", "ペルー", "ボリビア", "エクアドル"}},
+        {"アジア",
+         "",
+         {"日本",           "韓国",       "中国",           "北朝鮮",           "香港",
+          "台湾",           "UAE",        "北マリアナ諸島", "アフガニスタン",   "イエメン",
+          "イラン",         "イラク",     "インド",         "インドネシア",     "ウズベキスタン",
+          "オーストラリア", "オマーン",   "カタール",       "カンボジア",       "キルギス",
+          "グアム",         "クウェート", "サウジアラビア", "シリア",           "シンガポール",
+          "スリランカ",     "タイ",       "タジキスタン",   "トルクメニスタン", "ネパール",
+          "バーレーン",     "パキスタン", "パレスチナ",     "バングラデシュ",   "ブータン",
+          "フィリピン",     "ブルネイ",   "ベトナム",       "マカオ",           "マレーシア",
+          "ミャンマー",     "モルジブ",   "モンゴル",       "ヨルダン",         "ラオス",
+          "レバノン"}},
+        {"中南米",
+         "",
+         {"アメリカ",
+          "アンティグア・バーブーダ",
+          "アンティル",
+          "エルサルバドル",
+          "ガイアナ",
+          "カナダ",
+          "キューバ",
+          "グアテマラ",
+          "グレナダ",
+          "コスタリカ",
+          "ジャマイカ",
+          "セント・ヴィンセント・グレナディーン",
+          "セントルシア",
+          "スリナム",
+          "ドミニカ",
+          "ドミニカ共和国",
+          "トリニダードトバコ",
+          "ニカラグア",
+          "ハイチ",
+          "パナマ",
+          "バミューダ",
+          "バルバドス",
+          "プエルトリコ",
+          "ベリーズ",
+          "ホンジュラス",
+          "マルティニーク",
+          "メキシコ"}},
+        {"アフリカ", "", {"ＤＲコンゴ",
+                          "アルジェリア",
+                          "アンゴラ",
+                          "ウガンダ",
+                          "エチオピア",
+                          "エジプト",
+                          "カーボベルデ諸島",
+                          "ガーナ",
+                          "カメルーン",
+                          "ガボン",
+                          "ガンビア",
+                          "ギニア",
+                          "ギニアビサウ",
+                          "ケニア",
+                          "コートジボワール",
+                          "コソボ",
+                          "コモロ",
+                          "コンゴ",
+                          "ザイール",
+                          "サントメ・エ・プリンシペ",
+                          "ザンジバル",
+                          "ザンビア",
+                          "シエラレオネ",
+                          "ジンバブエ",
+                          "スーダン",
+                          "スワジランド",
+                          "セーシェル",
+                          "セネガル",
+                          "ソマリア",
+                          "タンザニア",
+                          "チャド",
+                          "チュニジア",
+                          "トーゴ",
+                          "ナイジェリア",
+                          "ナミビア",
+                          "ニジェール",
+                          "ブルンジ",
+                          "ブルキナファソ",
+                          "ベナン",
+                          "ボツワナ",
+                          "マダガスカル",
+                          "マラウイ",
+                          "マリ",
+                          "モーリシャス",
+                          "モーリタニア",
+                          "モザンビーク",
+                          "モロッコ",
+                          "リビア",
+                          "リベリア",
+                          "ルワンダ",
+                          "レソト",
+                          "赤道ギニア",
+                          "南アフリカ",
+                          "中央アフリカ",
+                          "南スーダン"}},
+        {"オセアニ",
+         "ア",
+         {"ニュージーランド", "フィジー", "サモア", "ソロモン諸島", "タヒチ", "ニューカレドニア",
+          "パプアニューギニア", "バヌアツ"}},
     };
     return regions;
 }
@@ -152,7 +280,8 @@ int RegionOf(std::string_view opponent) {
     return it == byName.end() ? -1 : it->second;
 }
 
-void Titles(DataSheet& sheet, int row, std::initializer_list<const char*> titles, int firstCol = 0) {
+void Titles(DataSheet& sheet, int row, std::initializer_list<const char*> titles,
+            int firstCol = 0) {
     int c = firstCol;
     for (const char* t : titles) sheet.At(row, c++).text = Sj(t);
 }
@@ -172,9 +301,10 @@ struct Ranked {
 
 // Every country's matches of `competition`, with the year step rule; the
 // countries without a counted match are left out.
-std::vector<Ranked> TallyCompetition(const WorldFiles& files, const ViewContext& ctx, const std::string& competition,
-                                     const std::vector<std::string>& countries, int bound, YearRange& years,
-                                     const RankingProgress& progress) {
+std::vector<Ranked> TallyCompetition(const WorldFiles& files, const ViewContext& ctx,
+                                     const std::string& competition,
+                                     const std::vector<std::string>& countries, int bound,
+                                     YearRange& years, const RankingProgress& progress) {
     std::vector<Ranked> ranked;
     for (const std::string& country : countries) {
         Ranked entry{country, {}, 0};
@@ -208,7 +338,8 @@ std::string ThousandthsText(long long v) {
 }
 
 bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& competitions,
-                           std::string_view country, DataSheet& sheet, const RankingProgress& progress) {
+                           std::string_view country, DataSheet& sheet,
+                           const RankingProgress& progress) {
     const WorldFiles files(ctx.root);
     if (!files.Exists()) return false;
     Tally total;
@@ -217,27 +348,32 @@ bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string
     int mostScored = 0, mostConceded = 0;
     std::array<std::string, DataSheet::kColumns> topScored{}, topConceded{};
     int oldestArchive = 9999;
-    files.Scan(country, ctx.currentYear, kNationalRecordBound, false, progress, [&](const ScannedFile& f) {
-        if (f.archived) oldestArchive = std::min(oldestArchive, f.year);
-        const SheetImage& m = f.image;
-        ForEachRow(m, 7, [&](int r) {
-            const std::string_view competition = m.At(r, 7), mark = m.At(r, 6), gf = m.At(r, 4), ga = m.At(r, 5);
-            total.Add(mark, gf, ga);
-            if (const int region = RegionOf(m.At(r, 3)); region >= 0) byRegion[region].Add(mark, gf, ga);
-            for (size_t i = 0; i < competitions.size(); ++i)
-                if (competitions[i] == competition) byCompetition[i].Add(mark, gf, ga);
-            if (competition != WorldCup()) return;
-            // The first of equal extremes stays: files are read newest first.
-            auto keep = [&](int value, int& most, std::array<std::string, DataSheet::kColumns>& row) {
-                if (value <= most) return;
-                most = value;
-                for (int c = 0; c < DataSheet::kColumns; ++c) row[c] = std::string(m.At(r, c));
-            };
-            keep(StrToInt(gf), mostScored, topScored);
-            keep(StrToInt(ga), mostConceded, topConceded);
-        });
-        return false;
-    });
+    files.Scan(country, ctx.currentYear, kNationalRecordBound, false, progress,
+               [&](const ScannedFile& f) {
+                   if (f.archived) oldestArchive = std::min(oldestArchive, f.year);
+                   const SheetImage& m = f.image;
+                   ForEachRow(m, 7, [&](int r) {
+                       const std::string_view competition = m.At(r, 7), mark = m.At(r, 6),
+                                              gf = m.At(r, 4), ga = m.At(r, 5);
+                       total.Add(mark, gf, ga);
+                       if (const int region = RegionOf(m.At(r, 3)); region >= 0)
+                           byRegion[region].Add(mark, gf, ga);
+                       for (size_t i = 0; i < competitions.size(); ++i)
+                           if (competitions[i] == competition) byCompetition[i].Add(mark, gf, ga);
+                       if (competition != WorldCup()) return;
+                       // The first of equal extremes stays: files are read newest first.
+                       auto keep = [&](int value, int& most,
+                                       std::array<std::string, DataSheet::kColumns>& row) {
+                           if (value <= most) return;
+                           most = value;
+                           for (int c = 0; c < DataSheet::kColumns; ++c)
+                               row[c] = std::string(m.At(r, c));
+                       };
+                       keep(StrToInt(gf), mostScored, topScored);
+                       keep(StrToInt(ga), mostConceded, topConceded);
+                   });
+                   return false;
+               });
 
     sheet.At(0, 0).text = std::string(country);
     sheet.At(0, 6).text = Sj("集計");
@@ -286,14 +422,16 @@ bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string
     return true;
 }
 
-std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx, const std::string& competition,
-                                                 const std::vector<std::string>& countries, DataSheet& sheet,
+std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx,
+                                                 const std::string& competition,
+                                                 const std::vector<std::string>& countries,
+                                                 DataSheet& sheet,
                                                  const RankingProgress& progress) {
     const WorldFiles files(ctx.root);
     if (!files.Exists()) return std::nullopt;
     YearRange years;
-    std::vector<Ranked> ranked =
-        TallyCompetition(files, ctx, competition, countries, kNationalRankingBound, years, progress);
+    std::vector<Ranked> ranked = TallyCompetition(files, ctx, competition, countries,
+                                                  kNationalRankingBound, years, progress);
     auto tenths = [](const Tally& t) { return 1000LL * t.wins / t.Matches(); };
     std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
         if (tenths(a.tally) != tenths(b.tally)) return tenths(a.tally) > tenths(b.tally);
@@ -314,8 +452,8 @@ std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx, const s
 }
 
 std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey key,
-                                           const std::vector<std::string>& countries, DataSheet& sheet,
-                                           const RankingProgress& progress) {
+                                           const std::vector<std::string>& countries,
+                                           DataSheet& sheet, const RankingProgress& progress) {
     const WorldFiles files(ctx.root);
     if (!files.Exists()) return std::nullopt;
     YearRange years;
@@ -358,11 +496,13 @@ std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey k
         }
     }
     sheet.Touch();
-    const char* const kCaption[] = {" 勝ち点ランク  データ(", " 得点率ランク  データ(", " 防御率ランク  データ("};
+    const char* const kCaption[] = {" 勝ち点ランク  データ(", " 得点率ランク  データ(",
+                                    " 防御率ランク  データ("};
     return years.Caption(WorldCup(), kCaption[static_cast<int>(key)]);
 }
 
-std::optional<std::string> WorldCupBigScores(const ViewContext& ctx, const std::vector<std::string>& countries,
+std::optional<std::string> WorldCupBigScores(const ViewContext& ctx,
+                                             const std::vector<std::string>& countries,
                                              DataSheet& sheet, const RankingProgress& progress) {
     const WorldFiles files(ctx.root);
     if (!files.Exists()) return std::nullopt;
@@ -373,23 +513,26 @@ std::optional<std::string> WorldCupBigScores(const ViewContext& ctx, const std::
     std::vector<Match> matches;
     YearRange years;
     for (const std::string& country : countries)
-        files.Scan(country, ctx.currentYear, kNationalRankingBound, true, progress, [&](const ScannedFile& f) {
-            bool widens = false;
-            const SheetImage& m = f.image;
-            ForEachRow(m, 7, [&](int r) {
-                if (m.At(r, 7) != WorldCup()) return;
-                years.Add(f.year);
-                widens = true;
-                const int scored = StrToInt(m.At(r, 4));
-                if (scored < 5 || matches.size() >= static_cast<size_t>(kBigScoreLimit)) return;
-                int yearValue = 0;
-                TryStrToInt(m.At(r, 0), yearValue);
-                matches.push_back({std::string(m.At(r, 0)), std::string(m.At(r, 1)), std::string(m.At(r, 2)), country,
-                                   std::string(m.At(r, 3)), std::string(m.At(r, 8)), scored, StrToInt(m.At(r, 5)),
-                                   yearValue});
-            });
-            return widens;
-        });
+        files.Scan(country, ctx.currentYear, kNationalRankingBound, true, progress,
+                   [&](const ScannedFile& f) {
+                       bool widens = false;
+                       const SheetImage& m = f.image;
+                       ForEachRow(m, 7, [&](int r) {
+                           if (m.At(r, 7) != WorldCup()) return;
+                           years.Add(f.year);
+                           widens = true;
+                           const int scored = StrToInt(m.At(r, 4));
+                           if (scored < 5 || matches.size() >= static_cast<size_t>(kBigScoreLimit))
+                               return;
+                           int yearValue = 0;
+                           TryStrToInt(m.At(r, 0), yearValue);
+                           matches.push_back({std::string(m.At(r, 0)), std::string(m.At(r, 1)),
+                                              std::string(m.At(r, 2)), country,
+                                              std::string(m.At(r, 3)), std::string(m.At(r, 8)),
+                                              scored, StrToInt(m.At(r, 5)), yearValue});
+                       });
+                       return widens;
+                   });
     std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
         if (a.scored != b.scored) return a.scored > b.scored;
         if (a.conceded != b.conceded) return a.conceded < b.conceded;
@@ -413,7 +556,8 @@ std::optional<std::string> WorldCupBigScores(const ViewContext& ctx, const std::
     return years.Caption(WorldCup(), " 大量ゴール試合  データ(");
 }
 
-std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx, const std::vector<std::string>& countries,
+std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx,
+                                               const std::vector<std::string>& countries,
                                                DataSheet& sheet, const RankingProgress& progress) {
     const WorldFiles files(ctx.root);
     if (!files.Exists()) return std::nullopt;
@@ -441,8 +585,9 @@ std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx, const std
     return years.Caption(WorldCup(), " 無失点回数ランク  データ(");
 }
 
-bool NationalVersusAll(const ViewContext& ctx, std::string_view country, const std::vector<std::string>& countries,
-                       DataSheet& sheet, const RankingProgress& progress) {
+bool NationalVersusAll(const ViewContext& ctx, std::string_view country,
+                       const std::vector<std::string>& countries, DataSheet& sheet,
+                       const RankingProgress& progress) {
     const WorldFiles files(ctx.root);
     if (!files.Exists()) return false;
     // The first of a name listed twice takes its matches, as a search of
@@ -450,14 +595,15 @@ bool NationalVersusAll(const ViewContext& ctx, std::string_view country, const s
     std::unordered_map<std::string, size_t> index;
     for (size_t i = 0; i < countries.size(); ++i) index.emplace(countries[i], i);
     std::vector<Tally> tallies(countries.size());
-    files.Scan(country, ctx.currentYear, kNationalRecordBound, false, progress, [&](const ScannedFile& f) {
-        const SheetImage& m = f.image;
-        ForEachRow(m, 3, [&](int r) {
-            if (auto it = index.find(std::string(m.At(r, 3))); it != index.end())
-                tallies[it->second].Add(m.At(r, 6), m.At(r, 4), m.At(r, 5));
-        });
-        return false;
-    });
+    files.Scan(country, ctx.currentYear, kNationalRecordBound, false, progress,
+               [&](const ScannedFile& f) {
+                   const SheetImage& m = f.image;
+                   ForEachRow(m, 3, [&](int r) {
+                       if (auto it = index.find(std::string(m.At(r, 3))); it != index.end())
+                           tallies[it->second].Add(m.At(r, 6), m.At(r, 4), m.At(r, 5));
+                   });
+                   return false;
+               });
     Titles(sheet, 0, {"対戦国", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"}, 1);
     for (int c = 1; c <= 8; ++c) {
         sheet.At(0, c).bold = true;

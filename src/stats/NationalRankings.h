@@ -31,12 +31,15 @@ constexpr int kBigScoreLimit = 65;
 // `competitions` are the national competition names up to the first empty
 // one. False, and the sheet untouched, without the national folder.
 bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& competitions,
-                           std::string_view country, DataSheet& sheet, const RankingProgress& progress = {});
+                           std::string_view country, DataSheet& sheet,
+                           const RankingProgress& progress = {});
 
 // The ranking of `countries` by win rate in `competition`; the caption for
 // p_Mode1, or nullopt without the national folder.
-std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx, const std::string& competition,
-                                                 const std::vector<std::string>& countries, DataSheet& sheet,
+std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx,
+                                                 const std::string& competition,
+                                                 const std::vector<std::string>& countries,
+                                                 DataSheet& sheet,
                                                  const RankingProgress& progress = {});
 
 enum class WorldCupKey { Points, Scoring, Defence };
@@ -44,21 +47,26 @@ enum class WorldCupKey { Points, Scoring, Defence };
 // The World Cup ranking of `countries` by `key`; the caption, or nullopt
 // without the national folder.
 std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey key,
-                                           const std::vector<std::string>& countries, DataSheet& sheet,
-                                           const RankingProgress& progress = {});
+                                           const std::vector<std::string>& countries,
+                                           DataSheet& sheet, const RankingProgress& progress = {});
 
 // The World Cup matches in which a country scored five or more.
-std::optional<std::string> WorldCupBigScores(const ViewContext& ctx, const std::vector<std::string>& countries,
-                                             DataSheet& sheet, const RankingProgress& progress = {});
+std::optional<std::string> WorldCupBigScores(const ViewContext& ctx,
+                                             const std::vector<std::string>& countries,
+                                             DataSheet& sheet,
+                                             const RankingProgress& progress = {});
 
 // The countries by World Cup matches without a goal against.
-std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx, const std::vector<std::string>& countries,
-                                               DataSheet& sheet, const RankingProgress& progress = {});
+std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx,
+                                               const std::vector<std::string>& countries,
+                                               DataSheet& sheet,
+                                               const RankingProgress& progress = {});
 
 // `country`'s record against each of `countries`; false without the
 // national folder.
-bool NationalVersusAll(const ViewContext& ctx, std::string_view country, const std::vector<std::string>& countries,
-                       DataSheet& sheet, const RankingProgress& progress = {});
+bool NationalVersusAll(const ViewContext& ctx, std::string_view country,
+                       const std::vector<std::string>& countries, DataSheet& sheet,
+                       const RankingProgress& progress = {});
 
 // A win rate in tenths of a percent: "66.6%", "0.0%", and "100%" for a
 // perfect record.

@@ -43,11 +43,12 @@ std::string NationalDataModeLabel(int dataMode) {
 
 void PaintCountry(Cell& cell) { ApplyCountryColor(cell); }
 
-NationalFileView NationalCurrentFile(const ViewContext& ctx, std::string_view country, const std::string& yearTitle,
-                                     DataSheet& sheet) {
+NationalFileView NationalCurrentFile(const ViewContext& ctx, std::string_view country,
+                                     const std::string& yearTitle, DataSheet& sheet) {
     NationalFileView v;
-    static_cast<MatchFileView&>(v) = LoadMatchFile(ctx, kWorldFolder, ctx.root.File(kWorldFolder, country, ".txt"),
-                                                   country, std::string(country) + ".txt", sheet);
+    static_cast<MatchFileView&>(v) =
+        LoadMatchFile(ctx, kWorldFolder, ctx.root.File(kWorldFolder, country, ".txt"), country,
+                      std::string(country) + ".txt", sheet);
     if (!v.loaded) return v;
     DressNationalList(ctx, sheet, country);
     const SummaryGrid all = TallyGrid(TallyOfSheet(sheet), RateForm::Season);
@@ -69,7 +70,8 @@ NationalFileView NationalArchivedYear(const ViewContext& ctx, std::string_view c
         if (!file) file = ctx.root.File(kWorldArchiveFolder, shownName);
     }
     NationalFileView v;
-    static_cast<MatchFileView&>(v) = LoadMatchFile(ctx, kWorldArchiveFolder, file, country, shownName, sheet);
+    static_cast<MatchFileView&>(v) =
+        LoadMatchFile(ctx, kWorldArchiveFolder, file, country, shownName, sheet);
     if (!v.loaded) return v;
     DressNationalList(ctx, sheet, country);
     v.summary = TallyGrid(TallyOfSheet(sheet), RateForm::Season);
@@ -77,7 +79,8 @@ NationalFileView NationalArchivedYear(const ViewContext& ctx, std::string_view c
     return v;
 }
 
-std::vector<int> NationalArchiveYears(const DataRoot& root, std::string_view country, int currentYear) {
+std::vector<int> NationalArchiveYears(const DataRoot& root, std::string_view country,
+                                      int currentYear) {
     // Old is made beside the country files; a tree without them is left
     // as it is.
     if (root.FolderExists(kWorldFolder) && !root.FolderExists(kWorldArchiveFolder)) {

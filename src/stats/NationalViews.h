@@ -32,8 +32,8 @@ struct NationalFileView : MatchFileView {
 // with "年", "月", "日" and the data title. The summary's rows 0-2 only:
 // `yearTitle` (what the national year box holds), "年度", "戦績", the labels
 // and the record. An unreadable file shows the reader's message.
-NationalFileView NationalCurrentFile(const ViewContext& ctx, std::string_view country, const std::string& yearTitle,
-                                     DataSheet& sheet);
+NationalFileView NationalCurrentFile(const ViewContext& ctx, std::string_view country,
+                                     const std::string& yearTitle, DataSheet& sheet);
 
 // Sheet command 35: "Data\Data_World\Old\<country><year>.txt" shown the
 // same way, with the full summary (matches, rates, runs).
@@ -49,6 +49,7 @@ HeadToHeadView NationalHeadToHead(const ViewContext& ctx, std::string_view a, st
 // The years from the current one down to 1872 with an archive of
 // `country`, newest first. The archive folder is created beside the
 // country files when missing.
-std::vector<int> NationalArchiveYears(const DataRoot& root, std::string_view country, int currentYear);
+std::vector<int> NationalArchiveYears(const DataRoot& root, std::string_view country,
+                                      int currentYear);
 
 }  // namespace ks::stats

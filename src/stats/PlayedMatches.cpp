@@ -53,7 +53,8 @@ std::vector<PlayedMatch> ReadPlayedMatches(const DataRoot& root, const ClubNameT
         const bool archive = folder == kGamesArchiveFolder;
         std::vector<fs::path> found;
         std::error_code ec;
-        for (fs::directory_iterator it(root.Resolve(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        for (fs::directory_iterator it(root.Resolve(folder), ec), end; !ec && it != end;
+             it.increment(ec)) {
             const std::string name = it->path().filename().string();
             if (name.empty() || name[0] == '.' || !it->is_regular_file(ec)) continue;
             if (name.size() < 5 || AsciiLower(name.substr(name.size() - 4)) != ".txt") continue;
@@ -69,7 +70,8 @@ std::vector<PlayedMatch> ReadPlayedMatches(const DataRoot& root, const ClubNameT
                 stem.resize(stem.size() - 4);
             }
             // File names on disk are UTF-8; the program's names are CP932.
-            if (std::optional<std::string> club = FromUtf8(stem)) files.emplace_back(currentName(*club), p);
+            if (std::optional<std::string> club = FromUtf8(stem))
+                files.emplace_back(currentName(*club), p);
         }
     }
 
@@ -82,9 +84,9 @@ std::vector<PlayedMatch> ReadPlayedMatches(const DataRoot& root, const ClubNameT
             const MatchRecord r = ParseMatchLine(lines[i]);
             Date d;
             int goalsFor, goalsAgainst;
-            if (!TryStrToInt(r.year, d.year) || !TryStrToInt(r.month, d.month) || !TryStrToInt(r.day, d.day) ||
-                !TryStrToInt(r.goalsFor, goalsFor) || !TryStrToInt(r.goalsAgainst, goalsAgainst) ||
-                r.opponent.empty())
+            if (!TryStrToInt(r.year, d.year) || !TryStrToInt(r.month, d.month) ||
+                !TryStrToInt(r.day, d.day) || !TryStrToInt(r.goalsFor, goalsFor) ||
+                !TryStrToInt(r.goalsAgainst, goalsAgainst) || r.opponent.empty())
                 continue;
             const std::string opponent = currentName(r.opponent);
             const bool clubFirst = club < opponent;
@@ -93,12 +95,14 @@ std::vector<PlayedMatch> ReadPlayedMatches(const DataRoot& root, const ClubNameT
             // Two clubs may share a ground: the one for which it comes first
             // among its homes is the home side (日産 is 横浜FM's main ground,
             // ニッパ球 横浜C's).
-            size_t clubPlace = homePlace(club, r.stadium), opponentPlace = homePlace(opponent, r.stadium);
+            size_t clubPlace = homePlace(club, r.stadium),
+                   opponentPlace = homePlace(opponent, r.stadium);
             // A ground neither club has: a club with no home ground on the
             // table at all is taken to be at home (its own ground is not
             // registered), the other then away.
             if (clubPlace == kNone && opponentPlace == kNone) {
-                const bool clubKnown = homes.count(club) > 0, opponentKnown = homes.count(opponent) > 0;
+                const bool clubKnown = homes.count(club) > 0,
+                           opponentKnown = homes.count(opponent) > 0;
                 if (clubKnown != opponentKnown) (clubKnown ? opponentPlace : clubPlace) = kNone - 1;
             }
             const bool decided = clubPlace != opponentPlace;

@@ -26,10 +26,12 @@ struct Region {
 const std::vector<Region>& Regions() {
     static const std::vector<Region> regions{
         {"北海道", "東北", {"札幌", "山形", "仙台", "新潟", "福島", "秋田"}},
-        {"関東", "", {"鹿島", "柏",   "水戸", "埼玉", "東京V", "川崎F", "横浜FM", "横浜M", "横浜C",
-                      "横浜FC", "FC東京", "湘南", "千葉", "甲府", "浦和", "大宮", "栃木", "草津",
-                      "市原", "V川崎", "横浜F", "平塚", "町田", "群馬"}},
-        {"中部", "", {"清水", "磐田", "富山", "名古屋", "岐阜", "松本", "松本山", "長野", "藤枝", "金沢"}},
+        {"関東", "", {"鹿島",  "柏",     "水戸",   "埼玉",  "東京V", "川崎F", "横浜FM", "横浜M",
+                      "横浜C", "横浜FC", "FC東京", "湘南",  "千葉",  "甲府",  "浦和",   "大宮",
+                      "栃木",  "草津",   "市原",   "V川崎", "横浜F", "平塚",  "町田",   "群馬"}},
+        {"中部",
+         "",
+         {"清水", "磐田", "富山", "名古屋", "岐阜", "松本", "松本山", "長野", "藤枝", "金沢"}},
         {"関西", "", {"G大阪", "京都", "C大阪", "神戸", "滋賀"}},
         {"中国", "四国", {"鳥取", "岡山", "愛媛", "広島", "徳島", "讃岐"}},
         {"九州", "", {"大分", "福岡", "北九州", "鳥栖", "熊本", "長崎", "琉球"}},
@@ -77,8 +79,8 @@ struct YearSpan {
 // the current year down to the oldest ranked season; the years read are
 // added to `years`.
 template <typename Visit>
-void ForEachSeason(const ArchiveFolder& archives, const std::vector<std::string>& names, int currentYear,
-                   YearSpan& years, Visit&& visit) {
+void ForEachSeason(const ArchiveFolder& archives, const std::vector<std::string>& names,
+                   int currentYear, YearSpan& years, Visit&& visit) {
     for (int year = currentYear; year >= kOldestRankedSeason; --year) {
         const std::optional<fs::path> file = archives.Find(names, year);
         if (!file) continue;
@@ -91,8 +93,8 @@ void ForEachSeason(const ArchiveFolder& archives, const std::vector<std::string>
 
 }  // namespace
 
-bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& tournaments, std::string_view club,
-                       DataSheet& sheet) {
+bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& tournaments,
+                       std::string_view club, DataSheet& sheet) {
     const ArchiveFolder archives(ctx.root, kGamesArchiveFolder);
     if (!archives.Exists()) return false;
     const std::vector<std::string> names = ArchiveNamesOf(ctx.names, club);
@@ -110,17 +112,22 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
         for (int r = 1; r < DataSheet::kRows; ++r) {
             const std::string_view competition = season.At(r, 7);
             if (competition.empty()) break;
-            const std::string_view opponent = season.At(r, 3), gf = season.At(r, 4), ga = season.At(r, 5),
-                                   mark = season.At(r, 6);
-            const int league = static_cast<int>(std::find(leagues, leagues + 3, competition) - leagues);
+            const std::string_view opponent = season.At(r, 3), gf = season.At(r, 4),
+                                   ga = season.At(r, 5), mark = season.At(r, 6);
+            const int league =
+                static_cast<int>(std::find(leagues, leagues + 3, competition) - leagues);
             if (league < 3) {
-                const bool atHome = std::find(homes.begin(), homes.end(), season.At(r, 8)) != homes.end();
+                const bool atHome =
+                    std::find(homes.begin(), homes.end(), season.At(r, 8)) != homes.end();
                 (atHome ? home : away).Add(mark, gf, ga);
-                if (const int region = RegionOf(opponent); region >= 0) byRegion[region].Add(mark, gf, ga);
-                auto keep = [&](int value, int& most, std::array<std::string, DataSheet::kColumns>& row) {
+                if (const int region = RegionOf(opponent); region >= 0)
+                    byRegion[region].Add(mark, gf, ga);
+                auto keep = [&](int value, int& most,
+                                std::array<std::string, DataSheet::kColumns>& row) {
                     if (value <= most) return;
                     most = value;
-                    for (int c = 0; c < DataSheet::kColumns; ++c) row[c] = std::string(season.At(r, c));
+                    for (int c = 0; c < DataSheet::kColumns; ++c)
+                        row[c] = std::string(season.At(r, c));
                 };
                 keep(StrToInt(gf), mostScored[league], topScored[league]);
                 keep(StrToInt(ga), mostConceded[league], topConceded[league]);
@@ -160,7 +167,8 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
         TallyWinRate(sheet, row, 7, byTournament[i], true);
     }
     ++row;
-    const char* const kRegionTitles[] = {"対戦", "地域", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"};
+    const char* const kRegionTitles[] = {"対戦", "地域", "試合数", "勝ち", "分け",
+                                         "負け", "得点", "失点",   "勝率"};
     for (int c = 0; c < 9; ++c) sheet.At(row, c).text = Sj(kRegionTitles[c]);
     GreyCells(sheet, row, 0, 8);
     ++row;
@@ -173,7 +181,8 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
     ++row;
     for (int league = 0; league < 3; ++league)
         for (int kind = 0; kind < 2; ++kind) {
-            const char* const kTitle[] = {leagues[league].c_str(), "最多", kind == 0 ? "得点" : "失点", "試合"};
+            const char* const kTitle[] = {leagues[league].c_str(), "最多",
+                                          kind == 0 ? "得点" : "失点", "試合"};
             for (int c = 0; c < 4; ++c) sheet.At(row, c).text = Sj(kTitle[c]);
             GreyCells(sheet, row, 0, DataSheet::kColumns - 1);
             ++row;
@@ -193,7 +202,8 @@ std::string RankingRateText(RateKind kind, long long count, int matches) {
     return IntToStr(v / 1000) + "." + thousandths;
 }
 
-std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind, const std::string& league,
+std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind,
+                                       const std::string& league,
                                        const std::vector<std::string>& clubs, DataSheet& sheet,
                                        const RankingProgress& progress) {
     const ArchiveFolder archives(ctx.root, kGamesArchiveFolder);
@@ -217,7 +227,9 @@ std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind, co
             if (progress) progress();
         });
         if (t.Matches() == 0) continue;
-        const long long count = kind == RateKind::Win ? t.wins : kind == RateKind::Scoring ? t.scored : t.conceded;
+        const long long count = kind == RateKind::Win       ? t.wins
+                                : kind == RateKind::Scoring ? t.scored
+                                                            : t.conceded;
         entries.push_back({club, t, 1000LL * count / t.Matches()});
     }
     std::stable_sort(entries.begin(), entries.end(), [kind](const Entry& a, const Entry& b) {
@@ -228,7 +240,8 @@ std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind, co
     });
 
     const char* const kRate[] = {"勝率", "得点率", "防御率"};
-    const char* const kTitles[] = {"順位", "クラブ", "試合数", "勝ち", "分け", "負け", "得点", "失点"};
+    const char* const kTitles[] = {"順位", "クラブ", "試合数", "勝ち",
+                                   "分け", "負け",   "得点",   "失点"};
     for (int c = 0; c < 8; ++c) sheet.At(0, c).text = Sj(kTitles[c]);
     sheet.At(0, 8).text = Sj(kRate[static_cast<int>(kind)]);
     GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
@@ -238,18 +251,21 @@ std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind, co
         sheet.At(row, 0).text = IntToStr(row);
         sheet.At(row, 1).text = e.club;
         TallyNumbers(sheet, row, 2, e.tally);
-        const long long count =
-            kind == RateKind::Win ? e.tally.wins : kind == RateKind::Scoring ? e.tally.scored : e.tally.conceded;
+        const long long count = kind == RateKind::Win       ? e.tally.wins
+                                : kind == RateKind::Scoring ? e.tally.scored
+                                                            : e.tally.conceded;
         sheet.At(row, 8).text = RankingRateText(kind, count, e.tally.Matches());
         if (ctx.paintName) ctx.paintName(sheet.At(row, 1));
     }
     sheet.Touch();
-    const char* const kCaption[] = {" 勝率ランク  データ(", " 得点率ランク  データ(", " 防御率ランク  データ("};
-    return league + Sj(kCaption[static_cast<int>(kind)]) + years.Newest() + Sj("～") + years.Oldest() + ")";
+    const char* const kCaption[] = {" 勝率ランク  データ(", " 得点率ランク  データ(",
+                                    " 防御率ランク  データ("};
+    return league + Sj(kCaption[static_cast<int>(kind)]) + years.Newest() + Sj("～") +
+           years.Oldest() + ")";
 }
 
-bool ClubVersusAll(const ViewContext& ctx, std::string_view club, const std::vector<std::string>& opponents,
-                   DataSheet& sheet) {
+bool ClubVersusAll(const ViewContext& ctx, std::string_view club,
+                   const std::vector<std::string>& opponents, DataSheet& sheet) {
     const ArchiveFolder archives(ctx.root, kGamesArchiveFolder);
     if (!ctx.root.FolderExists(kGamesFolder) || !archives.Exists()) return false;
     std::vector<Tally> tallies(opponents.size());
@@ -258,7 +274,8 @@ bool ClubVersusAll(const ViewContext& ctx, std::string_view club, const std::vec
             const std::string_view opponent = season.At(r, 3);
             if (opponent.empty()) break;
             for (size_t i = 0; i < opponents.size(); ++i)
-                if (opponents[i] == opponent) tallies[i].Add(season.At(r, 6), season.At(r, 4), season.At(r, 5));
+                if (opponents[i] == opponent)
+                    tallies[i].Add(season.At(r, 6), season.At(r, 4), season.At(r, 5));
         }
     };
     if (auto file = ctx.root.File(kGamesFolder, club, ".txt"))
@@ -269,7 +286,8 @@ bool ClubVersusAll(const ViewContext& ctx, std::string_view club, const std::vec
         if (auto file = archives.Find(names, year))
             if (auto data = ReadWholeFile(*file)) count(SheetImage(std::move(*data)));
 
-    const char* const kTitles[] = {"対戦チーム", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"};
+    const char* const kTitles[] = {"対戦チーム", "試合数", "勝ち", "分け",
+                                   "負け",       "得点",   "失点", "勝率"};
     for (int c = 1; c <= 8; ++c) {
         Cell& cell = sheet.At(0, c);
         cell.text = Sj(kTitles[c - 1]);

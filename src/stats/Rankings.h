@@ -27,15 +27,16 @@ using RankingProgress = std::function<void()>;
 // the caller has cleared). `tournaments` is the domestic tournament list
 // up to its first empty name. False, and the sheet untouched, when the
 // archive folder does not exist.
-bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& tournaments, std::string_view club,
-                       DataSheet& sheet);
+bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& tournaments,
+                       std::string_view club, DataSheet& sheet);
 
 enum class RateKind { Win, Scoring, Defence };
 
 // The ranking of `clubs` by `kind` over their matches of the competition
 // `league` (a name of the tournament list) onto `sheet`; the caption for
 // p_Mode1, or nullopt when the archive folder does not exist.
-std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind, const std::string& league,
+std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind,
+                                       const std::string& league,
                                        const std::vector<std::string>& clubs, DataSheet& sheet,
                                        const RankingProgress& progress = {});
 
@@ -45,7 +46,7 @@ std::string RankingRateText(RateKind kind, long long count, int matches);
 
 // `club`'s record against each of `opponents` over its current season and
 // every archived season onto `sheet`; false when a match folder is missing.
-bool ClubVersusAll(const ViewContext& ctx, std::string_view club, const std::vector<std::string>& opponents,
-                   DataSheet& sheet);
+bool ClubVersusAll(const ViewContext& ctx, std::string_view club,
+                   const std::vector<std::string>& opponents, DataSheet& sheet);
 
 }  // namespace ks::stats

@@ -34,7 +34,9 @@ struct RecordTally {
     long long Points() const { return 3LL * wins + draws; }
     long long Difference() const { return scored - conceded; }
     // Goals per match in thousandths, truncated; 0 without matches.
-    long long PerMatch(long long goals) const { return Matches() > 0 ? 1000LL * goals / Matches() : 0; }
+    long long PerMatch(long long goals) const {
+        return Matches() > 0 ? 1000LL * goals / Matches() : 0;
+    }
 };
 
 // The six numbers of a record row from column `firstCol`: matches, wins,

@@ -56,8 +56,8 @@ struct StandingsRow {
 // The table onto the sheet as the standings computation lays it: the
 // cells cleared, the header, one row per club (at most 29, in the given
 // order), then sorted as command 15 sorts.
-void FillStandings(DataSheet& sheet, std::span<const StandingsRow> table, const ClubColorTable& colors,
-                   const ClubNameTable& names);
+void FillStandings(DataSheet& sheet, std::span<const StandingsRow> table,
+                   const ClubColorTable& colors, const ClubNameTable& names);
 
 // Sheet command 42 for league 0, 1 or 2: each club's league matches of the
 // season are counted from its current-season file (a missing file shows
@@ -84,12 +84,12 @@ void SortStandings(DataSheet& sheet, const ClubColorTable& colors, const ClubNam
 // Sheet command 2: the standings file of `league` and `year` (the text of
 // the selected year item) onto the sheet, which the caller has cleared.
 struct StandingsViewResult {
-    SheetFile file;        // set even when the file is missing
-    bool loaded = false;   // false after LoadTextFile's message
-    size_t fileCnt = 0;    // edt_FileCnt: where the sheet stopped reading
-    fs::path source;       // the file read
-    std::string buffer;    // what was read of it
-    SummaryGrid totals;  // SG_2: league matches, goals and goals per match
+    SheetFile file;       // set even when the file is missing
+    bool loaded = false;  // false after LoadTextFile's message
+    size_t fileCnt = 0;   // edt_FileCnt: where the sheet stopped reading
+    fs::path source;      // the file read
+    std::string buffer;   // what was read of it
+    SummaryGrid totals;   // SG_2: league matches, goals and goals per match
 };
 StandingsViewResult StandingsView(const DataRoot& root, Host& host, int league,
                                   std::string_view year, DataSheet& sheet,

@@ -1,8 +1,8 @@
 // Computing and sorting a league table on the data sheet.
 #include <algorithm>
 
-#include "core/Convert.h"
 #include "core/ClubColorIndex.h"
+#include "core/Convert.h"
 #include "core/Cp932.h"
 #include "stats/SeasonMatches.h"
 #include "stats/Standings.h"
@@ -64,8 +64,8 @@ void StandingsRow::Count(int goalsFor, int goalsAgainst, std::string_view mark) 
     }
 }
 
-void FillStandings(DataSheet& sheet, std::span<const StandingsRow> table, const ClubColorTable& colors,
-                   const ClubNameTable& names) {
+void FillStandings(DataSheet& sheet, std::span<const StandingsRow> table,
+                   const ClubColorTable& colors, const ClubNameTable& names) {
     sheet.ClearCells();
     const char* header[] = {"順位", "チーム", "勝点", "試合", "勝",
                             "分",   "敗",     "得点", "失点", "得失差"};

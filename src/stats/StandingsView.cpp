@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/Convert.h"
 #include "core/ClubColorIndex.h"
+#include "core/Convert.h"
 #include "core/Cp932.h"
 #include "stats/SeasonMatches.h"
 #include "stats/Standings.h"
@@ -74,7 +74,8 @@ std::vector<std::string> StandingsYearList(const DataRoot& root, int league, int
     if (league < 0 || league > 2) return items;
     items.push_back(Sj(kYearListTitles[league]));
     // One listing of the folder for every year probed.
-    const std::shared_ptr<const DirListing> listing = ListFolder(root.Resolve(StandingsFolderPath(league)));
+    const std::shared_ptr<const DirListing> listing =
+        ListFolder(root.Resolve(StandingsFolderPath(league)));
     if (!listing->exists) return items;
     for (int y = currentYear; y >= kOldestYear; --y) {
         std::string year = IntToStr(y);

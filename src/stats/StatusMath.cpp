@@ -36,7 +36,11 @@ int AttackValue(const SheetImage& s, int row) {
     if (g.empty()) return 0;
     int goals = StrToInt(g);
     if (goals < 1) return 0;
-    int64_t value = int64_t{goals} + (goals >= 7 ? 11 : goals >= 5 ? 9 : goals >= 3 ? 7 : goals == 2 ? 5 : 0);
+    int64_t value = int64_t{goals} + (goals >= 7   ? 11
+                                      : goals >= 5 ? 9
+                                      : goals >= 3 ? 7
+                                      : goals == 2 ? 5
+                                                   : 0);
     std::string_view before = s.At(row + 1, kScored), before2 = s.At(row + 2, kScored);
     if (!before.empty() && !before2.empty() && StrToInt(before) >= 1 && StrToInt(before2) >= 1)
         ++value;
@@ -184,13 +188,14 @@ MatchWindowStatus MatchWindowStatusOf(const SheetImage& matches,
         return atLeast0 ? std::max(g, 0) : g;
     };
     MatchWindowStatus s;
-    s.attack = ScaledTotal(Wrap32(group(a, 1, 4, false) * 40 + group(a, 5, 7, false) * 35 + group(a, 8, 10, false) * 25));
+    s.attack = ScaledTotal(Wrap32(group(a, 1, 4, false) * 40 + group(a, 5, 7, false) * 35 +
+                                  group(a, 8, 10, false) * 25));
     s.defence = ScaledTotal(
         Wrap32(group(d, 1, 3, true) * 40 + group(d, 4, 6, true) * 35 + group(d, 7, 10, true) * 25));
-    s.momentum =
-        ScaledTotal(Wrap32(group(mo, 1, 4, false) * 60 + group(mo, 5, 7, false) * 30 + group(mo, 8, 10, false) * 10));
-    s.stability = ScaledTotal(
-        Wrap32(group(st, 1, 4, true) * 40 + group(st, 5, 7, true) * 35 + group(st, 8, 10, true) * 25));
+    s.momentum = ScaledTotal(Wrap32(group(mo, 1, 4, false) * 60 + group(mo, 5, 7, false) * 30 +
+                                    group(mo, 8, 10, false) * 10));
+    s.stability = ScaledTotal(Wrap32(group(st, 1, 4, true) * 40 + group(st, 5, 7, true) * 35 +
+                                     group(st, 8, 10, true) * 25));
 
     const Marks& m = Mark();
     auto lost = [&](int r) { return matches.At(r, kResult) == m.loss; };

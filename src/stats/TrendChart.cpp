@@ -13,10 +13,12 @@ namespace {
 // empty data cell or the 49th value, oldest first. "無" is skipped.
 // Temperatures and ranks are small signed numbers: a larger value in the
 // column is kept at the end of that range, not wrapped round.
-std::vector<int> CollectValues(const DataSheet& sheet, int form, const std::function<bool(int row)>& takes) {
+std::vector<int> CollectValues(const DataSheet& sheet, int form,
+                               const std::function<bool(int row)>& takes) {
     const std::string none = Sj("無");
     std::vector<int> values;  // newest first
-    for (int r = 1; r < DataSheet::kRows && static_cast<int>(values.size()) < kTrendValueLimit; ++r) {
+    for (int r = 1; r < DataSheet::kRows && static_cast<int>(values.size()) < kTrendValueLimit;
+         ++r) {
         const Cell& data = sheet.At(r, 9);
         if (data.text.empty()) break;
         if (data.text == none || !takes(r)) continue;
@@ -30,10 +32,13 @@ std::vector<int> CollectValues(const DataSheet& sheet, int form, const std::func
 
 void AddPoints(TrendChart& chart, const std::vector<int>& values) {
     for (size_t i = 0; i < values.size(); ++i)
-        chart.points.push_back({IntToStr(static_cast<long long>(i + 1)), static_cast<double>(values[i])});
+        chart.points.push_back(
+            {IntToStr(static_cast<long long>(i + 1)), static_cast<double>(values[i])});
 }
 
-bool HomeRow(const DataSheet& sheet, int r) { return sheet.At(r, 9).background == colors::kDataCell; }
+bool HomeRow(const DataSheet& sheet, int r) {
+    return sheet.At(r, 9).background == colors::kDataCell;
+}
 
 }  // namespace
 
@@ -59,8 +64,8 @@ TrendChart NationalTrendChart(const DataSheet& sheet, int dataMode) {
     TrendChart chart;
     chart.form = dataMode >= 0 && dataMode <= 2 ? dataMode : 0;
     chart.title = Sj(kTitles[chart.form]);
-    const std::vector<int> values =
-        CollectValues(sheet, chart.form, [&](int r) { return chart.form != 0 || HomeRow(sheet, r); });
+    const std::vector<int> values = CollectValues(
+        sheet, chart.form, [&](int r) { return chart.form != 0 || HomeRow(sheet, r); });
     // The ranks sit on the inverted axis as the club ranks do (1 at the
     // top); the leading point marks rank 25.
     chart.points.push_back({"0", chart.form == 1 ? 25.0 : 0.0});

@@ -25,9 +25,10 @@ bool IsSafeName(std::string_view cp932Name);
 std::string UnsafeNameMessage(std::string_view cp932Name);
 
 class DataRoot {
-public:
+  public:
     explicit DataRoot(fs::path root)
-        : root_(std::move(root)), resolved_(std::make_shared<std::unordered_map<std::string, fs::path>>()) {}
+        : root_(std::move(root)),
+          resolved_(std::make_shared<std::unordered_map<std::string, fs::path>>()) {}
     const fs::path& Root() const { return root_; }
 
     // A fixed path of the program (CP932, "\\"-separated, relative to the
@@ -43,7 +44,7 @@ public:
 
     bool FolderExists(std::string_view folderPath) const;
 
-private:
+  private:
     fs::path root_;
     // Program paths resolved before and found then (shared by copies).
     std::shared_ptr<std::unordered_map<std::string, fs::path>> resolved_;

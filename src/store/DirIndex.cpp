@@ -17,8 +17,9 @@ struct Stamp {
     ino_t ino = 0;
     timespec mtime{}, ctime{};
     bool operator==(const Stamp& o) const {
-        return dev == o.dev && ino == o.ino && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+        return dev == o.dev && ino == o.ino && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
+               ctime.tv_nsec == o.ctime.tv_nsec;
     }
 };
 
@@ -82,7 +83,8 @@ std::shared_ptr<const DirListing> ListFolder(const fs::path& dir) {
     {
         std::lock_guard<std::mutex> lock(Lock());
         auto it = Cache().find(dir);
-        if (it != Cache().end() && it->second.trusted && it->second.stamp == *before) return it->second.listing;
+        if (it != Cache().end() && it->second.trusted && it->second.stamp == *before)
+            return it->second.listing;
     }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);

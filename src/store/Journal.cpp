@@ -27,7 +27,8 @@ void PutBlob(std::string& out, std::string_view bytes) {
     out += '\n';
 }
 
-std::string JournalText(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes) {
+std::string JournalText(const fs::path& root, std::string_view what,
+                        const std::vector<PlannedWrite>& writes) {
     std::string out(kMagic);
     PutBlob(out, what);
     out += std::to_string(writes.size()) + "\n";
@@ -46,7 +47,7 @@ std::string JournalText(const fs::path& root, std::string_view what, const std::
 
 // Reads back what JournalText wrote.
 class JournalReader {
-public:
+  public:
     explicit JournalReader(std::string_view text) : text_(text) {}
     bool Magic() {
         if (text_.substr(0, kMagic.size()) != kMagic) return false;
@@ -74,14 +75,15 @@ public:
             *absent = false;
         }
         const size_t len = static_cast<size_t>(n);
-        if (len > text_.size() - pos_ || pos_ + len >= text_.size() || text_[pos_ + len] != '\n') return false;
+        if (len > text_.size() - pos_ || pos_ + len >= text_.size() || text_[pos_ + len] != '\n')
+            return false;
         out.assign(text_.substr(pos_, len));
         pos_ += len + 1;
         return true;
     }
     bool End() const { return text_.substr(pos_) == "END\n"; }
 
-private:
+  private:
     std::string_view text_;
     size_t pos_ = 0;
 };
@@ -103,7 +105,8 @@ std::optional<Journal> ParseJournal(const fs::path& root, std::string_view text)
     JournalReader r(text);
     Journal j;
     long long count = 0;
-    if (!r.Magic() || !r.Blob(j.what) || !r.Number(count) || count < 0 || count > 100000) return std::nullopt;
+    if (!r.Magic() || !r.Blob(j.what) || !r.Number(count) || count < 0 || count > 100000)
+        return std::nullopt;
     for (long long i = 0; i < count; ++i) {
         PlannedWrite w;
         std::string rel, before;
@@ -119,7 +122,9 @@ std::optional<Journal> ParseJournal(const fs::path& root, std::string_view text)
     return j;
 }
 
-fs::path JournalPath(const fs::path& root) { return root / (std::string(kJournalPrefix) + std::to_string(::getpid())); }
+fs::path JournalPath(const fs::path& root) {
+    return root / (std::string(kJournalPrefix) + std::to_string(::getpid()));
+}
 
 void RemoveDurably(const fs::path& file) {
     SaveStep("remove");
@@ -172,11 +177,15 @@ void Resolve(Host& host, const fs::path& root, const Journal& j) {
         for (const PlannedWrite* w : ws) s += Sj("\n　") + Shown(root, w->file);
         return s;
     };
-    std::string text = Sj("前回の終了時、「") + j.what + Sj("」の書き込みが途中で止まっていました。");
+    std::string text =
+        Sj("前回の終了時、「") + j.what + Sj("」の書き込みが途中で止まっていました。");
     if (!done.empty()) text += Sj("\n\n書き込み済みのファイル:") + list(done);
     text += Sj("\n\nまだ書き込まれていないファイル:") + list(notDone);
-    if (!changed.empty()) text += Sj("\n\nその後に変わったファイル（そのままにします）:") + list(changed);
-    text += Sj("\n\n残りのファイルを書き込んで完了しますか？\n（「いいえ」を選ぶと、書き込み済みのファイルを書き込み前に戻します。）");
+    if (!changed.empty())
+        text += Sj("\n\nその後に変わったファイル（そのままにします）:") + list(changed);
+    text +=
+        Sj("\n\n残りのファイルを書き込んで完了しますか？\n（「いいえ」を選ぶと、書き込み済みのファ"
+           "イルを書き込み前に戻します。）");
     const bool complete = host.AskYesNo(Sj("書き込みの再開"), text);
     bool ok = true;
     if (complete) {
@@ -198,8 +207,9 @@ void Resolve(Host& host, const fs::path& root, const Journal& j) {
 // folders, as the data may live on another disk, to a bounded depth).
 void RemoveTemporaries(const fs::path& root) {
     std::error_code ec;
-    fs::recursive_directory_iterator it(root, fs::directory_options::follow_directory_symlink |
-                                                  fs::directory_options::skip_permission_denied,
+    fs::recursive_directory_iterator it(root,
+                                        fs::directory_options::follow_directory_symlink |
+                                            fs::directory_options::skip_permission_denied,
                                         ec);
     for (fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
         if (it.depth() > 8) {
@@ -207,7 +217,8 @@ void RemoveTemporaries(const fs::path& root) {
             continue;
         }
         const std::string name = it->path().filename().string();
-        if (it.depth() == 0 && (PidIn(name, kJournalPrefix) || PidIn(name, kSessionPrefix))) continue;
+        if (it.depth() == 0 && (PidIn(name, kJournalPrefix) || PidIn(name, kSessionPrefix)))
+            continue;
         std::error_code fec;
         if (IsTemporaryName(name) && it->is_regular_file(fec)) fs::remove(it->path(), fec);
     }
@@ -215,7 +226,8 @@ void RemoveTemporaries(const fs::path& root) {
 
 }  // namespace
 
-std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes,
+std::vector<bool> WriteTogether(const fs::path& root, std::string_view what,
+                                const std::vector<PlannedWrite>& writes,
                                 std::vector<std::string>* errors) {
     std::vector<bool> written(writes.size(), false);
     std::vector<std::string> why(writes.size());
@@ -225,7 +237,8 @@ std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, con
         const fs::path journal = JournalPath(root);
         if (WriteFileAtomic(journal, JournalText(root, what, writes), &why[0])) {
             for (size_t i = 0; i < writes.size(); ++i)
-                if (!(written[i] = WriteFileAtomic(writes[i].file, writes[i].after, &why[i]))) break;
+                if (!(written[i] = WriteFileAtomic(writes[i].file, writes[i].after, &why[i])))
+                    break;
             // A write that failed was reported to the user by the caller:
             // the journal goes either way.
             RemoveDurably(journal);
@@ -270,7 +283,8 @@ void Session::Recover(Host& host) {
     }
     // Temporary files are only taken away while no other session is
     // writing.
-    if ((!staleMarkers.empty() || !staleJournals.empty()) && !otherRunning) RemoveTemporaries(root_);
+    if ((!staleMarkers.empty() || !staleJournals.empty()) && !otherRunning)
+        RemoveTemporaries(root_);
     for (const fs::path& file : staleMarkers) fs::remove(file, ec);
 }
 

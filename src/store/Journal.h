@@ -34,13 +34,14 @@ struct PlannedWrite {
 // whether it was written (and in `errors`, when given, why not): a failed
 // write stops the rest, and when the journal cannot be written nothing is
 // written. A single file is written without a journal.
-std::vector<bool> WriteTogether(const fs::path& root, std::string_view what, const std::vector<PlannedWrite>& writes,
+std::vector<bool> WriteTogether(const fs::path& root, std::string_view what,
+                                const std::vector<PlannedWrite>& writes,
                                 std::vector<std::string>* errors = nullptr);
 
 // A running session on a data root: its marker lives as long as the
 // object.
 class Session {
-public:
+  public:
     explicit Session(fs::path root);
     ~Session();
     Session(const Session&) = delete;
@@ -51,7 +52,7 @@ public:
     // files. Run once at start-up, before anything is read.
     void Recover(Host& host);
 
-private:
+  private:
     fs::path root_;
     fs::path marker_;
 };

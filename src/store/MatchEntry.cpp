@@ -59,8 +59,8 @@ bool SameDateAsNewest(const std::vector<std::string_view>& lines, const MatchEnt
 // the header. Written is returned with `plan` filled; any other outcome
 // has said why (or, for NoFolder, says nothing).
 EntryOutcome Prepare(Host& host, const DataRoot& root, bool& entryFailed, const std::string& club,
-                     const MatchEntryForm& form, const SideTexts& texts, MatchRecord (*build)(const MatchEntryForm&),
-                     PlannedWrite& plan) {
+                     const MatchEntryForm& form, const SideTexts& texts,
+                     MatchRecord (*build)(const MatchEntryForm&), PlannedWrite& plan) {
     auto refuse = [&](const std::string& message) {
         host.ShowMessage(message);
         entryFailed = true;
@@ -139,15 +139,16 @@ EntryOutcome WriteAwayMatch(Host& host, const DataRoot& root, bool& entryFailed,
     return Insert(host, root, entryFailed, form.away, form, kAway, &AwayRecord);
 }
 
-MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed, const MatchEntryForm& form,
-                        bool withAway) {
+MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed,
+                        const MatchEntryForm& form, bool withAway) {
     MatchOutcome outcome;
     std::vector<PlannedWrite> plans(2);
     // Both files are checked before either is written, each side saying
     // for itself why it cannot take the match.
     outcome.home = Prepare(host, root, entryFailed, form.home, form, kHome, &HomeRecord, plans[0]);
-    outcome.away = withAway ? Prepare(host, root, entryFailed, form.away, form, kAway, &AwayRecord, plans[1])
-                            : EntryOutcome::NoFolder;
+    outcome.away =
+        withAway ? Prepare(host, root, entryFailed, form.away, form, kAway, &AwayRecord, plans[1])
+                 : EntryOutcome::NoFolder;
     // A club playing itself: its file takes the home side first, then the
     // away side is checked against what was written, as one after the other.
     if (outcome.home == EntryOutcome::Written && outcome.away == EntryOutcome::Written &&
@@ -166,8 +167,9 @@ MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed, con
         writes.push_back(std::move(plans[1]));
         sides.push_back(&outcome.away);
     }
-    const std::vector<bool> written =
-        WriteTogether(root.Root(), Sj("試合結果の書き込み（") + form.home + Sj(" 対 ") + form.away + Sj("）"), writes);
+    const std::vector<bool> written = WriteTogether(
+        root.Root(), Sj("試合結果の書き込み（") + form.home + Sj(" 対 ") + form.away + Sj("）"),
+        writes);
     bool failed = false;
     for (size_t i = 0; i < sides.size(); ++i)
         if (!written[i]) {

@@ -69,7 +69,7 @@ struct MatchOutcome {
     EntryOutcome home = EntryOutcome::Written;
     EntryOutcome away = EntryOutcome::Written;
 };
-MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed, const MatchEntryForm& form,
-                        bool withAway);
+MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed,
+                        const MatchEntryForm& form, bool withAway);
 
 }  // namespace ks

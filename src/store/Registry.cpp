@@ -14,24 +14,24 @@ struct BuiltInColor {
     Rgb bg, fg;
 };
 const BuiltInColor kColors[37] = {
-    {"札幌", {238, 34, 34}, {0, 0, 0}},       {"山形", {34, 34, 238}, {255, 255, 0}},
-    {"新潟", {238, 102, 0}, {0, 68, 255}},    {"仙台", {238, 204, 34}, {0, 0, 255}},
-    {"鹿島", {204, 17, 34}, {0, 0, 0}},       {"FC東京", {34, 34, 221}, {255, 0, 136}},
-    {"浦和", {221, 17, 34}, {255, 255, 255}}, {"横浜C", {34, 136, 255}, {255, 255, 255}},
+    {"札幌", {238, 34, 34}, {0, 0, 0}},         {"山形", {34, 34, 238}, {255, 255, 0}},
+    {"新潟", {238, 102, 0}, {0, 68, 255}},      {"仙台", {238, 204, 34}, {0, 0, 255}},
+    {"鹿島", {204, 17, 34}, {0, 0, 0}},         {"FC東京", {34, 34, 221}, {255, 0, 136}},
+    {"浦和", {221, 17, 34}, {255, 255, 255}},   {"横浜C", {34, 136, 255}, {255, 255, 255}},
     {"横浜FM", {34, 34, 221}, {255, 255, 255}}, {"湘南", {102, 221, 85}, {0, 0, 255}},
-    {"水戸", {34, 34, 238}, {255, 255, 255}}, {"千葉", {238, 255, 0}, {0, 153, 0}},
-    {"川崎F", {68, 136, 255}, {0, 0, 0}},     {"大宮", {255, 85, 17}, {255, 255, 255}},
-    {"東京V", {34, 136, 51}, {255, 255, 255}}, {"栃木", {255, 255, 51}, {0, 34, 238}},
-    {"柏", {238, 238, 68}, {0, 0, 0}},        {"甲府", {68, 85, 238}, {255, 255, 255}},
-    {"岐阜", {0, 102, 0}, {255, 255, 255}},   {"清水", {255, 136, 0}, {0, 0, 0}},
-    {"富山", {34, 17, 221}, {255, 255, 255}}, {"磐田", {119, 153, 255}, {255, 255, 255}},
-    {"名古屋", {255, 9, 8}, {255, 255, 0}},   {"G大阪", {34, 68, 204}, {255, 255, 255}},
-    {"C大阪", {255, 85, 136}, {0, 0, 153}},   {"草津", {17, 0, 136}, {255, 255, 0}},
-    {"京都", {102, 0, 170}, {255, 255, 255}}, {"神戸", {153, 0, 17}, {0, 0, 0}},
-    {"徳島", {34, 68, 238}, {255, 255, 255}}, {"愛媛", {255, 119, 0}, {0, 0, 136}},
-    {"岡山", {204, 34, 119}, {255, 255, 255}}, {"広島", {170, 0, 238}, {255, 255, 255}},
-    {"鳥栖", {0, 204, 238}, {238, 0, 238}},   {"北九州", {238, 238, 34}, {238, 0, 17}},
-    {"福岡", {0, 17, 119}, {187, 238, 238}},  {"大分", {51, 68, 255}, {255, 255, 68}},
+    {"水戸", {34, 34, 238}, {255, 255, 255}},   {"千葉", {238, 255, 0}, {0, 153, 0}},
+    {"川崎F", {68, 136, 255}, {0, 0, 0}},       {"大宮", {255, 85, 17}, {255, 255, 255}},
+    {"東京V", {34, 136, 51}, {255, 255, 255}},  {"栃木", {255, 255, 51}, {0, 34, 238}},
+    {"柏", {238, 238, 68}, {0, 0, 0}},          {"甲府", {68, 85, 238}, {255, 255, 255}},
+    {"岐阜", {0, 102, 0}, {255, 255, 255}},     {"清水", {255, 136, 0}, {0, 0, 0}},
+    {"富山", {34, 17, 221}, {255, 255, 255}},   {"磐田", {119, 153, 255}, {255, 255, 255}},
+    {"名古屋", {255, 9, 8}, {255, 255, 0}},     {"G大阪", {34, 68, 204}, {255, 255, 255}},
+    {"C大阪", {255, 85, 136}, {0, 0, 153}},     {"草津", {17, 0, 136}, {255, 255, 0}},
+    {"京都", {102, 0, 170}, {255, 255, 255}},   {"神戸", {153, 0, 17}, {0, 0, 0}},
+    {"徳島", {34, 68, 238}, {255, 255, 255}},   {"愛媛", {255, 119, 0}, {0, 0, 136}},
+    {"岡山", {204, 34, 119}, {255, 255, 255}},  {"広島", {170, 0, 238}, {255, 255, 255}},
+    {"鳥栖", {0, 204, 238}, {238, 0, 238}},     {"北九州", {238, 238, 34}, {238, 0, 17}},
+    {"福岡", {0, 17, 119}, {187, 238, 238}},    {"大分", {51, 68, 255}, {255, 255, 68}},
     {"熊本", {238, 0, 34}, {0, 0, 0}},
 };
 
@@ -41,19 +41,25 @@ uint8_t Component(std::string_view text) { return static_cast<uint8_t>(StrToInt(
 
 std::string LeagueListName(int league) {
     switch (league) {
-        case 0: return "J1.txt";
-        case 1: return "J2.txt";
-        case 2: return "J3.txt";
-        default: return "JFL.txt";
+        case 0:
+            return "J1.txt";
+        case 1:
+            return "J2.txt";
+        case 2:
+            return "J3.txt";
+        default:
+            return "JFL.txt";
     }
 }
 
 std::string CountryListName(int region) {
-    static const char* const kNames[] = {"World.txt", "欧州.txt", "中南米オセアニア.txt", "アジア.txt", "アフリカ.txt"};
+    static const char* const kNames[] = {"World.txt", "欧州.txt", "中南米オセアニア.txt",
+                                         "アジア.txt", "アフリカ.txt"};
     return Sj(kNames[region >= 0 && region < 5 ? region : 0]);
 }
 
-ListStatus ReadNameList(const DataRoot& root, const std::string& fileName, std::vector<std::string>& names) {
+ListStatus ReadNameList(const DataRoot& root, const std::string& fileName,
+                        std::vector<std::string>& names) {
     names.clear();
     if (!root.FolderExists(kCategoryFolder)) return ListStatus::NoFolder;
     auto file = root.File(kCategoryFolder, fileName);
@@ -65,7 +71,8 @@ ListStatus ReadNameList(const DataRoot& root, const std::string& fileName, std::
     return ListStatus::Ok;
 }
 
-bool WriteNameList(const DataRoot& root, const std::string& fileName, const std::vector<std::string>& names) {
+bool WriteNameList(const DataRoot& root, const std::string& fileName,
+                   const std::vector<std::string>& names) {
     auto file = root.File(kCategoryFolder, fileName);
     if (!file) return false;
     std::error_code ec;
@@ -73,10 +80,13 @@ bool WriteNameList(const DataRoot& root, const std::string& fileName, const std:
     return WriteFileAtomic(*file, JoinLines(names));
 }
 
-fs::path ColorFile(const DataRoot& root) { return root.Resolve("Data\\Data_Team\\Color\\Color.txt"); }
+fs::path ColorFile(const DataRoot& root) {
+    return root.Resolve("Data\\Data_Team\\Color\\Color.txt");
+}
 fs::path NameFile(const DataRoot& root) { return root.Resolve("Data\\Data_Team\\Name\\Name.txt"); }
 
-std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file, const std::vector<std::string>& shown) {
+std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file,
+                                                      const std::vector<std::string>& shown) {
     std::vector<std::string> kept;
     std::error_code ec;
     if (!fs::exists(file, ec)) return kept;
@@ -90,7 +100,8 @@ std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file, cons
     return kept;
 }
 
-std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root, const std::vector<std::string>& shown) {
+std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root,
+                                                           const std::vector<std::string>& shown) {
     const fs::path file = ColorFile(root);
     std::error_code ec;
     if (fs::exists(file, ec)) return LinesNotShown(file, shown);
@@ -99,7 +110,8 @@ std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root,
         const std::string name = Sj(c.name);
         if (std::find(shown.begin(), shown.end(), name) != shown.end()) continue;
         std::vector<std::string> fields{name};
-        for (int v : {c.bg.b, c.bg.g, c.bg.r, c.fg.b, c.fg.g, c.fg.r}) fields.push_back(IntToStr(v));
+        for (int v : {c.bg.b, c.bg.g, c.bg.r, c.fg.b, c.fg.g, c.fg.r})
+            fields.push_back(IntToStr(v));
         kept.push_back(JoinFields(fields));
     }
     return kept;
@@ -145,7 +157,8 @@ void LoadClubNames(const DataRoot& root, ClubNameTable& table) {
     for (std::string_view line : SplitLines(*data)) {
         if (i >= kClubTableSize) break;
         auto f = SplitFields(line);
-        for (int k = 0; k < 10; ++k) table[i][k] = k < static_cast<int>(f.size()) ? std::string(f[k]) : "";
+        for (int k = 0; k < 10; ++k)
+            table[i][k] = k < static_cast<int>(f.size()) ? std::string(f[k]) : "";
         ++i;
     }
     if (i < kClubTableSize) table[i].fill(unregistered);

@@ -25,8 +25,10 @@ std::string CountryListName(int region);
 enum class ListStatus { Ok, NoFolder, NoFile };
 // The lines of a list file in the category folder. An empty file is one
 // empty line, as the list readers have always taken it.
-ListStatus ReadNameList(const DataRoot& root, const std::string& fileName, std::vector<std::string>& names);
-bool WriteNameList(const DataRoot& root, const std::string& fileName, const std::vector<std::string>& names);
+ListStatus ReadNameList(const DataRoot& root, const std::string& fileName,
+                        std::vector<std::string>& names);
+bool WriteNameList(const DataRoot& root, const std::string& fileName,
+                   const std::vector<std::string>& names);
 
 // Color.txt: "name,B,G,R,b,g,r," a line. When the file is missing, the 37
 // built-in colours and "未登録" after them. Creates the folder when it is
@@ -40,10 +42,12 @@ void LoadClubNames(const DataRoot& root, ClubNameTable& table);
 // `shown`, in their order; empty lines carry nothing and are left out. A
 // missing file keeps nothing. nullopt when the file is there but cannot be
 // read whole (it holds a NUL byte, where every reader stops).
-std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file, const std::vector<std::string>& shown);
+std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file,
+                                                      const std::vector<std::string>& shown);
 // The same for Color.txt, whose absence stands for the built-in colours:
 // then the built-in entries of the clubs not shown are kept.
-std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root, const std::vector<std::string>& shown);
+std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root,
+                                                           const std::vector<std::string>& shown);
 
 fs::path ColorFile(const DataRoot& root);
 fs::path NameFile(const DataRoot& root);

@@ -32,7 +32,8 @@ enum class Old { Missing, Read, Unreadable };
 // that is there but cannot be read whole is Unreadable: a NUL byte ends
 // every reader's view of it, and writing back what was seen would drop
 // the rest, so the writers leave such a file as it is.
-Old ReadForRewrite(const fs::path& file, std::vector<std::string>& lines, std::string* bytes = nullptr) {
+Old ReadForRewrite(const fs::path& file, std::vector<std::string>& lines,
+                   std::string* bytes = nullptr) {
     lines.clear();
     std::error_code ec;
     if (!fs::exists(file, ec)) return Old::Missing;
@@ -110,9 +111,12 @@ std::optional<int> GroupItem(const std::string& key, std::string_view value) {
 
 bool IsGroupItem(std::string_view key, int item) {
     int items = 0;
-    if (key == "0x1000" || key == "0x1500" || key == "0x1600") items = 3;
-    else if (key == "0x1700") items = 4;
-    else if (key == "0x2000") items = 2;
+    if (key == "0x1000" || key == "0x1500" || key == "0x1600")
+        items = 3;
+    else if (key == "0x1700")
+        items = 4;
+    else if (key == "0x2000")
+        items = 2;
     return item >= 0 && item < items;
 }
 
@@ -143,18 +147,30 @@ void ReadSettings(Host& host, const DataRoot& root, SettingsValues& v) {
     for (std::string_view line : SplitLines(*data)) {
         if (line == kEnd) break;
         auto [key, value] = SplitKey(line);
-        if (key == "0x0100") v.colorSet = ColorSetFromCode(value);
-        else if (key == "0x0200") v.totoNewest = StrToInt(value);
-        else if (key == "0x0300") v.miniNewest = StrToInt(value);
-        else if (key == "0x0400") v.goal3Newest = StrToInt(value);
-        else if (key == "0x0500") v.totoOldest = StrToInt(value);
-        else if (key == "0x0600") v.miniOldest = StrToInt(value);
-        else if (key == "0x0700") v.goal3Oldest = StrToInt(value);
-        else if (key == "0x1000") v.displayForm = GroupItem(key, value);
-        else if (key == "0x1500") v.browser = GroupItem(key, value);
-        else if (key == "0x1600") v.browser2 = GroupItem(key, value);
-        else if (key == "0x1700") v.web = GroupItem(key, value);
-        else if (key == "0x2000") v.leagueStyle = GroupItem(key, value);
+        if (key == "0x0100")
+            v.colorSet = ColorSetFromCode(value);
+        else if (key == "0x0200")
+            v.totoNewest = StrToInt(value);
+        else if (key == "0x0300")
+            v.miniNewest = StrToInt(value);
+        else if (key == "0x0400")
+            v.goal3Newest = StrToInt(value);
+        else if (key == "0x0500")
+            v.totoOldest = StrToInt(value);
+        else if (key == "0x0600")
+            v.miniOldest = StrToInt(value);
+        else if (key == "0x0700")
+            v.goal3Oldest = StrToInt(value);
+        else if (key == "0x1000")
+            v.displayForm = GroupItem(key, value);
+        else if (key == "0x1500")
+            v.browser = GroupItem(key, value);
+        else if (key == "0x1600")
+            v.browser2 = GroupItem(key, value);
+        else if (key == "0x1700")
+            v.web = GroupItem(key, value);
+        else if (key == "0x2000")
+            v.leagueStyle = GroupItem(key, value);
         // Other keys are not part of the format and are passed over.
     }
 }
@@ -243,22 +259,30 @@ bool WriteRoundRange(const DataRoot& root, int pool, int newest, int oldest) {
     std::vector<std::string> missing;
     for (int k = 0; k < 6; ++k)
         if (!present[k]) missing.push_back(std::string(kKeys[k]) + ":" + IntToStr(value(k)));
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), missing.begin(), missing.end());
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), missing.begin(),
+                 missing.end());
     return WriteLinesTo(file, lines);
 }
 
-bool WriteDisplayForm(const DataRoot& root, int item) { return WriteGroup(root, kFile1, {{"0x1000", IntToStr(item)}}); }
-
-bool WriteImportChoices(const DataRoot& root, int browser, int browser2, int web) {
-    return WriteGroup(root, kFile1,
-                      {{"0x1500", IntToStr(browser)}, {"0x1600", IntToStr(browser2)}, {"0x1700", IntToStr(web)}});
+bool WriteDisplayForm(const DataRoot& root, int item) {
+    return WriteGroup(root, kFile1, {{"0x1000", IntToStr(item)}});
 }
 
-bool WriteLeagueStyle(const DataRoot& root, int item) { return WriteGroup(root, kFile1, {{"0x2000", IntToStr(item)}}); }
+bool WriteImportChoices(const DataRoot& root, int browser, int browser2, int web) {
+    return WriteGroup(
+        root, kFile1,
+        {{"0x1500", IntToStr(browser)}, {"0x1600", IntToStr(browser2)}, {"0x1700", IntToStr(web)}});
+}
+
+bool WriteLeagueStyle(const DataRoot& root, int item) {
+    return WriteGroup(root, kFile1, {{"0x2000", IntToStr(item)}});
+}
 
 bool WriteHitRates(const DataRoot& root, const std::array<int, 4>& r) {
     return WriteGroup(root, kFile2,
-                      {{"0x0100", IntToStr(r[0])}, {"0x0200", IntToStr(r[1])}, {"0x0300", IntToStr(r[2])},
+                      {{"0x0100", IntToStr(r[0])},
+                       {"0x0200", IntToStr(r[1])},
+                       {"0x0300", IntToStr(r[2])},
                        {"0x0400", IntToStr(r[3])}});
 }
 

@@ -14,9 +14,11 @@ namespace {
 
 constexpr const char* kSheetEmpty = "表示セルにデータが存在しません。";
 constexpr const char* kSaved = "編集内容をファイルに保存しました。";
-constexpr const char* kNothingShown = "データシートにはファイルが表示されていません。保存を中止しました。";
+constexpr const char* kNothingShown =
+    "データシートにはファイルが表示されていません。保存を中止しました。";
 constexpr const char* kChangedSinceShown =
-    "」は表示した後で変更されています。ファイルをもう一度表示してから編集してください。保存を中止しました。";
+    "」は表示した後で変更されています。ファイルをもう一度表示してから編集してください。保存を中止し"
+    "ました。";
 // The title line the data-edit save writes over an income book.
 constexpr const char* kIncomeEditTitle =
     "回,toto購入金額,toto当選金額,miniA購入金額,miniA当選金額,miniB購入金額,miniB当選金額,"

@@ -69,7 +69,6 @@ std::string StandingsText(const DataSheet& sheet);
 // dialog. A computed table (no file shown) may be saved under any name; a
 // shown file that changed since it was read is not saved over. True when a
 // file was written.
-bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet,
-                        ShownFile& shown);
+bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet, ShownFile& shown);
 
 }  // namespace ks

@@ -43,7 +43,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
         // Into the string while it has room, then into a small buffer that
         // finds the end (or what was added since the size was taken).
         const bool room = have < data.size();
-        const ssize_t n = room ? ::read(fd, data.data() + have, data.size() - have) : ::read(fd, more, sizeof more);
+        const ssize_t n = room ? ::read(fd, data.data() + have, data.size() - have)
+                               : ::read(fd, more, sizeof more);
         if (n < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
@@ -94,7 +95,9 @@ std::string TemporaryNameFor(const std::string& name, size_t nameMax) {
     // character's start) so the temporary name stays within it.
     const size_t room = nameMax > 8 ? nameMax - 8 : 0;
     size_t keep = std::min(name.size(), room);
-    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    while (keep > 0 && keep < name.size() &&
+           (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
     return "." + name.substr(0, keep) + ".XXXXXX";
 }
 
@@ -256,9 +259,12 @@ std::string StopsEarlyMessage(std::string_view name) {
               "書き込みを中止しました。");
 }
 
-bool ConfirmOverwrite(Host& host) { return host.AskYesNo(Sj(msg::kWarningCaption), Sj(msg::kOverwrite)); }
+bool ConfirmOverwrite(Host& host) {
+    return host.AskYesNo(Sj(msg::kWarningCaption), Sj(msg::kOverwrite));
+}
 
-std::optional<fs::path> ChooseSaveFile(Host& host, const fs::path& folder, const std::string& proposedName) {
+std::optional<fs::path> ChooseSaveFile(Host& host, const fs::path& folder,
+                                       const std::string& proposedName) {
     for (;;) {
         auto chosen = host.SaveDialog(folder, proposedName);
         if (!chosen) return std::nullopt;

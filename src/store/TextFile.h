@@ -50,12 +50,12 @@ std::string JoinFields(const std::vector<std::string>& fields);
 // line), stepping over CR LF. A last line without CR LF is a line too;
 // reading stops at the end or at a NUL byte.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view buffer) : buf_(buffer) {}
     bool Next(std::string_view& line);
     size_t Position() const { return pos_; }
 
-private:
+  private:
     std::string_view buf_;
     size_t pos_ = 0;
 };
@@ -64,12 +64,12 @@ std::vector<std::string_view> SplitLines(std::string_view buffer);
 // Fields of a line: the bytes up to the next "," (or the end), stepping
 // over the comma.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view line) : line_(line) {}
     bool AtEnd() const { return pos_ >= line_.size(); }
     std::string_view Next();
 
-private:
+  private:
     std::string_view line_;
     size_t pos_ = 0;
 };
@@ -101,6 +101,7 @@ bool ConfirmOverwrite(Host& host);
 
 // The save dialog with the overwrite prompt: an existing file needs a Yes,
 // a No opens the dialog again; nullopt when the dialog is cancelled.
-std::optional<fs::path> ChooseSaveFile(Host& host, const fs::path& folder, const std::string& proposedName);
+std::optional<fs::path> ChooseSaveFile(Host& host, const fs::path& folder,
+                                       const std::string& proposedName);
 
 }  // namespace ks

@@ -40,6 +40,7 @@ const VenueTable& BuiltInVenueTable();
 const std::vector<std::string>& BuiltInVenueNames();
 
 // GameCate.txt and WorldCate.txt; nullopt when the file is missing.
-std::optional<std::vector<std::string>> ReadCompetitionNames(const DataRoot& root, bool international);
+std::optional<std::vector<std::string>> ReadCompetitionNames(const DataRoot& root,
+                                                             bool international);
 
 }  // namespace ks

@@ -23,9 +23,12 @@ struct EngineRow {
     const char* name;
 };
 constexpr EngineRow kEngines[] = {
-    {forecast::BacktestChoice::Classic, "従来"},      {forecast::BacktestChoice::BaseRates, "過去の比率"},
-    {forecast::BacktestChoice::AlwaysHome, "常に1"},  {forecast::BacktestChoice::Elo, "Elo"},
-    {forecast::BacktestChoice::DixonColes, "DC"},     {forecast::BacktestChoice::Best, "最良"},
+    {forecast::BacktestChoice::Classic, "従来"},
+    {forecast::BacktestChoice::BaseRates, "過去の比率"},
+    {forecast::BacktestChoice::AlwaysHome, "常に1"},
+    {forecast::BacktestChoice::Elo, "Elo"},
+    {forecast::BacktestChoice::DixonColes, "DC"},
+    {forecast::BacktestChoice::Best, "最良"},
 };
 // The seasons the view scores.
 constexpr int kSeasons = 6;
@@ -36,8 +39,13 @@ std::string ToCp932Lossy(std::string_view utf8) {
     std::string out;
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        const std::optional<std::string> one = i + len <= utf8.size() ? FromUtf8(utf8.substr(i, len)) : std::nullopt;
+        const size_t len = c < 0x80           ? 1
+                           : (c >> 5) == 0x6  ? 2
+                           : (c >> 4) == 0xE  ? 3
+                           : (c >> 3) == 0x1E ? 4
+                                              : 1;
+        const std::optional<std::string> one =
+            i + len <= utf8.size() ? FromUtf8(utf8.substr(i, len)) : std::nullopt;
         out += one ? *one : "?";
         i += i + len <= utf8.size() ? len : 1;
     }
@@ -49,7 +57,9 @@ std::string Fixed(double v, int decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
 }
-std::string Fixed(const std::optional<double>& v, int decimals) { return v ? Fixed(*v, decimals) : "-"; }
+std::string Fixed(const std::optional<double>& v, int decimals) {
+    return v ? Fixed(*v, decimals) : "-";
+}
 
 }  // namespace
 
@@ -89,16 +99,19 @@ void BacktestScreen::m4_9Click() {
     seasons.erase(std::unique(seasons.begin(), seasons.end()), seasons.end());
     if (seasons.size() < 2) {
         w_.frame->p_Mode1.SetCaption(Sj("参考データ"));
-        w_.host.ShowMessage(Sj("J1の試合データが2シーズン以上ないため、予想エンジンを検証できません。"));
+        w_.host.ShowMessage(
+            Sj("J1の試合データが2シーズン以上ないため、予想エンジンを検証できません。"));
         return;
     }
     model::BacktestOptions options;
     options.league = "J1";
     options.lastSeason = seasons.back();
-    options.firstSeason = seasons[std::max<size_t>(1, seasons.size() > kSeasons ? seasons.size() - kSeasons : 1)];
+    options.firstSeason =
+        seasons[std::max<size_t>(1, seasons.size() > kSeasons ? seasons.size() - kSeasons : 1)];
 
     DataSheet& sheet = w_.sheet;
-    const char* header[] = {"エンジン", "シーズン", "試合", "的中率%", "RPS", "Brier", "対数損失", "引分率%", "引分予想"};
+    const char* header[] = {"エンジン", "シーズン", "試合",    "的中率%", "RPS",
+                            "Brier",    "対数損失", "引分率%", "引分予想"};
     for (int c = 0; c < 9; ++c) {
         sheet.At(0, c).text = Sj(header[c]);
         sheet.At(0, c).bold = true;
@@ -108,19 +121,16 @@ void BacktestScreen::m4_9Click() {
     for (const EngineRow& e : kEngines) {
         // The best engine is the blend of the two before it: blended from
         // their forecasts, not fitted again.
-        model::BacktestReport report = e.engine == forecast::BacktestChoice::Best
-                                           ? forecast::BestFromParts(data, dixonColes, elo)
-                                           : forecast::RunEngineBacktest(w_.root, data, e.engine, options);
+        model::BacktestReport report =
+            e.engine == forecast::BacktestChoice::Best
+                ? forecast::BestFromParts(data, dixonColes, elo)
+                : forecast::RunEngineBacktest(w_.root, data, e.engine, options);
         auto put = [&](const std::string& season, const model::Scores& s) {
             if (row >= DataSheet::kRows) return;
-            const std::string cells[] = {Sj(e.name),
-                                         season,
-                                         IntToStr(s.n),
-                                         Fixed(100 * s.accuracy, 1),
-                                         Fixed(s.rps, 4),
-                                         Fixed(s.brier, 4),
-                                         Fixed(s.logLoss, 4),
-                                         Fixed(100 * s.drawRate, 1),
+            const std::string cells[] = {Sj(e.name),           season,
+                                         IntToStr(s.n),        Fixed(100 * s.accuracy, 1),
+                                         Fixed(s.rps, 4),      Fixed(s.brier, 4),
+                                         Fixed(s.logLoss, 4),  Fixed(100 * s.drawRate, 1),
                                          IntToStr(s.drawPicks)};
             for (int c = 0; c < 9; ++c) sheet.At(row, c).text = cells[c];
             ++row;
@@ -144,8 +154,9 @@ void BacktestScreen::m4_9Click() {
     chart.AddPoint(1, {"100", 100, {}});
     chart.SetVisible(true);
 
-    w_.frame->p_Mode1.SetCaption(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) + "-" +
-                                 IntToStr(options.lastSeason) + Sj("、試合前の結果だけで予想）"));
+    w_.frame->p_Mode1.SetCaption(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) +
+                                 "-" + IntToStr(options.lastSeason) +
+                                 Sj("、試合前の結果だけで予想）"));
     w_.dataEdit->EnableEditButtons(false);
     w_.sheetScreen->UseCellStyle(0);
 }

@@ -1,9 +1,9 @@
 #include "ui/ClubViews.h"
-#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 #include <memory>
 
+#include "core/ClubColorIndex.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "stats/ClubArchives.h"
@@ -55,7 +55,8 @@ ClubViews::ClubViews(Window& w) : w_(w) {
     // No club chosen yet: a year or an opponent would have nothing to show.
     for (int league = 0; league < 3; ++league) {
         LeagueControls lc = League(league);
-        for (Control* c : std::initializer_list<Control*>{&lc.year, &lc.opponent, &lc.picker}) c->SetEnabled(false);
+        for (Control* c : std::initializer_list<Control*>{&lc.year, &lc.opponent, &lc.picker})
+            c->SetEnabled(false);
     }
 }
 

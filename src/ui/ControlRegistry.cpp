@@ -9,7 +9,8 @@
 namespace ks::ui {
 
 void ControlRegistry::Add(Control& c) {
-    if (!byName_.emplace(c.Name(), &c).second) throw std::logic_error("control registered twice: " + c.Name());
+    if (!byName_.emplace(c.Name(), &c).second)
+        throw std::logic_error("control registered twice: " + c.Name());
     order_.push_back(&c);
     places_[&c] = {++stamps_, 0};
 }
@@ -41,11 +42,13 @@ void ControlRegistry::CarryOutMoves() const {
             for (const Control* child : it->second)
                 if (seen.insert(child).second) taken.push_back(child);
         }
-        std::sort(taken.begin(), taken.end(), [this](const Control* a, const Control* b) { return places_[a] < places_[b]; });
+        std::sort(taken.begin(), taken.end(),
+                  [this](const Control* a, const Control* b) { return places_[a] < places_[b]; });
         for (size_t i = 0; i < taken.size(); ++i) places_[taken[i]] = {stamp, i};
     }
     moves_.clear();
-    std::sort(order_.begin(), order_.end(), [this](const Control* a, const Control* b) { return places_[a] < places_[b]; });
+    std::sort(order_.begin(), order_.end(),
+              [this](const Control* a, const Control* b) { return places_[a] < places_[b]; });
 }
 
 void ControlRegistry::Adopt(Control& c, std::string parent) {

@@ -1,8 +1,8 @@
 #pragma once
 // Finds any control of the window by its name; the driver and the Qt
 // front end use it, so neither needs glue per control.
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -10,7 +10,7 @@
 namespace ks::ui {
 
 class ControlRegistry {
-public:
+  public:
     // Registers `c` under its name; a name used twice is a programming error.
     void Add(Control& c);
     Control* Find(const std::string& name) const;
@@ -32,12 +32,14 @@ public:
     // owns.
     void Adopt(Control& c, std::string parent);
 
-private:
+  private:
     // A control's place: the stamp of its registration or of the last move
     // that took it, then its rank among the controls that move took.
     struct Place {
         unsigned long long stamp = 0, rank = 0;
-        bool operator<(const Place& o) const { return stamp != o.stamp ? stamp < o.stamp : rank < o.rank; }
+        bool operator<(const Place& o) const {
+            return stamp != o.stamp ? stamp < o.stamp : rank < o.rank;
+        }
     };
     void CarryOutMoves() const;
 

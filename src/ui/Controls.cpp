@@ -1,8 +1,8 @@
 #include "ui/Controls.h"
 
-#include "core/Cp932.h"
-
 #include <stdexcept>
+
+#include "core/Cp932.h"
 
 namespace ks::ui {
 
@@ -76,7 +76,11 @@ int ItemList::Find(const std::string& text) const {
 }
 
 StringGrid::StringGrid(std::string name, int cols, int rows)
-    : Control(std::move(name), Kind::Grid), cols_(cols), rows_(rows), cells_(cols * rows), widths_(cols, 64) {
+    : Control(std::move(name), Kind::Grid),
+      cols_(cols),
+      rows_(rows),
+      cells_(cols * rows),
+      widths_(cols, 64) {
     SetColor(colors::kWhite);
 }
 

@@ -14,7 +14,22 @@
 
 namespace ks::ui {
 
-enum class Kind { Edit, Combo, ListBox, Radio, Check, Button, Panel, Label, Group, MenuItem, Memo, Grid, Chart, Timer };
+enum class Kind {
+    Edit,
+    Combo,
+    ListBox,
+    Radio,
+    Check,
+    Button,
+    Panel,
+    Label,
+    Group,
+    MenuItem,
+    Memo,
+    Grid,
+    Chart,
+    Timer
+};
 
 // Design pixels, relative to the parent control (or the window's client
 // area when there is none). A zero width means "not placed on screen".
@@ -24,7 +39,7 @@ struct Rect {
 };
 
 class Control {
-public:
+  public:
     Control(std::string name, Kind kind, std::string caption = {});
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -60,10 +75,26 @@ public:
     void SetFontSize(int s) { Set(fontSize_, s); }
     const Rect& Geometry() const { return geom_; }
     void SetGeometry(Rect r) { Set(geom_, r); }
-    void SetTop(int top) { Rect r = geom_; r.top = top; SetGeometry(r); }
-    void SetHeight(int h) { Rect r = geom_; r.height = h; SetGeometry(r); }
-    void SetLeft(int left) { Rect r = geom_; r.left = left; SetGeometry(r); }
-    void SetWidth(int w) { Rect r = geom_; r.width = w; SetGeometry(r); }
+    void SetTop(int top) {
+        Rect r = geom_;
+        r.top = top;
+        SetGeometry(r);
+    }
+    void SetHeight(int h) {
+        Rect r = geom_;
+        r.height = h;
+        SetGeometry(r);
+    }
+    void SetLeft(int left) {
+        Rect r = geom_;
+        r.left = left;
+        SetGeometry(r);
+    }
+    void SetWidth(int w) {
+        Rect r = geom_;
+        r.width = w;
+        SetGeometry(r);
+    }
     // Name of the containing control; empty for the window itself.
     const std::string& Parent() const { return parent_; }
     void SetParent(std::string p) { parent_ = std::move(p); }
@@ -73,7 +104,7 @@ public:
     // The mouse moving over the control (hover looks).
     std::function<void()> OnMouseMove;
 
-protected:
+  protected:
     template <typename T>
     void Set(T& field, T value) {
         if (!(field == value)) {
@@ -82,7 +113,7 @@ protected:
         }
     }
 
-private:
+  private:
     std::string name_;
     Kind kind_;
     uint64_t version_ = 1;
@@ -100,8 +131,10 @@ private:
 };
 
 class EditBox : public Control {
-public:
-    explicit EditBox(std::string name) : Control(std::move(name), Kind::Edit) { SetColor(colors::kWhite); }
+  public:
+    explicit EditBox(std::string name) : Control(std::move(name), Kind::Edit) {
+        SetColor(colors::kWhite);
+    }
     const std::string& Text() const { return text_; }
     void SetText(std::string t) { Set(text_, std::move(t)); }
     bool DigitsOnly() const { return digitsOnly_; }
@@ -116,7 +149,7 @@ public:
     // pasted).
     std::string Pasted(const std::string& pasted) const;
 
-private:
+  private:
     std::string text_;
     bool digitsOnly_ = false;
     bool readOnly_ = false;
@@ -125,8 +158,9 @@ private:
 // Combo boxes, list boxes and radio groups: items and one selected index
 // (-1 for none).
 class ItemList : public Control {
-public:
-    ItemList(std::string name, Kind kind, std::string caption = {}) : Control(std::move(name), kind, std::move(caption)) {}
+  public:
+    ItemList(std::string name, Kind kind, std::string caption = {})
+        : Control(std::move(name), kind, std::move(caption)) {}
     const std::vector<std::string>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
     void SetItems(std::vector<std::string> items);
@@ -142,62 +176,72 @@ public:
     int Columns() const { return columns_; }
     void SetColumns(int c) { Set(columns_, c); }
 
-private:
+  private:
     std::vector<std::string> items_;
     int index_ = -1;
     int columns_ = 1;
 };
 
 class ComboBox : public ItemList {
-public:
-    explicit ComboBox(std::string name) : ItemList(std::move(name), Kind::Combo) { SetColor(colors::kWhite); }
+  public:
+    explicit ComboBox(std::string name) : ItemList(std::move(name), Kind::Combo) {
+        SetColor(colors::kWhite);
+    }
 };
 class ListBox : public ItemList {
-public:
-    explicit ListBox(std::string name) : ItemList(std::move(name), Kind::ListBox) { SetColor(colors::kWhite); }
+  public:
+    explicit ListBox(std::string name) : ItemList(std::move(name), Kind::ListBox) {
+        SetColor(colors::kWhite);
+    }
 };
 class RadioGroup : public ItemList {
-public:
-    RadioGroup(std::string name, std::string caption) : ItemList(std::move(name), Kind::Radio, std::move(caption)) {}
+  public:
+    RadioGroup(std::string name, std::string caption)
+        : ItemList(std::move(name), Kind::Radio, std::move(caption)) {}
 };
 
 class CheckBox : public Control {
-public:
-    CheckBox(std::string name, std::string caption) : Control(std::move(name), Kind::Check, std::move(caption)) {}
+  public:
+    CheckBox(std::string name, std::string caption)
+        : Control(std::move(name), Kind::Check, std::move(caption)) {}
     bool Checked() const { return checked_; }
     void SetChecked(bool c) { Set(checked_, c); }
 
-private:
+  private:
     bool checked_ = false;
 };
 
 // Buttons, panels, labels, group boxes and menu items: a caption, colours
 // and the events of the base.
 class Button : public Control {
-public:
-    Button(std::string name, std::string caption) : Control(std::move(name), Kind::Button, std::move(caption)) {}
+  public:
+    Button(std::string name, std::string caption)
+        : Control(std::move(name), Kind::Button, std::move(caption)) {}
 };
 class Panel : public Control {
-public:
-    Panel(std::string name, std::string caption = {}) : Control(std::move(name), Kind::Panel, std::move(caption)) {}
+  public:
+    Panel(std::string name, std::string caption = {})
+        : Control(std::move(name), Kind::Panel, std::move(caption)) {}
     // A scroll box: the height of what it holds, when that is more than its
     // own height; 0 for a panel that does not scroll.
     int ContentHeight() const { return contentHeight_; }
     void SetContentHeight(int h) { Set(contentHeight_, h); }
 
-private:
+  private:
     int contentHeight_ = 0;
 };
 class Label : public Control {
-public:
-    Label(std::string name, std::string caption) : Control(std::move(name), Kind::Label, std::move(caption)) {}
+  public:
+    Label(std::string name, std::string caption)
+        : Control(std::move(name), Kind::Label, std::move(caption)) {}
 };
 class GroupBox : public Control {
-public:
-    GroupBox(std::string name, std::string caption) : Control(std::move(name), Kind::Group, std::move(caption)) {}
+  public:
+    GroupBox(std::string name, std::string caption)
+        : Control(std::move(name), Kind::Group, std::move(caption)) {}
 };
 class MenuItem : public Control {
-public:
+  public:
     // `parent` is the menu item it hangs from; empty for a menu-bar title.
     MenuItem(std::string name, std::string caption, std::string parent)
         : Control(std::move(name), Kind::MenuItem, std::move(caption)) {
@@ -206,19 +250,21 @@ public:
 };
 
 class Memo : public Control {
-public:
-    explicit Memo(std::string name) : Control(std::move(name), Kind::Memo) { SetColor(colors::kWhite); }
+  public:
+    explicit Memo(std::string name) : Control(std::move(name), Kind::Memo) {
+        SetColor(colors::kWhite);
+    }
     const std::vector<std::string>& Lines() const { return lines_; }
     void SetLines(std::vector<std::string> l) { Set(lines_, std::move(l)); }
     void ClearLines() { SetLines({}); }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
 // A text grid such as the summary grid beside the data sheet.
 class StringGrid : public Control {
-public:
+  public:
     StringGrid(std::string name, int cols, int rows);
     int ColCount() const { return cols_; }
     int RowCount() const { return rows_; }
@@ -228,7 +274,7 @@ public:
     int ColWidth(int col) const { return widths_[col]; }
     void SetColWidth(int col, int w);
 
-private:
+  private:
     int cols_, rows_;
     std::vector<std::string> cells_;
     std::vector<int> widths_;
@@ -256,7 +302,7 @@ struct ChartAxis {
     bool fitted = false;
 };
 class Chart : public Control {
-public:
+  public:
     explicit Chart(std::string name) : Control(std::move(name), Kind::Chart) {}
     const std::vector<ChartSeries>& Series() const { return series_; }
     int AddSeries(std::string name);
@@ -276,13 +322,13 @@ public:
     Rgb lineColor = colors::kBlack;
     int lineWidth = 1;
 
-private:
+  private:
     std::vector<ChartSeries> series_;
 };
 
 // A timer: while it is enabled, the front end calls OnTimer when it fires.
 class Timer : public Control {
-public:
+  public:
     explicit Timer(std::string name) : Control(std::move(name), Kind::Timer) { SetEnabled(false); }
     std::function<void()> OnTimer;
 };

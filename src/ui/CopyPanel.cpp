@@ -43,7 +43,8 @@ int ImportChoice(const Window& w, const char* group, const char* key) {
         for (std::string_view line : SplitLines(*data)) {
             const std::string prefix = std::string(key) + ":";
             int item = 0;
-            if (line.substr(0, prefix.size()) == prefix && TryStrToInt(line.substr(prefix.size()), item))
+            if (line.substr(0, prefix.size()) == prefix &&
+                TryStrToInt(line.substr(prefix.size()), item))
                 value = IsGroupItem(key, item) ? item : 0;
         }
     return value;
@@ -160,14 +161,18 @@ void CopyPanel::btn_CopyClick() {
     if (target == kGoal) {
         for (int t = 1; t <= 6; ++t) any = any || w_.goalSheet->Team(t).Index() > 0;
     } else {
-        auto read = [&](const ForecastLine& l) { any = any || l.home.Index() > 0 || l.away.Index() > 0; };
+        auto read = [&](const ForecastLine& l) {
+            any = any || l.home.Index() > 0 || l.away.Index() > 0;
+        };
         if (target == kToto)
             for (const auto& l : w_.forecastLists->lines) read(*l);
         else
             for (const auto& l : w_.miniSheet->lines[target == kMiniA ? 0 : 1]) read(*l);
     }
     if (!any)
-        w_.host.ShowMessage(Sj("対戦カードを読み取れませんでした。対戦表をコピーして貼り付け、ブラウザの種類を確かめてから「実行」を押してください。"));
+        w_.host.ShowMessage(
+            Sj("対戦カードを読み取れませんでした。対戦表をコピーして貼り付け、ブラウザの種類を確か"
+               "めてから「実行」を押してください。"));
 }
 
 void CopyPanel::btn_ClearClick() { ResetTarget(rg_Copy.Index()); }

@@ -1,6 +1,6 @@
 #include "ui/DataEditScreen.h"
-#include "core/ClubColorIndex.h"
 
+#include "core/ClubColorIndex.h"
 #include "core/Cp932.h"
 #include "records/IncomeBook.h"
 #include "store/MatchSheetSort.h"
@@ -128,14 +128,30 @@ void DataEditScreen::DisarmSave() {
 
 bool DataEditScreen::KeepsShownFile(int cmd) {
     switch (cmd) {
-        case 0:                                  // the selection lists
-        case 4: case 5: case 6:                  // chart, season history, bars
-        case 10: case 11:                        // editable, read-only
-        case 12: case 13: case 20: case 61:      // the saves
-        case 15: case 16: case 19:               // the sorts
-        case 43:                                 // reads the standings sheet
-        case 45: case 46: case 47: case 48: case 49: case 50: case 51:  // layouts
-        case 54: case 62: case 63:               // national chart and leader lists
+        case 0:  // the selection lists
+        case 4:
+        case 5:
+        case 6:  // chart, season history, bars
+        case 10:
+        case 11:  // editable, read-only
+        case 12:
+        case 13:
+        case 20:
+        case 61:  // the saves
+        case 15:
+        case 16:
+        case 19:  // the sorts
+        case 43:  // reads the standings sheet
+        case 45:
+        case 46:
+        case 47:
+        case 48:
+        case 49:
+        case 50:
+        case 51:  // layouts
+        case 54:
+        case 62:
+        case 63:  // national chart and leader lists
             return true;
         default:
             return false;

@@ -21,12 +21,14 @@ DateBoxes::DateBoxes(Window& w) {
     FillDayList(cb_DataDay2, 2000, 1);
     cb_DataMon.OnChange = [this] { cb_DataMonChange(); };
     cb_DataMon2.OnChange = [this] { cb_DataMon2Change(); };
-    for (int i = 0; i < 13; ++i) edt_Temp[i] = std::make_unique<EditBox>("edt_Temp" + IntToStr(i + 1));
+    for (int i = 0; i < 13; ++i)
+        edt_Temp[i] = std::make_unique<EditBox>("edt_Temp" + IntToStr(i + 1));
 
     ControlRegistry& r = w.controls;
-    for (Control* c : std::initializer_list<Control*>{&edt_NewYear, &edt_NewYear2, &edt_NewYear4, &edt_DataYear,
-                                                       &edt_DataYear2, &edt_DataYear3, &edt_IC_year, &cb_DataMon,
-                                                       &cb_DataDay, &cb_DataMon2, &cb_DataDay2, &edt_DataTemp})
+    for (Control* c :
+         std::initializer_list<Control*>{&edt_NewYear, &edt_NewYear2, &edt_NewYear4, &edt_DataYear,
+                                         &edt_DataYear2, &edt_DataYear3, &edt_IC_year, &cb_DataMon,
+                                         &cb_DataDay, &cb_DataMon2, &cb_DataDay2, &edt_DataTemp})
         r.Add(*c);
     for (auto& e : edt_Temp) r.Add(*e);
 }
@@ -38,8 +40,8 @@ void DateBoxes::SetDigitsOnly() {
 
 void DateBoxes::SetToday(const Date& today) {
     std::string year = IntToStr(today.year);
-    for (EditBox* e : {&edt_NewYear, &edt_NewYear2, &edt_NewYear4, &edt_DataYear2, &edt_DataYear3, &edt_IC_year,
-                       &edt_DataYear})
+    for (EditBox* e : {&edt_NewYear, &edt_NewYear2, &edt_NewYear4, &edt_DataYear2, &edt_DataYear3,
+                       &edt_IC_year, &edt_DataYear})
         e->SetText(year);
     const std::string month = IntToStr(today.month), day = IntToStr(today.day);
     struct Pair {
@@ -50,10 +52,12 @@ void DateBoxes::SetToday(const Date& today) {
     for (Pair p : {Pair{cb_DataMon, cb_DataDay, &DateBoxes::cb_DataMonChange},
                    Pair{cb_DataMon2, cb_DataDay2, &DateBoxes::cb_DataMon2Change}}) {
         p.mon.SetIndex(0);
-        while (p.mon.Text() != month && p.mon.Index() + 1 < p.mon.Count()) p.mon.SetIndex(p.mon.Index() + 1);
+        while (p.mon.Text() != month && p.mon.Index() + 1 < p.mon.Count())
+            p.mon.SetIndex(p.mon.Index() + 1);
         (this->*p.rebuild)();
         p.day.SetIndex(0);
-        while (p.day.Text() != day && p.day.Index() + 1 < p.day.Count()) p.day.SetIndex(p.day.Index() + 1);
+        while (p.day.Text() != day && p.day.Index() + 1 < p.day.Count())
+            p.day.SetIndex(p.day.Index() + 1);
     }
 }
 

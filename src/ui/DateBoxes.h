@@ -13,11 +13,12 @@ namespace ks::ui {
 class Window;
 
 class DateBoxes {
-public:
+  public:
     explicit DateBoxes(Window& w);
 
     EditBox edt_NewYear{"edt_NewYear"}, edt_NewYear2{"edt_NewYear2"}, edt_NewYear4{"edt_NewYear4"};
-    EditBox edt_DataYear{"edt_DataYear"}, edt_DataYear2{"edt_DataYear2"}, edt_DataYear3{"edt_DataYear3"};
+    EditBox edt_DataYear{"edt_DataYear"}, edt_DataYear2{"edt_DataYear2"},
+        edt_DataYear3{"edt_DataYear3"};
     EditBox edt_IC_year{"edt_IC_year"};
     ComboBox cb_DataMon{"cb_DataMon"}, cb_DataDay{"cb_DataDay"};
     ComboBox cb_DataMon2{"cb_DataMon2"}, cb_DataDay2{"cb_DataDay2"};
@@ -32,7 +33,6 @@ public:
     // The day list for the chosen month of the year in the year box.
     void cb_DataMonChange();
     void cb_DataMon2Change();
-
 };
 
 // "1" ... the number of days of `month` in `year`.

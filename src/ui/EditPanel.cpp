@@ -8,7 +8,8 @@
 
 namespace ks::ui {
 
-void SetUpEditPanel(Window& w, Panel& panel, Memo& memo, const std::vector<const char*>& instructions) {
+void SetUpEditPanel(Window& w, Panel& panel, Memo& memo,
+                    const std::vector<const char*>& instructions) {
     panel.SetGeometry({652, 152, 428, 440});
     panel.SetColor({221, 221, 221});
     panel.SetVisible(false);
@@ -71,7 +72,8 @@ bool RefuseBrokenCells(Window& w, const std::vector<int>& cols, int maxRow, bool
 }
 
 bool AskAndWrite(Window& w, const std::string& question, const std::filesystem::path& file,
-                 const std::vector<std::string>& lines, const std::string& saved, const std::string& abandoned) {
+                 const std::vector<std::string>& lines, const std::string& saved,
+                 const std::string& abandoned) {
     if (!w.host.AskYesNo(Sj(msg::kWarningCaption), question)) {
         w.host.ShowMessage(abandoned);
         return false;

@@ -14,7 +14,8 @@ class Window;
 
 // Places `panel` in the edit-panel area, hidden, with `memo` holding the
 // instructions (UTF-8 lines) and registers both.
-void SetUpEditPanel(Window& w, Panel& panel, Memo& memo, const std::vector<const char*>& instructions);
+void SetUpEditPanel(Window& w, Panel& panel, Memo& memo,
+                    const std::vector<const char*>& instructions);
 // Header texts (UTF-8; nullptr leaves a cell empty) on the ten header
 // cells, which all get the yellow background and bold text.
 void SetHeader(Window& w, const std::vector<const char*>& texts);
@@ -37,6 +38,7 @@ bool RefuseBrokenCells(Window& w, const std::vector<int>& cols, int maxRow, bool
 // (folders created) and shows `saved`, No shows `abandoned`. True when
 // written.
 bool AskAndWrite(Window& w, const std::string& question, const std::filesystem::path& file,
-                 const std::vector<std::string>& lines, const std::string& saved, const std::string& abandoned);
+                 const std::vector<std::string>& lines, const std::string& saved,
+                 const std::string& abandoned);
 
 }  // namespace ks::ui

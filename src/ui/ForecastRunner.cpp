@@ -1,6 +1,4 @@
 #include "ui/ForecastRunner.h"
-#include "ui/ProbForecast.h"
-#include "ui/TicketPanel.h"
 
 #include <vector>
 
@@ -10,6 +8,8 @@
 #include "ui/Frame.h"
 #include "ui/GoalSheet.h"
 #include "ui/MiniSheet.h"
+#include "ui/ProbForecast.h"
+#include "ui/TicketPanel.h"
 #include "ui/Window.h"
 
 namespace ks::ui {

@@ -17,10 +17,11 @@ constexpr int kLeft = 4;
 constexpr int kSheetWidth = 640;
 
 const char* const kModeItems[] = {
-    "toto予想", "試合データ追加", "予想結果編集", "データ編集", "収支データ追加", "代表データ追加",
-    "試合データの年度切替", "Jチーム登録・入替え", "スタジアム登録", "クラブカラー設定", "試合カテゴリー設定",
-    "ミニトト予想", "ミニ予想結果編集", "Goal3予想", "Goal3予想結果編集", "代表データの年度切替",
-    "Ｊクラブ情報", "試合データの移動", "toto 組み合わせ取込",
+    "toto予想",         "試合データ追加",   "予想結果編集",         "データ編集",
+    "収支データ追加",   "代表データ追加",   "試合データの年度切替", "Jチーム登録・入替え",
+    "スタジアム登録",   "クラブカラー設定", "試合カテゴリー設定",   "ミニトト予想",
+    "ミニ予想結果編集", "Goal3予想",        "Goal3予想結果編集",    "代表データの年度切替",
+    "Ｊクラブ情報",     "試合データの移動", "toto 組み合わせ取込",
 };
 
 // Guide panels: the enlarged data sheet (back01) and, per forecast mode,
@@ -32,15 +33,25 @@ struct GuideRect {
 constexpr GuideRect kGuides[] = {
     {1, {kLeft, 46, kSheetWidth, 630}},
     // toto forecast
-    {2, {kLeft, 60, kSheetWidth, 386}}, {4, {kLeft, 450, kSheetWidth, 24}}, {5, {kLeft, 496, kSheetWidth, 180}},
+    {2, {kLeft, 60, kSheetWidth, 386}},
+    {4, {kLeft, 450, kSheetWidth, 24}},
+    {5, {kLeft, 496, kSheetWidth, 180}},
     // mini toto forecast
-    {3, {kLeft, 60, kSheetWidth, 386}}, {6, {kLeft, 450, kSheetWidth, 24}}, {7, {kLeft, 496, kSheetWidth, 180}},
+    {3, {kLeft, 60, kSheetWidth, 386}},
+    {6, {kLeft, 450, kSheetWidth, 24}},
+    {7, {kLeft, 496, kSheetWidth, 180}},
     // toto result editing
-    {8, {kLeft, 60, kSheetWidth, 386}}, {9, {kLeft, 450, kSheetWidth, 24}}, {10, {kLeft, 496, kSheetWidth, 180}},
+    {8, {kLeft, 60, kSheetWidth, 386}},
+    {9, {kLeft, 450, kSheetWidth, 24}},
+    {10, {kLeft, 496, kSheetWidth, 180}},
     // mini toto result editing
-    {11, {kLeft, 60, kSheetWidth, 386}}, {12, {kLeft, 450, kSheetWidth, 24}}, {13, {kLeft, 496, kSheetWidth, 180}},
+    {11, {kLeft, 60, kSheetWidth, 386}},
+    {12, {kLeft, 450, kSheetWidth, 24}},
+    {13, {kLeft, 496, kSheetWidth, 180}},
     // GOAL3 result editing
-    {14, {kLeft, 60, kSheetWidth, 228}}, {15, {kLeft, 290, kSheetWidth, 24}}, {16, {kLeft, 336, kSheetWidth, 340}},
+    {14, {kLeft, 60, kSheetWidth, 228}},
+    {15, {kLeft, 290, kSheetWidth, 24}},
+    {16, {kLeft, 336, kSheetWidth, 340}},
 };
 
 struct MenuEntry {
@@ -105,8 +116,7 @@ MenuItem& Frame::Menu(const std::string& name) {
 }
 
 Frame::Frame(Window& w)
-    : rg_Mode("rg_Mode", Sj("モード選択")),
-      gb_Data1("gb_Data1", "Data_Team_Games") {
+    : rg_Mode("rg_Mode", Sj("モード選択")), gb_Data1("gb_Data1", "Data_Team_Games") {
     Form1.SetCaption(Sj("Kicksight Jリーグ版  Ｊリーグモード"));
     Form1.SetGeometry({0, 0, kFormWidth, kFormHeight});
     Form1.SetColor({51, 136, 102});
@@ -165,20 +175,20 @@ Frame::Frame(Window& w)
     pnl_Width2.SetVisible(false);
 
     Timer1.OnTimer = [&w] { w.Timer1Timer(); };
-    for (const MenuEntry& e : kMenu) menu.push_back(std::make_unique<MenuItem>(e.name, Sj(e.caption), e.parent));
+    for (const MenuEntry& e : kMenu)
+        menu.push_back(std::make_unique<MenuItem>(e.name, Sj(e.caption), e.parent));
     Menu("N2").OnClick = [&w] { w.host.Quit(); };
 
     ControlRegistry& r = w.controls;
     for (Control* c : std::initializer_list<Control*>{
              &Form1, &Timer1, &scb_TotoSheetHead, &scb_TotoSheet, &scb_MiniTotoSheet,
-             &scb_GoalTotoSheet, &p_Mode1, &rg_Mode, &gb_Data1, &pnl_Width1,
-             &pnl_Width2})
+             &scb_GoalTotoSheet, &p_Mode1, &rg_Mode, &gb_Data1, &pnl_Width1, &pnl_Width2})
         r.Add(*c);
     for (auto& g : guides) r.Add(*g);
     for (auto& m : menu) r.Add(*m);
     // Overlays last, so they are drawn above everything else.
-    for (Control* c : std::initializer_list<Control*>{&p_DataMode, &pnl_TopicMenu, &pnl_KeyMenu, &p_Version, &Label51,
-                                                       &p_Save})
+    for (Control* c : std::initializer_list<Control*>{&p_DataMode, &pnl_TopicMenu, &pnl_KeyMenu,
+                                                      &p_Version, &Label51, &p_Save})
         r.Add(*c);
 }
 

@@ -14,7 +14,7 @@ namespace ks::ui {
 class Window;
 
 class Frame {
-public:
+  public:
     explicit Frame(Window& w);
 
     Panel Form1{"Form1"};
@@ -46,7 +46,6 @@ public:
 
     // Centres the window on the screen and the overlays on the window.
     void Centre(int screenWidth, int screenHeight);
-
 };
 
 }  // namespace ks::ui

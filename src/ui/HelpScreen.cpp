@@ -8,8 +8,9 @@
 namespace ks::ui {
 namespace {
 
-const char* const kEntries[] = {"①Jリーグについて", "②バージョンアップについて", "③ｔｏｔｏの予想手順",
-                                "④試合データの登録", "⑤予想アルゴリズム詳細"};
+const char* const kEntries[] = {"①Jリーグについて", "②バージョンアップについて",
+                                "③ｔｏｔｏの予想手順", "④試合データの登録",
+                                "⑤予想アルゴリズム詳細"};
 constexpr Rgb kRed{255, 0, 0};
 
 }  // namespace
@@ -60,12 +61,23 @@ void HelpScreen::ShowPage(const help::Page& page) {
 
 void HelpScreen::lb_TopicClick(int entry) {
     switch (entry) {
-        case 0: ShowPage(help::JLeague1()); break;
-        case 1: ShowPage(help::Updates()); break;
-        case 2: ShowPage(help::Procedure()); break;
-        case 3: ShowPage(help::Entry()); break;
-        case 4: ShowPage(help::Algorithm()); break;
-        default: break;
+        case 0:
+            ShowPage(help::JLeague1());
+            break;
+        case 1:
+            ShowPage(help::Updates());
+            break;
+        case 2:
+            ShowPage(help::Procedure());
+            break;
+        case 3:
+            ShowPage(help::Entry());
+            break;
+        case 4:
+            ShowPage(help::Algorithm());
+            break;
+        default:
+            break;
     }
 }
 

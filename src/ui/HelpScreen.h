@@ -13,7 +13,7 @@ struct Page;
 }
 
 class HelpScreen {
-public:
+  public:
     explicit HelpScreen(Window& w);
 
     Panel p_TopicTitle{"p_TopicTitle"};
@@ -26,7 +26,7 @@ public:
     void TopicMouseMove(Control& label);
     void pnl_TopicMenuMouseMove();
 
-private:
+  private:
     void ShowPage(const help::Page& page);
     Window& w_;
 };

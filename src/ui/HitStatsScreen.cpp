@@ -90,8 +90,10 @@ HitStatsScreen::HitStatsScreen(Window& w) : w_(w) {
 
     SheetCommands& c = w.commands;
     for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
-        c.Register(kRoundCommand[static_cast<int>(pool)], [this, pool](SheetContext, int) { ShowRound(pool); });
-        c.Register(kSummaryCommand[static_cast<int>(pool)], [this, pool](SheetContext, int) { Summarize(pool); });
+        c.Register(kRoundCommand[static_cast<int>(pool)],
+                   [this, pool](SheetContext, int) { ShowRound(pool); });
+        c.Register(kSummaryCommand[static_cast<int>(pool)],
+                   [this, pool](SheetContext, int) { Summarize(pool); });
     }
     DrawRateChart();
 }
@@ -114,10 +116,12 @@ void HitStatsScreen::RoundListChange(Pool pool) {
     if (list.Index() <= 0) {
         w_.frame->p_Mode1.SetCaption(Sj("参考データ"));
     } else {
-        w_.SheetCommand((list.Index() == 1 ? kSummaryCommand : kRoundCommand)[static_cast<int>(pool)], 0);
+        w_.SheetCommand(
+            (list.Index() == 1 ? kSummaryCommand : kRoundCommand)[static_cast<int>(pool)], 0);
         if (list.Index() == 1 && !WriteHitRates(w_.root, w_.state.HitRates))
             w_.host.ShowMessage(Sj("Setting2.dat ファイルに保存できませんでした。"));
-        w_.frame->p_Mode1.SetCaption(list.Index() == 1 ? list.Items()[0] + " " + list.Text() : list.Text());
+        w_.frame->p_Mode1.SetCaption(list.Index() == 1 ? list.Items()[0] + " " + list.Text()
+                                                       : list.Text());
         s.UseCellStyle(0);
     }
     DrawRateChart();
@@ -135,12 +139,18 @@ void HitStatsScreen::ShowRound(Pool pool) {
 
 void HitStatsScreen::Summarize(Pool pool) {
     const AppState& st = w_.state;
-    const int newest = pool == Pool::Toto ? st.TotoRoundNewest : pool == Pool::Mini ? st.MiniRoundNewest : st.Goal3RoundNewest;
-    const int oldest = pool == Pool::Toto ? st.TotoRoundOldest : pool == Pool::Mini ? st.MiniRoundOldest : st.Goal3RoundOldest;
-    const records::HundredRounds sum = records::SummarizeRounds(w_.root, pool, newest, oldest, w_.sheet);
+    const int newest = pool == Pool::Toto   ? st.TotoRoundNewest
+                       : pool == Pool::Mini ? st.MiniRoundNewest
+                                            : st.Goal3RoundNewest;
+    const int oldest = pool == Pool::Toto   ? st.TotoRoundOldest
+                       : pool == Pool::Mini ? st.MiniRoundOldest
+                                            : st.Goal3RoundOldest;
+    const records::HundredRounds sum =
+        records::SummarizeRounds(w_.root, pool, newest, oldest, w_.sheet);
     StringGrid& g = w_.sheetScreen->SG_2;
     for (int row = 0; row < stats::kSummaryRows; ++row)
-        for (int col = 0; col < stats::kSummaryColumns; ++col) g.SetCell(col, row, sum.grid[row][col]);
+        for (int col = 0; col < stats::kSummaryColumns; ++col)
+            g.SetCell(col, row, sum.grid[row][col]);
     std::array<int, 4>& rates = w_.state.HitRates;
     if (pool == Pool::Toto && sum.rate) rates[0] = *sum.rate;
     if (pool == Pool::Goal3 && sum.rate) rates[3] = *sum.rate;
@@ -164,7 +174,9 @@ void HitStatsScreen::DrawRateChart() {
     const std::array<int, 4>& r = w_.state.HitRates;
     const int s = g.width;
     // Each axis in single precision, cut toward zero.
-    auto length = [s](int rate) { return static_cast<int>(static_cast<float>(rate) * 0.01f * static_cast<float>(s)); };
+    auto length = [s](int rate) {
+        return static_cast<int>(static_cast<float>(rate) * 0.01f * static_cast<float>(s));
+    };
     const int toto = length(r[0]), miniA = length(r[1]), miniB = length(r[2]), goal = length(r[3]);
     const int centreX = g.radar4Left + s, centreY = g.top + s;
     img_Radar[0]->SetGeometry({centreX, centreY - toto, miniA, toto});

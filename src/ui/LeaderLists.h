@@ -7,7 +7,7 @@ namespace ks::ui {
 class Window;
 
 class LeaderLists {
-public:
+  public:
     explicit LeaderLists(Window& w);
 
     // Sheet command 62: the country of the national entry (cb_DataHome2),
@@ -20,7 +20,7 @@ public:
     // "年間" hides all three.
     void rg_Status2Click();
 
-private:
+  private:
     Window& w_;
 };
 

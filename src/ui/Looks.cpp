@@ -11,14 +11,16 @@
 namespace ks::ui {
 namespace {
 
-constexpr Rgb kSets[15] = {{51, 136, 102}, {51, 85, 153},  {136, 85, 153}, {204, 96, 96},   {221, 136, 136},
-                           {216, 192, 32}, {170, 187, 187}, {51, 51, 64},  {102, 153, 136}, {102, 136, 153},
-                           {119, 102, 68}, {153, 136, 153}, {112, 64, 64}, {80, 119, 119},  {153, 102, 68}};
+constexpr Rgb kSets[15] = {{51, 136, 102},  {51, 85, 153},   {136, 85, 153},  {204, 96, 96},
+                           {221, 136, 136}, {216, 192, 32},  {170, 187, 187}, {51, 51, 64},
+                           {102, 153, 136}, {102, 136, 153}, {119, 102, 68},  {153, 136, 153},
+                           {112, 64, 64},   {80, 119, 119},  {153, 102, 68}};
 constexpr Rgb kPressed{160, 160, 164};
 constexpr Rgb kHoverCaption{255, 68, 170};
 
-const char* const kCaptioned[] = {"gb_J",   "gb_National", "gb_Toto", "lb_001",    "lb_002",     "lb_003",
-                                  "lb_004", "lb_006",      "p_Test",  "rg_Status", "rg_Status2"};
+const char* const kCaptioned[] = {"gb_J",   "gb_National", "gb_Toto",   "lb_001",
+                                  "lb_002", "lb_003",      "lb_004",    "lb_006",
+                                  "p_Test", "rg_Status",   "rg_Status2"};
 
 // Labels, radio groups, group boxes and check boxes have no background of
 // their own: they show whatever they sit on.
@@ -55,7 +57,8 @@ Looks::Looks(Window& w)
     for (int i = 0; i < 15; ++i) {
         const std::string n = std::to_string(i + 1);
         pnl_Color[i] = std::make_unique<Panel>("pnl_Color" + n);
-        cb_Color[i] = std::make_unique<CheckBox>("cb_Color_" + std::string(i < 9 ? "0" : "") + n, "");
+        cb_Color[i] =
+            std::make_unique<CheckBox>("cb_Color_" + std::string(i < 9 ? "0" : "") + n, "");
         pnl_Color[i]->SetParent("pnl_ColorSetting");
         cb_Color[i]->SetParent("pnl_ColorSetting");
         pnl_Color[i]->SetGeometry({60, 40 + 31 * i, 180, 26});
@@ -95,7 +98,8 @@ void Looks::ApplyCaptionRule(int index) {
     // Every other caption drawn straight on the window colour follows, unless
     // it has a colour of its own.
     for (Control* c : w_.controls.All())
-        if (DrawnOnWindowColour(*c) && (c->FontColor() == colors::kBlack || c->FontColor() == colors::kWhite))
+        if (DrawnOnWindowColour(*c) &&
+            (c->FontColor() == colors::kBlack || c->FontColor() == colors::kWhite))
             c->SetFontColor(caption);
 }
 
@@ -158,7 +162,8 @@ void Looks::btn_SetOkClick() {
     }
     w_.state.ColorSetIndex = chosen;
     ApplyColorSet(chosen);
-    if (!WriteColorSet(w_.root, chosen + 1)) w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
+    if (!WriteColorSet(w_.root, chosen + 1))
+        w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
     pnl_ColorSetting.SetVisible(false);
     w_.EnableMainControls(true);
     w_.host.Repaint();

@@ -16,7 +16,7 @@ class Window;
 Rgb ColorSetColor(int set);
 
 class Looks {
-public:
+  public:
     explicit Looks(Window& w);
 
     Panel pnl_ColorSetting{"pnl_ColorSetting"};
@@ -42,14 +42,15 @@ public:
 
     // Gives a button the sinking look while pressed. The pool buttons have
     // their own colours.
-    void AttachPressedLook(Control& button, Rgb pressed, Rgb released, bool blackCaptionOnRelease = false);
+    void AttachPressedLook(Control& button, Rgb pressed, Rgb released,
+                           bool blackCaptionOnRelease = false);
     void AttachPressedLook(Control& button);
     // The caption of these buttons turns pink under the mouse and black
     // again when the mouse moves over the window.
     void AttachHoverCaption(Control& button);
     void FormMouseMove();
 
-private:
+  private:
     Window& w_;
     std::vector<Control*> hoverButtons_;
 };

@@ -1,15 +1,15 @@
 #include "ui/MatchEntryScreen.h"
 
+#include <algorithm>
+
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/FirstError.h"
+#include "store/Venues.h"
 #include "ui/ClubViews.h"
 #include "ui/DateBoxes.h"
-#include "store/Venues.h"
 #include "ui/Frame.h"
 #include "ui/Popups.h"
-
-#include <algorithm>
 #include "ui/Window.h"
 
 namespace ks::ui {

@@ -1,7 +1,5 @@
 #include "ui/Modes.h"
 
-#include "ui/NationalEntryScreen.h"
-
 #include "core/Cp932.h"
 #include "store/Venues.h"
 #include "ui/ForecastHead.h"
@@ -34,34 +32,51 @@ struct ModeInfo {
 
 const ModeInfo kModes[19] = {
     {"Kicksight Jリーグ版 toto予想", "参考データ", SheetUse::ReadOnly, Area::Toto, nullptr, -1},
-    {"Kicksight Jリーグ版 試合データ追加", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data1", -1},
-    {"Kicksight Jリーグ版 toto予想データの編集", "参考データ", SheetUse::ReadOnly, Area::Toto, nullptr, -1},
-    {"Kicksight Jリーグ版 データ編集", "データ編集", SheetUse::EditableKept, Area::Unchanged, "pnl_DataWriteMode", -1},
-    {"Kicksight Jリーグ版 収支データ更新", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data2", -1},
-    {"Kicksight Jリーグ版 代表データの追加", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data3", -1},
-    {"Kicksight Jリーグ版 試合データの年度切替", "参考データ", SheetUse::ReadOnlyCleared, Area::None, "sb_Data4", -1},
+    {"Kicksight Jリーグ版 試合データ追加", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data1",
+     -1},
+    {"Kicksight Jリーグ版 toto予想データの編集", "参考データ", SheetUse::ReadOnly, Area::Toto,
+     nullptr, -1},
+    {"Kicksight Jリーグ版 データ編集", "データ編集", SheetUse::EditableKept, Area::Unchanged,
+     "pnl_DataWriteMode", -1},
+    {"Kicksight Jリーグ版 収支データ更新", "参考データ", SheetUse::ReadOnly, Area::None, "sb_Data2",
+     -1},
+    {"Kicksight Jリーグ版 代表データの追加", "参考データ", SheetUse::ReadOnly, Area::None,
+     "sb_Data3", -1},
+    {"Kicksight Jリーグ版 試合データの年度切替", "参考データ", SheetUse::ReadOnlyCleared,
+     Area::None, "sb_Data4", -1},
     {nullptr, "チーム登録", SheetUse::EditableCleared, Area::Toto, "pnl_TeamEditMode", 22},
-    {"Kicksight Jリーグ版 toto予想", "スタジアム登録", SheetUse::EditableCleared, Area::Toto, "pnl_StudiumEditMode", 24},
+    {"Kicksight Jリーグ版 toto予想", "スタジアム登録", SheetUse::EditableCleared, Area::Toto,
+     "pnl_StudiumEditMode", 24},
     {nullptr, "クラブカラー設定", SheetUse::EditableCleared, Area::Toto, "pnl_ClubEditMode", 26},
     {nullptr, "試合カテゴリー設定", SheetUse::EditableCleared, Area::Toto, "pnl_CateEditMode", 29},
-    {"Kicksight Jリーグ版 mini toto 予想", "参考データ", SheetUse::ReadOnly, Area::Mini, nullptr, -1},
-    {"Kicksight Jリーグ版 mini toto予想結果編集", "参考データ", SheetUse::ReadOnly, Area::Mini, nullptr, -1},
-    {"Kicksight Jリーグ版 toto Gaol3 予想", "参考データ", SheetUse::ReadOnly, Area::Goal, nullptr, -1},
-    {"Kicksight Jリーグ版 toto Gaol3 予想結果編集", "参考データ", SheetUse::ReadOnly, Area::Goal, nullptr, -1},
-    {"Kicksight Jリーグ版 代表データの年度切替", "参考データ", SheetUse::ReadOnlyCleared, Area::None, "sb_Data5", -1},
-    {"Kicksight Jリーグ版 Ｊクラブ情報閲覧", "参考データ", SheetUse::ReadOnlyCleared, Area::Toto, "pnl_DataPageMode", -1},
-    {"Kicksight Jリーグ版 試合データの移動", "参考データ", SheetUse::ReadOnlyCleared, Area::None, "sb_Data6", -1},
+    {"Kicksight Jリーグ版 mini toto 予想", "参考データ", SheetUse::ReadOnly, Area::Mini, nullptr,
+     -1},
+    {"Kicksight Jリーグ版 mini toto予想結果編集", "参考データ", SheetUse::ReadOnly, Area::Mini,
+     nullptr, -1},
+    {"Kicksight Jリーグ版 toto Gaol3 予想", "参考データ", SheetUse::ReadOnly, Area::Goal, nullptr,
+     -1},
+    {"Kicksight Jリーグ版 toto Gaol3 予想結果編集", "参考データ", SheetUse::ReadOnly, Area::Goal,
+     nullptr, -1},
+    {"Kicksight Jリーグ版 代表データの年度切替", "参考データ", SheetUse::ReadOnlyCleared,
+     Area::None, "sb_Data5", -1},
+    {"Kicksight Jリーグ版 Ｊクラブ情報閲覧", "参考データ", SheetUse::ReadOnlyCleared, Area::Toto,
+     "pnl_DataPageMode", -1},
+    {"Kicksight Jリーグ版 試合データの移動", "参考データ", SheetUse::ReadOnlyCleared, Area::None,
+     "sb_Data6", -1},
     {nullptr, "クラブネーム登録", SheetUse::EditableCleared, Area::Toto, "pnl_ClubNameMode", 64},
 };
 
 const char* const kEditPanels[] = {"pnl_DataWriteMode", "pnl_TeamEditMode", "pnl_StudiumEditMode",
                                    "pnl_ClubEditMode",  "pnl_CateEditMode", "pnl_DataPageMode",
                                    "pnl_ImportSet"};
-const char* const kSidePanels[] = {"pStatus", "pnl_RadarChart", "ListBox5", "ListBox6",
-                                   "Chart1",  "Chart3",         "Chart4",   "Chart5", "Chart_Reliability", "pnl_Tickets"};
-const char* const kDataScreens[] = {"sb_Data1", "sb_Data2", "sb_Data3", "sb_Data4", "sb_Data5", "sb_Data6"};
-const char* const kForecastButtons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo", "btn_TotoAndGo",
-                                        "btn_ProbGo", "btn_Tickets", "btn_Optimise", "lst_Plans"};
+const char* const kSidePanels[] = {
+    "pStatus", "pnl_RadarChart", "ListBox5", "ListBox6",          "Chart1",
+    "Chart3",  "Chart4",         "Chart5",   "Chart_Reliability", "pnl_Tickets"};
+const char* const kDataScreens[] = {"sb_Data1", "sb_Data2", "sb_Data3",
+                                    "sb_Data4", "sb_Data5", "sb_Data6"};
+const char* const kForecastButtons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo",
+                                        "btn_TotoAndGo",  "btn_ProbGo",    "btn_Tickets",
+                                        "btn_Optimise",   "lst_Plans"};
 
 bool In(int mode, std::initializer_list<int> modes) {
     for (int m : modes)
@@ -126,7 +141,8 @@ Modes::Modes(Window& w)
 
     // The display-data overlay.
     f.p_DataMode.SetColor({221, 221, 221});
-    for (const char* item : {"気温 （Ver.2.35 までの初期設定）", "順位", "観客数"}) rg_DataMode.AddItem(Sj(item));
+    for (const char* item : {"気温 （Ver.2.35 までの初期設定）", "順位", "観客数"})
+        rg_DataMode.AddItem(Sj(item));
     rg_DataMode.SetIndex(0);
     rg_DataMode.SetParent("p_DataMode");
     rg_DataMode.SetGeometry({20, 16, 380, 110});
@@ -145,9 +161,10 @@ Modes::Modes(Window& w)
     Memo18.SetParent("pnl_KeyMenu");
     Memo18.SetGeometry({20, 16, 380, 220});
     std::vector<std::string> keys;
-    for (const char* line : {"ESCキー      編集モード", "Ｆ1キー        ランク表示", "Ｆ2キー        試合データ追加",
-                             "Ｆ3キー        代表データ追加", "Ｆ4キー        試合データの年度切替",
-                             "Ｆ5キー        試合データの移動", "Ｆ6キー        代表データの年度切替"})
+    for (const char* line :
+         {"ESCキー      編集モード", "Ｆ1キー        ランク表示", "Ｆ2キー        試合データ追加",
+          "Ｆ3キー        代表データ追加", "Ｆ4キー        試合データの年度切替",
+          "Ｆ5キー        試合データの移動", "Ｆ6キー        代表データの年度切替"})
         keys.push_back(Sj(line));
     Memo18.SetLines(std::move(keys));
     Button2.SetParent("pnl_KeyMenu");
@@ -157,10 +174,10 @@ Modes::Modes(Window& w)
         w_.EnableMainControls(true);
     };
 
-    for (Control* c : std::initializer_list<Control*>{&pnl_Rank, &rg_RankDisp, &Memo18, &Button2, &rg_DataMode,
-                                                       &btn_Close2, &GroupBox5, &lb_VersionTitle, &lb_Version,
-                                                       &lb_Release, &lb_ReleaseDate, &lb_DataDate,
-                                                       &lb_DataDateValue, &btn_Close1})
+    for (Control* c : std::initializer_list<Control*>{
+             &pnl_Rank, &rg_RankDisp, &Memo18, &Button2, &rg_DataMode, &btn_Close2, &GroupBox5,
+             &lb_VersionTitle, &lb_Version, &lb_Release, &lb_ReleaseDate, &lb_DataDate,
+             &lb_DataDateValue, &btn_Close1})
         r.Add(*c);
     r.Adopt(f.Label51, "GroupBox5");
     SetupMenu();
@@ -168,7 +185,9 @@ Modes::Modes(Window& w)
 
 void Modes::SetupMenu() {
     Frame& f = *w_.frame;
-    auto on = [&f](const char* name, std::function<void()> h) { f.Menu(name).OnClick = std::move(h); };
+    auto on = [&f](const char* name, std::function<void()> h) {
+        f.Menu(name).OnClick = std::move(h);
+    };
     on("m3_3", [this] { ToggleRankPanel(); });
     on("m4_1", [this] { MenuMode(16); });
     on("m4_2", [this] { MenuMode(1); });
@@ -205,9 +224,7 @@ void Modes::SetupMenu() {
     on("m6_4", [this] { RunEditScreenMenu(9); });
     on("m6_5", [this] { RunEditScreenMenu(10); });
     on("N8", [this] { RunEditScreenMenu(18); });
-    on("m6_6", [this] {
-        ShowOverlay(w_.frame->p_DataMode, true);
-    });
+    on("m6_6", [this] { ShowOverlay(w_.frame->p_DataMode, true); });
     on("m7_1", [this] { ShowOverlay(w_.frame->p_Version, true); });
     on("m7_2", [this] {
         ShowOverlay(w_.frame->pnl_TopicMenu, false);
@@ -270,7 +287,8 @@ void Modes::HidePopups() { w_.popups->HideAll(); }
 void Modes::HideEditPanels() {
     for (const char* n : kEditPanels) w_.ShowControl(n, false);
     for (const char* n : kSidePanels) w_.ShowControl(n, false);
-    for (const char* n : {"pnl_Import", "pnl_ClubNameMode", "pnl_ImportSet"}) w_.ShowControl(n, false);
+    for (const char* n : {"pnl_Import", "pnl_ClubNameMode", "pnl_ImportSet"})
+        w_.ShowControl(n, false);
     if (w_.resultImport && w_.resultImport->Running()) {
         w_.resultImport->btn_Import.SetCaption(Sj("インポート"));
         w_.sheetScreen->btn_DataSheet.SetEnabled(true);
@@ -305,7 +323,8 @@ void Modes::SwitchMode() {
     }
     // 5. The display toggles where a sheet can be enlarged.
     bool toggles = In(mode, {0, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 16});
-    for (Control* c : std::initializer_list<Control*>{&f.Menu("m3_1"), &f.Menu("m3_2")}) c->SetEnabled(toggles);
+    for (Control* c : std::initializer_list<Control*>{&f.Menu("m3_1"), &f.Menu("m3_2")})
+        c->SetEnabled(toggles);
     // The data-edit screen waits while a registry screen is open: its menu
     // item is greyed there.
     f.Menu("m4_8").SetEnabled(!In(mode, {7, 8, 9, 10}));
@@ -347,7 +366,8 @@ void Modes::SwitchMode() {
             break;
     }
     if (info.area != Area::Unchanged) {
-        f.scb_TotoSheetHead.SetVisible(info.area == Area::Toto || info.area == Area::Mini || info.area == Area::Goal);
+        f.scb_TotoSheetHead.SetVisible(info.area == Area::Toto || info.area == Area::Mini ||
+                                       info.area == Area::Goal);
         f.scb_TotoSheet.SetVisible(info.area == Area::Toto);
         f.scb_MiniTotoSheet.SetVisible(info.area == Area::Mini);
         f.scb_GoalTotoSheet.SetVisible(info.area == Area::Goal);
@@ -362,7 +382,8 @@ void Modes::SwitchMode() {
     w_.ShowControl("btn_MiniSave", mode == 12);
     if (mode == 13 || mode == 14) {
         w_.ShowControl("pnl_GoalBtn", mode == 13);
-        for (const char* n : {"btn_GoalSave", "pnl_GoalScore", "pnl_GoalResult"}) w_.ShowControl(n, mode == 14);
+        for (const char* n : {"btn_GoalSave", "pnl_GoalScore", "pnl_GoalResult"})
+            w_.ShowControl(n, mode == 14);
     }
 
     if (w_.forecastHead) w_.forecastHead->ModeEntered(mode);
@@ -383,13 +404,16 @@ void Modes::SwitchMode() {
     if ((mode == 11 || mode == 12) && !miniFilled_) {
         miniFilled_ = true;
         for (int i = 1; i <= 5; ++i)
-            for (const char* side : {"cb_MiniAHome", "cb_MiniAAway", "cb_MiniBHome", "cb_MiniBAway"})
-                if (auto* c = w_.controls.FindAs<ComboBox>(side + std::to_string(i))) PickLists::CopyList(teams, *c);
+            for (const char* side :
+                 {"cb_MiniAHome", "cb_MiniAAway", "cb_MiniBHome", "cb_MiniBAway"})
+                if (auto* c = w_.controls.FindAs<ComboBox>(side + std::to_string(i)))
+                    PickLists::CopyList(teams, *c);
     }
     if ((mode == 13 || mode == 14) && !goalFilled_) {
         goalFilled_ = true;
         for (int i = 1; i <= 6; ++i)
-            if (auto* c = w_.controls.FindAs<ComboBox>("cb_GoalTeam" + std::to_string(i))) PickLists::CopyList(teams, *c);
+            if (auto* c = w_.controls.FindAs<ComboBox>("cb_GoalTeam" + std::to_string(i)))
+                PickLists::CopyList(teams, *c);
     }
     if (mode == 5) w_.nationalEntry->Prepare();
     if (mode == 15 && !worldFilled_) {
@@ -441,7 +465,8 @@ void Modes::HideOverlays() {
     Frame& f = *w_.frame;
     const bool locked = f.p_Version.Visible() || f.p_DataMode.Visible();
     const bool disabled = f.pnl_TopicMenu.Visible() || f.pnl_KeyMenu.Visible();
-    for (Control* c : std::initializer_list<Control*>{&f.p_Version, &f.pnl_TopicMenu, &f.pnl_KeyMenu, &f.p_DataMode})
+    for (Control* c : std::initializer_list<Control*>{&f.p_Version, &f.pnl_TopicMenu,
+                                                      &f.pnl_KeyMenu, &f.p_DataMode})
         c->SetVisible(false);
     if (locked) LockForOverlay(false);
     if (disabled) w_.EnableMainControls(true);
@@ -464,7 +489,8 @@ void Modes::LockForOverlay(bool locked) {
     // editing mode keeps the forecast save and the engines off.
     for (const char* n : kForecastButtons) w_.EnableControl(n, !locked && forecastButtonsOn_);
     SideBar& sb = *w_.sideBar;
-    for (Control* c : std::initializer_list<Control*>{&sb.gb_J, &sb.gb_Toto, &sb.gb_National, &w_.frame->gb_Data1})
+    for (Control* c : std::initializer_list<Control*>{&sb.gb_J, &sb.gb_Toto, &sb.gb_National,
+                                                      &w_.frame->gb_Data1})
         c->SetEnabled(!locked);
 }
 

@@ -11,7 +11,7 @@ namespace ks::ui {
 class Window;
 
 class Modes {
-public:
+  public:
     explicit Modes(Window& w);
 
     // The rank side panel and its league choice.
@@ -44,7 +44,7 @@ public:
     // locked or previewed behind it.
     void HideOverlays();
 
-private:
+  private:
     void MenuMode(int mode);
     void SetupMenu();
     void ShowOverlay(Control& overlay, bool lockControls);
@@ -53,8 +53,7 @@ private:
 
     Window& w_;
     // One-time fillings done by the modes that have them.
-    bool entryFilled_ = false, miniFilled_ = false, goalFilled_ = false,
-         worldFilled_ = false;
+    bool entryFilled_ = false, miniFilled_ = false, goalFilled_ = false, worldFilled_ = false;
     // Whether the forecast buttons work, as the last forecast or result
     // editing mode set them: an overlay's unlock gives them back that.
     bool forecastButtonsOn_ = true;

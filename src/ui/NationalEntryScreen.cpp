@@ -40,9 +40,12 @@ NationalEntryScreen::NationalEntryScreen(Window& w)
       l_Cate("l_DataGameCate2", Sj("大会")),
       l_Venue("l_DataStudiam2", Sj("開催地")),
       l_TypedVenue("l_DataTextStudiam2", Sj("一覧にない開催地")),
-      l_Note1("l_DataNote5", Sj("一覧にない相手は、アウェイを「チーム選択」にして国名を入力してください。")),
-      l_Note2("l_DataNote6", Sj("入力した相手のファイルは書き込みません（ホームのファイルだけに書き込みます）。")),
-      l_Note3("l_DataNote7", Sj("一覧にない開催地は、開催地を「選択」にして名前を入力してください。")),
+      l_Note1("l_DataNote5",
+              Sj("一覧にない相手は、アウェイを「チーム選択」にして国名を入力してください。")),
+      l_Note2("l_DataNote6",
+              Sj("入力した相手のファイルは書き込みません（ホームのファイルだけに書き込みます）。")),
+      l_Note3("l_DataNote7",
+              Sj("一覧にない開催地は、開催地を「選択」にして名前を入力してください。")),
       w_(w) {
     for (ComboBox* c : {&cb_HomeArea, &cb_AwayArea, &cb_StArea}) {
         for (const char* r : kRegions) c->AddItem(Sj(r));
@@ -60,8 +63,8 @@ NationalEntryScreen::NationalEntryScreen(Window& w)
     cb_NationalStadium.SetIndex(0);
     // Until WorldCate.txt is read, the competitions the screen was designed
     // with.
-    for (const char* s : {"Friendly", "KirinCup", "WorldCup", "EURO", "CopaAmerica", "AsianCup", "GulfCup",
-                          "GoldCup", "AfricaCup"})
+    for (const char* s : {"Friendly", "KirinCup", "WorldCup", "EURO", "CopaAmerica", "AsianCup",
+                          "GulfCup", "GoldCup", "AfricaCup"})
         cb_DataGameCate2.AddItem(s);
     cb_DataGameCate2.SetIndex(0);
 
@@ -71,11 +74,12 @@ NationalEntryScreen::NationalEntryScreen(Window& w)
     cb_StArea.OnChange = [this] { cb_StAreaChange(); };
     btn_DataSave2.OnClick = [this] { btn_DataSave2Click(); };
     // The pick-lists open a little below and right of their button.
-    auto popup = [this](ComboBox& list, Button& button, int height, const char* caption, bool fire) {
+    auto popup = [this](ComboBox& list, Button& button, int height, const char* caption,
+                        bool fire) {
         Rect b = w_.AbsoluteGeometry(button);
         const double s = w_.state.ScreenScale;
-        w_.popups->OpenStadiumPopup(list, b.left + static_cast<int>(20 * s), b.top + static_cast<int>(30 * s), height,
-                                    caption, fire);
+        w_.popups->OpenStadiumPopup(list, b.left + static_cast<int>(20 * s),
+                                    b.top + static_cast<int>(30 * s), height, caption, fire);
     };
     btnIH2.OnClick = [this, popup] { popup(cb_DataHome2, btnIH2, 400, "ホームチーム選択", true); };
     btnIA2.OnClick = [this, popup] { popup(cb_DataAway2, btnIA2, 400, "対戦チーム選択", false); };
@@ -90,20 +94,34 @@ NationalEntryScreen::NationalEntryScreen(Window& w)
     gb_Data3.SetParent(sb_Data3.Name());
     r.Add(gb_Data3);
     const Placed own[] = {
-        {l_Year, {12, 26, 36, 20}},           {l_Mon, {118, 26, 20, 20}},
-        {l_Day, {200, 26, 20, 20}},           {l_Home, {12, 58, 70, 20}},
-        {cb_HomeArea, {84, 54, 130, 24}},     {cb_DataHome2, {218, 54, 150, 24}},
-        {btnIH2, {370, 54, 26, 24}},          {cb_DataScore3, {470, 54, 52, 24}},
-        {l_Score, {420, 58, 44, 20}},         {l_Away, {12, 90, 70, 20}},
-        {cb_AwayArea, {84, 86, 130, 24}},     {cb_DataAway2, {218, 86, 150, 24}},
-        {btnIA2, {370, 86, 26, 24}},          {cb_DataScore4, {470, 86, 52, 24}},
-        {l_TypedAway, {84, 122, 130, 20}},    {edt_DataTextAway2, {218, 118, 150, 24}},
-        {l_Venue, {12, 154, 70, 20}},         {cb_StArea, {84, 150, 130, 24}},
-        {cb_NationalStadium, {218, 150, 150, 24}}, {btnIST, {370, 150, 26, 24}},
-        {l_TypedVenue, {84, 186, 130, 20}},   {edt_DataStudiam2, {218, 182, 150, 24}},
-        {l_Cate, {420, 154, 44, 20}},         {cb_DataGameCate2, {470, 150, 150, 24}},
-        {btn_DataSave2, {12, 216, 120, 32}},  {l_Note1, {12, 256, 616, 18}},
-        {l_Note2, {12, 274, 616, 18}},        {l_Note3, {12, 296, 616, 18}},
+        {l_Year, {12, 26, 36, 20}},
+        {l_Mon, {118, 26, 20, 20}},
+        {l_Day, {200, 26, 20, 20}},
+        {l_Home, {12, 58, 70, 20}},
+        {cb_HomeArea, {84, 54, 130, 24}},
+        {cb_DataHome2, {218, 54, 150, 24}},
+        {btnIH2, {370, 54, 26, 24}},
+        {cb_DataScore3, {470, 54, 52, 24}},
+        {l_Score, {420, 58, 44, 20}},
+        {l_Away, {12, 90, 70, 20}},
+        {cb_AwayArea, {84, 86, 130, 24}},
+        {cb_DataAway2, {218, 86, 150, 24}},
+        {btnIA2, {370, 86, 26, 24}},
+        {cb_DataScore4, {470, 86, 52, 24}},
+        {l_TypedAway, {84, 122, 130, 20}},
+        {edt_DataTextAway2, {218, 118, 150, 24}},
+        {l_Venue, {12, 154, 70, 20}},
+        {cb_StArea, {84, 150, 130, 24}},
+        {cb_NationalStadium, {218, 150, 150, 24}},
+        {btnIST, {370, 150, 26, 24}},
+        {l_TypedVenue, {84, 186, 130, 20}},
+        {edt_DataStudiam2, {218, 182, 150, 24}},
+        {l_Cate, {420, 154, 44, 20}},
+        {cb_DataGameCate2, {470, 150, 150, 24}},
+        {btn_DataSave2, {12, 216, 120, 32}},
+        {l_Note1, {12, 256, 616, 18}},
+        {l_Note2, {12, 274, 616, 18}},
+        {l_Note3, {12, 296, 616, 18}},
     };
     for (const Placed& p : own) {
         p.c.SetGeometry(p.r);
@@ -144,7 +162,8 @@ void NationalEntryScreen::FillCountries(ComboBox& list, int region, const char* 
 void NationalEntryScreen::FillVenues(int region) {
     std::vector<std::string> names;
     std::vector<std::string> items{Sj(kChoose)};
-    if (LoadVenueNames(w_.host, w_.root, region, names)) items.insert(items.end(), names.begin(), names.end());
+    if (LoadVenueNames(w_.host, w_.root, region, names))
+        items.insert(items.end(), names.begin(), names.end());
     cb_NationalStadium.SetItems(std::move(items));
     cb_NationalStadium.SetIndex(0);
     w_.state.StadiumCount = static_cast<int>(names.size());
@@ -200,7 +219,8 @@ MatchEntryForm NationalEntryScreen::Form() const {
     f.homeGoals = cb_DataScore3.Text();
     f.awayGoals = cb_DataScore4.Text();
     f.competition = cb_DataGameCate2.Text();
-    f.stadium = cb_NationalStadium.Index() > 0 ? cb_NationalStadium.Text() : edt_DataStudiam2.Text();
+    f.stadium =
+        cb_NationalStadium.Index() > 0 ? cb_NationalStadium.Text() : edt_DataStudiam2.Text();
     f.data = Sj("無");
     return f;
 }
@@ -240,7 +260,8 @@ void NationalEntryScreen::btn_DataSave2Click() {
     }
     // Said only when every file the match belongs in took it; a refused
     // side has said why.
-    if (home == EntryOutcome::Written && away == EntryOutcome::Written) host.ShowMessage(Sj("データを書込みました。"));
+    if (home == EntryOutcome::Written && away == EntryOutcome::Written)
+        host.ShowMessage(Sj("データを書込みました。"));
 }
 
 }  // namespace ks::ui

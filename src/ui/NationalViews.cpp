@@ -36,10 +36,15 @@ NationalViews::NationalViews(Window& w) : w_(w) {
         Rect b = w_.AbsoluteGeometry(button);
         Rect g = w_.AbsoluteGeometry(w_.sideBar->gb_National);
         const double scale = w_.state.ScreenScale;
-        w_.popups->OpenStadiumPopup(list, g.left - static_cast<int>(240 * scale), b.top, height, caption, true);
+        w_.popups->OpenStadiumPopup(list, g.left - static_cast<int>(240 * scale), b.top, height,
+                                    caption, true);
     };
-    sb.btnDH.OnClick = [this, picker] { picker(w_.sideBar->cb_TeamW1, w_.sideBar->btnDH, 610, "代表チーム選択"); };
-    sb.btnDA.OnClick = [this, picker] { picker(w_.sideBar->cb_TeamW3, w_.sideBar->btnDA, 600, "対戦チーム選択"); };
+    sb.btnDH.OnClick = [this, picker] {
+        picker(w_.sideBar->cb_TeamW1, w_.sideBar->btnDH, 610, "代表チーム選択");
+    };
+    sb.btnDA.OnClick = [this, picker] {
+        picker(w_.sideBar->cb_TeamW3, w_.sideBar->btnDA, 600, "対戦チーム選択");
+    };
 
     Frame& f = *w.frame;
     f.Menu("m5_5").OnClick = [this] { m5_5Click(); };
@@ -58,16 +63,20 @@ NationalViews::NationalViews(Window& w) : w_(w) {
 
 stats::ViewContext NationalViews::Context() const {
     const AppState& st = w_.state;
-    return {w_.root,        w_.host,
-            st.ClubNames,   st.Venues,
-            stats::PaintCountry, stats::NationalDataModeLabel(w_.modes->rg_DataMode.Index()),
+    return {w_.root,
+            w_.host,
+            st.ClubNames,
+            st.Venues,
+            stats::PaintCountry,
+            stats::NationalDataModeLabel(w_.modes->rg_DataMode.Index()),
             st.CurrentYear};
 }
 
 void NationalViews::SetTitle(const std::string& cp932) { w_.frame->p_Mode1.SetCaption(cp932); }
 
 void NationalViews::CurrentYearTitle() {
-    SetTitle(w_.sideBar->cb_TeamW1.Text() + Sj("代表 の ") + IntToStr(w_.state.CurrentYear) + Sj("年の成績"));
+    SetTitle(w_.sideBar->cb_TeamW1.Text() + Sj("代表 の ") + IntToStr(w_.state.CurrentYear) +
+             Sj("年の成績"));
 }
 
 // ---- The national panel -------------------------------------------------
@@ -136,7 +145,8 @@ void NationalViews::ArchiveYearList() {
     SideBar& sb = *w_.sideBar;
     std::vector<std::string> items{Sj("年度")};
     if (sb.cb_TeamW1.Index() > 0)
-        for (int year : stats::NationalArchiveYears(w_.root, sb.cb_TeamW1.Text(), w_.state.CurrentYear))
+        for (int year :
+             stats::NationalArchiveYears(w_.root, sb.cb_TeamW1.Text(), w_.state.CurrentYear))
             items.push_back(IntToStr(year));
     sb.cb_TeamW1R.SetItems(std::move(items));
     sb.cb_TeamW1R.SetIndex(0);
@@ -147,8 +157,8 @@ void NationalViews::ArchiveYearList() {
 void NationalViews::CurrentFile() {
     const ComboBox& country = w_.sideBar->cb_TeamW1;
     if (country.Index() <= 0) return;
-    stats::NationalFileView view =
-        stats::NationalCurrentFile(Context(), country.Text(), w_.dates->edt_NewYear2.Text(), w_.sheet);
+    stats::NationalFileView view = stats::NationalCurrentFile(
+        Context(), country.Text(), w_.dates->edt_NewYear2.Text(), w_.sheet);
     w_.clubViews->ShowFile(view, true);
     if (view.loaded) w_.clubViews->ShowSummary(view.summary);
 }
@@ -156,8 +166,8 @@ void NationalViews::CurrentFile() {
 void NationalViews::ArchivedYear() {
     const SideBar& sb = *w_.sideBar;
     if (sb.cb_TeamW1.Index() <= 0 || sb.cb_TeamW1R.Index() <= 0) return;
-    stats::NationalFileView view =
-        stats::NationalArchivedYear(Context(), sb.cb_TeamW1.Text(), StrToInt(sb.cb_TeamW1R.Text()), w_.sheet);
+    stats::NationalFileView view = stats::NationalArchivedYear(
+        Context(), sb.cb_TeamW1.Text(), StrToInt(sb.cb_TeamW1R.Text()), w_.sheet);
     w_.clubViews->ShowFile(view, true);
     if (view.loaded) w_.clubViews->ShowSummary(view.summary);
 }
@@ -166,19 +176,22 @@ void NationalViews::HeadToHead() {
     const SideBar& sb = *w_.sideBar;
     if (sb.cb_TeamW1.Index() <= 0 || sb.cb_TeamW3.Index() <= 0) return;
     w_.clubViews->ShowSummary(
-        stats::NationalHeadToHead(Context(), sb.cb_TeamW1.Text(), sb.cb_TeamW3.Text(), w_.sheet).summary);
+        stats::NationalHeadToHead(Context(), sb.cb_TeamW1.Text(), sb.cb_TeamW3.Text(), w_.sheet)
+            .summary);
 }
 
 void NationalViews::TrendChart() {
     SheetScreen& s = *w_.sheetScreen;
     Chart* const all[] = {&s.Chart1, &s.Chart3, &s.Chart4, &s.Chart5};
     for (Chart* c : all) c->ClearSeries(0);
-    const stats::TrendChart data = stats::NationalTrendChart(w_.sheet, w_.modes->rg_DataMode.Index());
+    const stats::TrendChart data =
+        stats::NationalTrendChart(w_.sheet, w_.modes->rg_DataMode.Index());
     Chart* const byForm[] = {&s.Chart1, &s.Chart5, &s.Chart4};
     Chart& chart = *byForm[data.form];
     chart.SetCaption(data.title);
     const Rgb kPointColor{0, 0, 255};
-    for (const stats::TrendPoint& p : data.points) chart.AddPoint(0, {p.label, p.value, kPointColor});
+    for (const stats::TrendPoint& p : data.points)
+        chart.AddPoint(0, {p.label, p.value, kPointColor});
     for (Chart* c : all) c->SetVisible(c == &chart);
     s.pStatus.SetVisible(false);
 }

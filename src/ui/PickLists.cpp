@@ -22,7 +22,8 @@ int Slot(int league) { return league == 10 || league > 2 ? 3 : league; }
 
 PickLists::PickLists(Window& w) : w_(w) {
     // The competitions offered before GameCate.txt is read.
-    for (const char* c : {"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"}) domestic_.push_back(Sj(c));
+    for (const char* c : {"J1", "J2", "J3", "JFL", "ACL", "天皇杯", "ナビスコ", "親善試合"})
+        domestic_.push_back(Sj(c));
 }
 
 void PickLists::ForgetLeagues() {
@@ -196,7 +197,8 @@ void PickLists::FillSelectionLists() {
 
     // 7. Stadiums and the J-League home-stadium table.
     error.Run([&] {
-        if (auto* stadiums = w_.controls.FindAs<ComboBox>("cb_DataStudiam")) LoadStadiumList(*stadiums);
+        if (auto* stadiums = w_.controls.FindAs<ComboBox>("cb_DataStudiam"))
+            LoadStadiumList(*stadiums);
     });
     error.Run([&] { LoadVenueTable(w_.host, w_.root, 0, s.Venues); });
 

@@ -11,7 +11,7 @@ namespace ks::ui {
 class Window;
 
 class PickLists {
-public:
+  public:
     explicit PickLists(Window& w);
 
     // "選択" and the clubs of league 0, 1 or 2; the count goes to
@@ -40,7 +40,7 @@ public:
     // hold them.
     std::vector<std::string> AllClubItems();
 
-private:
+  private:
     // The 26 team lists of the toto sheet.
     void FillTotoLists(const std::vector<std::string>& items);
     // The lines of a league list, read once per fill; a missing file is

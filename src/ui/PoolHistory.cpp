@@ -110,12 +110,14 @@ void PoolHistory::ClubListChange(Pool pool) {
             list.SetEnabled(false);
             FirstError table;
             table.Run([&] {
-                w_.SheetCommand(pool == Pool::Goal3 ? kGoal3AllClubsCommand : kAllClubsCommand, PoolArg(pool));
+                w_.SheetCommand(pool == Pool::Goal3 ? kGoal3AllClubsCommand : kAllClubsCommand,
+                                PoolArg(pool));
             });
             list.SetEnabled(true);
             table.Rethrow();
         } else {
-            w_.SheetCommand(pool == Pool::Goal3 ? kGoal3HistoryCommand : kHistoryCommand, PoolArg(pool));
+            w_.SheetCommand(pool == Pool::Goal3 ? kGoal3HistoryCommand : kHistoryCommand,
+                            PoolArg(pool));
         }
         // The pool statistics are reference data, not a file or a season.
         w_.frame->p_Mode1.SetCaption(Sj("参考データ"));
@@ -136,7 +138,8 @@ void PoolHistory::ClubHistoryView(Pool pool) {
     records::DrawHistory(h, pool, w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
     const stats::SummaryGrid g = records::HistorySummary(h, pool, club);
     for (int r = 0; r < stats::kSummaryRows && r < s.SG_2.RowCount(); ++r)
-        for (int c = 0; c < stats::kSummaryColumns && c < s.SG_2.ColCount(); ++c) s.SG_2.SetCell(c, r, g[r][c]);
+        for (int c = 0; c < stats::kSummaryColumns && c < s.SG_2.ColCount(); ++c)
+            s.SG_2.SetCell(c, r, g[r][c]);
 }
 
 void PoolHistory::AllClubsView(Pool pool) {
@@ -146,8 +149,10 @@ void PoolHistory::AllClubsView(Pool pool) {
     if (!w_.root.FolderExists(records::InfoOf(pool).folder)) return;
     // The club items up to the first empty one (the rates stop at 100).
     std::vector<std::string> clubs;
-    for (int i = kFirstClubItem; i < list.Count() && !list.Items()[i].empty(); ++i) clubs.push_back(list.Items()[i]);
-    const std::vector<records::ClubRate> rates = records::ClubRates(records::ReadHistoryRounds(w_.root, pool, Start()), clubs);
+    for (int i = kFirstClubItem; i < list.Count() && !list.Items()[i].empty(); ++i)
+        clubs.push_back(list.Items()[i]);
+    const std::vector<records::ClubRate> rates =
+        records::ClubRates(records::ReadHistoryRounds(w_.root, pool, Start()), clubs);
     const std::vector<std::string> best =
         records::DrawAllClubs(rates, pool, w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
     list.SetIndex(1);
@@ -160,11 +165,13 @@ void PoolHistory::LoadTotals() {
     FirstError error;
     for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
         error.Run([&] {
-            if (std::optional<std::vector<std::string>> lines = records::ReadTotals(w_.root, pool)) {
+            if (std::optional<std::vector<std::string>> lines =
+                    records::ReadTotals(w_.root, pool)) {
                 BestList(pool).SetItems(std::move(*lines));
                 return;
             }
-            w_.SheetCommand(pool == Pool::Goal3 ? kGoal3AllClubsCommand : kAllClubsCommand, PoolArg(pool));
+            w_.SheetCommand(pool == Pool::Goal3 ? kGoal3AllClubsCommand : kAllClubsCommand,
+                            PoolArg(pool));
             ClubList(pool).SetEnabled(true);
             // Start-up clears the sheet afterwards: the list does not claim
             // to show the table.

@@ -1,10 +1,10 @@
 #include "ui/Popups.h"
 
+#include <algorithm>
+
 #include "core/Cp932.h"
 #include "ui/Frame.h"
 #include "ui/Window.h"
-
-#include <algorithm>
 
 namespace ks::ui {
 namespace {
@@ -81,7 +81,8 @@ void Popups::OpenTeamPopup(ComboBox& list, const Control& button, int offsetX, i
     // Below the button, in window coordinates.
     Rect b = w_.AbsoluteGeometry(button);
     // Only the home club of the match entry has work to do on a choice.
-    Open(rgTeam, list, {b.left + b.height + offsetX, b.top + b.height + offsetY, kPopupWidth, kTeamHeight},
+    Open(rgTeam, list,
+         {b.left + b.height + offsetX, b.top + b.height + offsetY, kPopupWidth, kTeamHeight},
          list.Name() == "cb_DataHome");
 }
 
@@ -96,8 +97,8 @@ void Popups::OpenSideTeamPopup(ComboBox& list, const Control& button, const Cont
     Open(rgTeam2, list, {left, b.top + b.height, kPopupWidth, kTeamHeight}, true);
 }
 
-void Popups::OpenStadiumPopup(ComboBox& list, int left, int top, int height, const char* utf8Caption,
-                              bool fireChange) {
+void Popups::OpenStadiumPopup(ComboBox& list, int left, int top, int height,
+                              const char* utf8Caption, bool fireChange) {
     rgStudium.SetCaption(Sj(utf8Caption));
     Open(rgStudium, list, {left, top, kPopupWidth, height}, fireChange);
 }

@@ -8,7 +8,7 @@ namespace ks::ui {
 class Window;
 
 class Popups {
-public:
+  public:
     explicit Popups(Window& w);
 
     RadioGroup rgTeam, rgTeam2, rgTeam4, rgStudium;
@@ -30,7 +30,7 @@ public:
     // True while one of the pick-lists is open.
     bool AnyOpen() const;
 
-private:
+  private:
     void Open(RadioGroup& popup, ComboBox& list, Rect where, bool fireChange);
     void ItemClick(RadioGroup& popup);
     int Slot(const RadioGroup& popup) const;

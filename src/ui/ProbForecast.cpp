@@ -27,8 +27,8 @@ constexpr Rgb kChanceColour{0x33, 0x33, 0x66};
 
 std::string Percent(double p) { return IntToStr(std::lround(100 * p)); }
 
-std::unique_ptr<Label> ChanceLabel(ControlRegistry& reg, const std::string& name, const std::string& parent,
-                                   Rect r) {
+std::unique_ptr<Label> ChanceLabel(ControlRegistry& reg, const std::string& name,
+                                   const std::string& parent, Rect r) {
     auto l = std::make_unique<Label>(name, "");
     l->SetGeometry(r);
     l->SetParent(parent);
@@ -72,13 +72,13 @@ ProbForecast::ProbForecast(Window& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), 
                                      BesideLine(*w.forecastLists->lines[i]));
     for (int s = 0; s < 2; ++s)
         for (int i = 0; i < 5; ++i)
-            lb_MiniProb[s][i] =
-                ChanceLabel(reg, std::string("lb_Mini") + (s == 0 ? "A" : "B") + "Prob" + IntToStr(i + 1),
-                            "scb_MiniTotoSheet", BesideLine(*w.miniSheet->lines[s][i]));
+            lb_MiniProb[s][i] = ChanceLabel(
+                reg, std::string("lb_Mini") + (s == 0 ? "A" : "B") + "Prob" + IntToStr(i + 1),
+                "scb_MiniTotoSheet", BesideLine(*w.miniSheet->lines[s][i]));
     for (int t = 0; t < 6; ++t) {
         const Rect& team = w.goalSheet->teams[t].team->Geometry();
-        lb_GoalProb[t] =
-            ChanceLabel(reg, "lb_GoalProb" + IntToStr(t + 1), "scb_GoalTotoSheet", {566, team.top + 3, 68, 16});
+        lb_GoalProb[t] = ChanceLabel(reg, "lb_GoalProb" + IntToStr(t + 1), "scb_GoalTotoSheet",
+                                     {566, team.top + 3, 68, 16});
     }
     // Column titles: the chances of "1", "0", "2", and of 0, 1, 2, 3+ goals.
     lb_ProbHead = ChanceLabel(reg, "lb_ProbHead", "pnl_TotoHead", {582, 6, 52, 16});
@@ -96,8 +96,9 @@ ProbForecast::ProbForecast(Window& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), 
         };
     };
     auto clearLine = [&](ForecastLine& line, Label& label) {
-        for (ItemList* list : {static_cast<ItemList*>(&line.home), static_cast<ItemList*>(&line.away),
-                               static_cast<ItemList*>(&line.cb_Cate)})
+        for (ItemList* list :
+             {static_cast<ItemList*>(&line.home), static_cast<ItemList*>(&line.away),
+              static_cast<ItemList*>(&line.cb_Cate)})
             clearOnChange(*list, {&label});
     };
     for (int i = 0; i < 13; ++i) clearLine(*w.forecastLists->lines[i], *lb_TotoProb[i]);
@@ -105,8 +106,9 @@ ProbForecast::ProbForecast(Window& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), 
         for (int i = 0; i < 5; ++i) clearLine(*w.miniSheet->lines[s][i], *lb_MiniProb[s][i]);
     for (int m = 0; m < 3; ++m)
         for (int side = 0; side < 2; ++side)
-            for (ItemList* list : {static_cast<ItemList*>(w.goalSheet->teams[2 * m + side].team.get()),
-                                   static_cast<ItemList*>(w.goalSheet->teams[2 * m + side].cate.get())})
+            for (ItemList* list :
+                 {static_cast<ItemList*>(w.goalSheet->teams[2 * m + side].team.get()),
+                  static_cast<ItemList*>(w.goalSheet->teams[2 * m + side].cate.get())})
                 clearOnChange(*list, {lb_GoalProb[2 * m].get(), lb_GoalProb[2 * m + 1].get()});
 }
 
@@ -118,13 +120,16 @@ std::unique_ptr<model::Model> ProbForecast::FitChosen() {
     // The engines learn from the clubs' match files; the national teams on
     // the sheets of the World Cup mode would all get the same chances.
     if (w_.state.WorldCupMode) {
-        w_.host.ShowMessage(Sj("確率予想はＪリーグのクラブの試合データから計算するため、ワールドカップモードでは使えません。"));
+        w_.host.ShowMessage(
+            Sj("確率予想はＪリーグのクラブの試合データから計算するため、ワールドカップモードでは使"
+               "えません。"));
         return nullptr;
     }
     const int engine = cb_Engine.Index() < 0 ? 0 : cb_Engine.Index();
     VenueTable venues;
     LoadVenueTable(w_.host, w_.root, 0, venues);
-    const std::vector<stats::PlayedMatch> played = stats::ReadPlayedMatches(w_.root, w_.state.ClubNames, venues);
+    const std::vector<stats::PlayedMatch> played =
+        stats::ReadPlayedMatches(w_.root, w_.state.ClubNames, venues);
     const Date today = w_.host.Today();
     std::vector<model::Result> past;
     for (const stats::PlayedMatch& m : played)
@@ -147,7 +152,8 @@ void ProbForecast::btn_ProbGoClick() {
         anyMatch = anyMatch || (home.Index() > 0 && away.Index() > 0);
     };
     if (f.scb_GoalTotoSheet.Visible()) {
-        for (int m = 0; m < 3; ++m) both(w_.goalSheet->Team(2 * m + 1), w_.goalSheet->Team(2 * m + 2));
+        for (int m = 0; m < 3; ++m)
+            both(w_.goalSheet->Team(2 * m + 1), w_.goalSheet->Team(2 * m + 2));
     } else if (f.scb_MiniTotoSheet.Visible()) {
         for (const auto& side : w_.miniSheet->lines)
             for (const auto& line : side) both(line->home, line->away);
@@ -155,7 +161,8 @@ void ProbForecast::btn_ProbGoClick() {
         for (const auto& line : w_.forecastLists->lines) both(line->home, line->away);
     }
     if (!anyMatch) {
-        w_.host.ShowMessage(Sj("ホームとアウェイのクラブがそろった行がないため、確率予想はできません。"));
+        w_.host.ShowMessage(
+            Sj("ホームとアウェイのクラブがそろった行がないため、確率予想はできません。"));
         return;
     }
     const std::unique_ptr<model::Model> model = FitChosen();
@@ -170,8 +177,9 @@ void ProbForecast::btn_ProbGoClick() {
             ComboBox& home = g.Team(2 * m + 1);
             ComboBox& away = g.Team(2 * m + 2);
             const bool both = home.Index() > 0 && away.Index() > 0;
-            const model::Forecast fc = both ? model->Predict(home.Text(), away.Text(), g.teams[2 * m].cate->Text())
-                                            : model::Forecast{};
+            const model::Forecast fc =
+                both ? model->Predict(home.Text(), away.Text(), g.teams[2 * m].cate->Text())
+                     : model::Forecast{};
             for (int side = 0; side < 2; ++side) {
                 GoalSheet::TeamLine& line = g.teams[2 * m + side];
                 Label& label = *lb_GoalProb[2 * m + side];
@@ -195,9 +203,11 @@ void ProbForecast::btn_ProbGoClick() {
     std::vector<std::pair<ForecastLine*, Label*>> lines;
     if (mini) {
         for (int s = 0; s < 2; ++s)
-            for (int i = 0; i < 5; ++i) lines.emplace_back(w_.miniSheet->lines[s][i].get(), lb_MiniProb[s][i].get());
+            for (int i = 0; i < 5; ++i)
+                lines.emplace_back(w_.miniSheet->lines[s][i].get(), lb_MiniProb[s][i].get());
     } else {
-        for (int i = 0; i < 13; ++i) lines.emplace_back(w_.forecastLists->lines[i].get(), lb_TotoProb[i].get());
+        for (int i = 0; i < 13; ++i)
+            lines.emplace_back(w_.forecastLists->lines[i].get(), lb_TotoProb[i].get());
     }
     for (auto [line, label] : lines) {
         forecast::MatchRow row = line->Row();

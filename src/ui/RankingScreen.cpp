@@ -28,7 +28,8 @@ RankingScreen::RankingScreen(Window& w) : w_(w) {
     sb.cb_Info_11.OnChange = [this] { cb_Info_11Change(); };
     // The country pickers open beside their buttons, as the club pickers
     // of the side bar do.
-    for (auto [list, button] : {std::pair{&sb.cb_Info_08, &sb.btnDG}, std::pair{&sb.cb_Info_11, &sb.btnDO}})
+    for (auto [list, button] :
+         {std::pair{&sb.cb_Info_08, &sb.btnDG}, std::pair{&sb.cb_Info_11, &sb.btnDO}})
         button->OnClick = [this, list = list, button = button] {
             const Rect b = w_.AbsoluteGeometry(*button);
             const Rect g = w_.AbsoluteGeometry(w_.sideBar->gb_National);
@@ -40,9 +41,11 @@ RankingScreen::RankingScreen(Window& w) : w_(w) {
 
 RankingScreen::~RankingScreen() = default;
 
-std::vector<std::string> RankingScreen::ItemsFromOne(const std::vector<std::string>& items, int limit) {
+std::vector<std::string> RankingScreen::ItemsFromOne(const std::vector<std::string>& items,
+                                                     int limit) {
     std::vector<std::string> out;
-    for (size_t i = 1; i < items.size() && static_cast<int>(out.size()) < limit && !items[i].empty(); ++i)
+    for (size_t i = 1;
+         i < items.size() && static_cast<int>(out.size()) < limit && !items[i].empty(); ++i)
         out.push_back(items[i]);
     return out;
 }
@@ -80,8 +83,9 @@ void RankingScreen::RankingCommand(int selector, int league) {
         case 4: {
             const std::string& name = w_.state.DomesticCompetitions[league];
             const auto kind = static_cast<stats::RateKind>(selector - 2);
-            auto caption = stats::RateRanking(ctx, kind, name, ItemsFromOne(sb.cb_Info_02.Items(), 100), w_.sheet,
-                                              [this] { Blink(w_.sheetScreen->edt_Info01); });
+            auto caption =
+                stats::RateRanking(ctx, kind, name, ItemsFromOne(sb.cb_Info_02.Items(), 100),
+                                   w_.sheet, [this] { Blink(w_.sheetScreen->edt_Info01); });
             sb.cb_Info_02.SetIndex(0);
             if (caption) w_.frame->p_Mode1.SetCaption(*caption);
             break;
@@ -93,7 +97,8 @@ void RankingScreen::RankingCommand(int selector, int league) {
                     if (name.empty()) break;
                     competitions.push_back(name);
                 }
-                stats::NationalAllTimeRecord(ctx, competitions, sb.cb_Info_08.Text(), w_.sheet, nationalBlink);
+                stats::NationalAllTimeRecord(ctx, competitions, sb.cb_Info_08.Text(), w_.sheet,
+                                             nationalBlink);
             }
             break;
         case 6:
@@ -109,29 +114,33 @@ void RankingScreen::RankingCommand(int selector, int league) {
                 for (const std::string& name : w_.state.InternationalCompetitions)
                     if (!name.empty()) named.push_back(name);
                 if (league >= 0 && league < static_cast<int>(named.size()))
-                    caption = stats::CompetitionWinRanking(ctx, named[league], countries, w_.sheet, nationalBlink);
+                    caption = stats::CompetitionWinRanking(ctx, named[league], countries, w_.sheet,
+                                                           nationalBlink);
             } else if (selector == 7 && league >= 0 && league <= 2) {
-                caption = stats::WorldCupRanking(ctx, static_cast<stats::WorldCupKey>(league), countries, w_.sheet,
-                                                 nationalBlink);
+                caption = stats::WorldCupRanking(ctx, static_cast<stats::WorldCupKey>(league),
+                                                 countries, w_.sheet, nationalBlink);
             } else if (selector == 8) {
                 caption = stats::WorldCupBigScores(ctx, countries, w_.sheet, nationalBlink);
             } else if (selector == 9) {
                 caption = stats::WorldCupCleanSheets(ctx, countries, w_.sheet, nationalBlink);
             } else if (selector == 10 && sb.cb_Info_11.Index() > 0) {
-                stats::NationalVersusAll(ctx, sb.cb_Info_11.Text(), countries, w_.sheet, nationalBlink);
+                stats::NationalVersusAll(ctx, sb.cb_Info_11.Text(), countries, w_.sheet,
+                                         nationalBlink);
             }
             // The walk through the country list ends on its first entry;
             // its change event does not run, but what needs a country waits
             // for one again.
             sb.cb_TeamW1.SetIndex(0);
-            for (Control* c : std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
+            for (Control* c :
+                 std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
                 c->SetEnabled(false);
             if (caption) w_.frame->p_Mode1.SetCaption(*caption);
             break;
         }
         case 11:
             if (sb.cb_Info_12.Index() > 0) {
-                stats::ClubVersusAll(ctx, sb.cb_Info_12.Text(), ItemsFromOne(sb.cb_TeamAll.Items(), 300), w_.sheet);
+                stats::ClubVersusAll(ctx, sb.cb_Info_12.Text(),
+                                     ItemsFromOne(sb.cb_TeamAll.Items(), 300), w_.sheet);
                 sb.cb_TeamAll.SetIndex(0);
             }
             break;
@@ -167,7 +176,9 @@ void RankingScreen::ClubView(ComboBox& list, int selector, const char* captionAf
 
 void RankingScreen::cb_Info_02Change() { ClubView(w_.sideBar->cb_Info_02, 0, " の通算成績"); }
 
-void RankingScreen::cb_Info_12Change() { ClubView(w_.sideBar->cb_Info_12, 11, "と各クラブとの対戦成績"); }
+void RankingScreen::cb_Info_12Change() {
+    ClubView(w_.sideBar->cb_Info_12, 11, "と各クラブとの対戦成績");
+}
 
 void RankingScreen::cb_Info_07Change() {
     const int item = w_.sideBar->cb_Info_07.Index();

@@ -20,7 +20,7 @@ class LeaderLists;
 class Window;
 
 class RankingScreen {
-public:
+  public:
     explicit RankingScreen(Window& w);
     ~RankingScreen();
 
@@ -46,7 +46,7 @@ public:
 
     std::unique_ptr<LeaderLists> leaders;
 
-private:
+  private:
     // Items 1 on of the list, up to `limit` and the first empty one.
     static std::vector<std::string> ItemsFromOne(const std::vector<std::string>& items, int limit);
     // The blinking "集計中" in `box`, drawn at most every 50 ms.

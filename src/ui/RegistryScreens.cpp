@@ -29,18 +29,23 @@ RegistryScreens::RegistryScreens(Window& w)
       btn_ClubEditSave("btn_ClubEditSave", Sj("保存")),
       btn_NameSave("btn_NameSave", Sj("保存")),
       w_(w) {
-    SetUpEditPanel(w, pnl_TeamEditMode, Memo4,
-                   {"Ｊリーグ各リーグの所属クラブを登録・入替えします。", "",
-                    "「J1登録」「J2登録」「J3登録」「JFL登録」の列にクラブ名を", "入力してください（各リーグ40クラブまで）。",
-                    "セルの切り取り・貼り付けで入替えができます。", "空いたセルは保存のときに詰められます。", "",
-                    "新しいクラブは、保存のときに試合データファイルを", "作成するかどうかを確認します。"});
-    SetUpEditPanel(w, pnl_ClubEditMode, Memo2,
-                   {"クラブ名を表示する色を設定します。", "", "背景と文字の色を青（B）・緑（G）・赤（R）の",
-                    "0～255の数値で入力してください。", "", "「テスト」で入力した色をクラブ名に表示します。",
-                    "「保存」で Color.txt ファイルに保存します。"});
-    SetUpEditPanel(w, pnl_ClubNameMode, Memo10,
-                   {"クラブの現在の名前と旧名を登録します。", "", "旧名で保存された過去の試合データも、",
-                    "同じクラブのデータとして読み込まれます。", "未使用の欄は「未登録」のままにしてください。"});
+    SetUpEditPanel(
+        w, pnl_TeamEditMode, Memo4,
+        {"Ｊリーグ各リーグの所属クラブを登録・入替えします。", "",
+         "「J1登録」「J2登録」「J3登録」「JFL登録」の列にクラブ名を",
+         "入力してください（各リーグ40クラブまで）。",
+         "セルの切り取り・貼り付けで入替えができます。", "空いたセルは保存のときに詰められます。",
+         "", "新しいクラブは、保存のときに試合データファイルを", "作成するかどうかを確認します。"});
+    SetUpEditPanel(
+        w, pnl_ClubEditMode, Memo2,
+        {"クラブ名を表示する色を設定します。", "", "背景と文字の色を青（B）・緑（G）・赤（R）の",
+         "0～255の数値で入力してください。", "", "「テスト」で入力した色をクラブ名に表示します。",
+         "「保存」で Color.txt ファイルに保存します。"});
+    SetUpEditPanel(
+        w, pnl_ClubNameMode, Memo10,
+        {"クラブの現在の名前と旧名を登録します。", "", "旧名で保存された過去の試合データも、",
+         "同じクラブのデータとして読み込まれます。",
+         "未使用の欄は「未登録」のままにしてください。"});
     struct Placed {
         Button* b;
         Panel* p;
@@ -79,7 +84,8 @@ std::vector<std::string> RegistryScreens::RegisteredClubs() {
 }
 
 void RegistryScreens::ClubListView() {
-    SetHeader(w_, {"J1登録", "チーム", "J2登録", "チーム", "J3登録", "チーム", nullptr, "JFL登録", "チーム", "行"});
+    SetHeader(w_, {"J1登録", "チーム", "J2登録", "チーム", "J3登録", "チーム", nullptr, "JFL登録",
+                   "チーム", "行"});
     for (int row = 1; row <= kListRows; ++row) w_.sheet.At(row, 9).text = IntToStr(row);
     fs::path folder = w_.root.Resolve(kCategoryFolder);
     listRead_.fill(false);
@@ -117,7 +123,9 @@ void RegistryScreens::ClubListSave() {
     // that cannot be a file name would be a club without its match file.
     // The whole save stops, so the lists on screen stay as typed to be
     // corrected.
-    if (RefuseBrokenCells(w_, {std::begin(kLeagueColumns), std::end(kLeagueColumns)}, kListRows, false)) return;
+    if (RefuseBrokenCells(w_, {std::begin(kLeagueColumns), std::end(kLeagueColumns)}, kListRows,
+                          false))
+        return;
     for (int col : kLeagueColumns)
         for (int row = 1; row <= kListRows; ++row) {
             const std::string& name = w_.sheet.At(row, col).text;
@@ -135,7 +143,8 @@ void RegistryScreens::ClubListSave() {
             if (!file) continue;
             std::error_code ec;
             if (fs::exists(*file, ec)) continue;
-            if (w_.host.AskYesNo(Sj(msg::kWarningCaption), name + Sj(".txt ファイルを作成します。"))) {
+            if (w_.host.AskYesNo(Sj(msg::kWarningCaption),
+                                 name + Sj(".txt ファイルを作成します。"))) {
                 fs::create_directories(file->parent_path(), ec);
                 if (!WriteFileAtomic(*file, JoinLines({MatchFileHeader()})))
                     w_.host.ShowMessage(Sj(msg::kWriteFailed));
@@ -154,7 +163,8 @@ void RegistryScreens::ClubListSave() {
             continue;
         }
         AskAndWrite(w_, file + Sj(" ファイルを上書き保存します。"), folder / file, names,
-                    file + Sj(" ファイルに保存しました。"), file + Sj(" ファイルの保存を中断しました。"));
+                    file + Sj(" ファイルに保存しました。"),
+                    file + Sj(" ファイルの保存を中断しました。"));
     }
     w_.pickLists->RefillLeagueLists();
 }
@@ -164,7 +174,8 @@ void RegistryScreens::ListFromStandings(int league) {
     std::vector<std::string> names;
     for (int row = 1; row < DataSheet::kRows && !w_.sheet.At(row, 1).text.empty(); ++row)
         names.push_back(w_.sheet.At(row, 1).text);
-    if (!WriteNameList(w_.root, LeagueListName(league), names)) w_.host.ShowMessage(Sj(msg::kWriteFailed));
+    if (!WriteNameList(w_.root, LeagueListName(league), names))
+        w_.host.ShowMessage(Sj(msg::kWriteFailed));
     w_.pickLists->RefillLeagueLists();
 }
 
@@ -190,7 +201,9 @@ void RegistryScreens::ColorView() {
 }
 
 void RegistryScreens::ColorTest() {
-    auto component = [this](int row, int col) { return static_cast<uint8_t>(StrToInt(w_.sheet.At(row, col).text)); };
+    auto component = [this](int row, int col) {
+        return static_cast<uint8_t>(StrToInt(w_.sheet.At(row, col).text));
+    };
     for (int row = 1; row <= kColorRows; ++row) {
         Cell& name = w_.sheet.At(row, 0);
         if (name.text.empty()) continue;
@@ -208,7 +221,9 @@ bool RegistryScreens::RefuseBadColors() {
             if (TryStrToInt(w_.sheet.At(row, col).text, v) && v >= 0 && v <= 255) continue;
             // Color.txt is read at every start-up: a value it cannot take
             // would stop each one.
-            w_.host.ShowMessage(IntToStr(row) + Sj("行目の色の値は 0～255 の整数で入力してください。保存を中止しました。"));
+            w_.host.ShowMessage(
+                IntToStr(row) +
+                Sj("行目の色の値は 0～255 の整数で入力してください。保存を中止しました。"));
             return true;
         }
     }
@@ -227,13 +242,15 @@ void RegistryScreens::ColorSave() {
     std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
     lines.insert(lines.end(), kept->begin(), kept->end());
     AskAndWrite(w_, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root), lines,
-                Sj("Color.txt ファイルに保存しました。"), Sj("Color.txt ファイルの保存を中断しました。"));
+                Sj("Color.txt ファイルに保存しました。"),
+                Sj("Color.txt ファイルの保存を中断しました。"));
     LoadClubColors(w_.root, w_.state.ClubColors);
 }
 
 void RegistryScreens::NameView() {
     std::vector<const char*> header{"現行名"};
-    static const char* const kFormer[] = {"旧名1", "旧名2", "旧名3", "旧名4", "旧名5", "旧名6", "旧名7", "旧名8", "旧名9"};
+    static const char* const kFormer[] = {"旧名1", "旧名2", "旧名3", "旧名4", "旧名5",
+                                          "旧名6", "旧名7", "旧名8", "旧名9"};
     header.insert(header.end(), std::begin(kFormer), std::end(kFormer));
     SetHeader(w_, header);
     std::vector<std::string> clubs = RegisteredClubs();
@@ -265,7 +282,8 @@ void RegistryScreens::NameSave() {
     std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
     lines.insert(lines.end(), kept->begin(), kept->end());
     AskAndWrite(w_, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root), lines,
-                Sj("Name.txt ファイルに保存しました。"), Sj("Name.txt ファイルの保存を中断しました。"));
+                Sj("Name.txt ファイルに保存しました。"),
+                Sj("Name.txt ファイルの保存を中断しました。"));
     LoadClubNames(w_.root, w_.state.ClubNames);
 }
 

@@ -12,7 +12,7 @@ namespace ks::ui {
 class Window;
 
 class RegistryScreens {
-public:
+  public:
     explicit RegistryScreens(Window& w);
 
     Panel pnl_TeamEditMode{"pnl_TeamEditMode"};
@@ -25,16 +25,16 @@ public:
     Button btn_NameSave;
     Memo Memo10{"Memo10"};
 
-    void ClubListView();           // 22
-    void ClubListSave();           // 23
-    void ColorView();              // 26
-    void ColorTest();              // 27
-    void ColorSave();              // 28
+    void ClubListView();                 // 22
+    void ClubListSave();                 // 23
+    void ColorView();                    // 26
+    void ColorTest();                    // 27
+    void ColorSave();                    // 28
     void ListFromStandings(int league);  // 43
-    void NameView();               // 64
-    void NameSave();               // 65
+    void NameView();                     // 64
+    void NameSave();                     // 65
 
-private:
+  private:
     // The J1, J2 and J3 clubs as the pick-lists hold them.
     std::vector<std::string> RegisteredClubs();
     // Refuses, with a message, colour values that are not integers 0 to 255.

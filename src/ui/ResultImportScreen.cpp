@@ -47,7 +47,8 @@ ResultImportScreen::ResultImportScreen(Window& w)
     for (const char* line : kHelp) help.push_back(Sj(line));
     Memo8.SetLines(std::move(help));
     Memo8.SetColor({255, 255, 225});
-    for (const char* item : {"Jリーグ公式", "スポーツナビ", "YahooJapan", "J's GOAL"}) rg_WEB.AddItem(Sj(item));
+    for (const char* item : {"Jリーグ公式", "スポーツナビ", "YahooJapan", "J's GOAL"})
+        rg_WEB.AddItem(Sj(item));
     rg_WEB.SetColumns(2);
     rg_WEB.SetIndex(0);
     for (const char* item : {"Chrome", "IE", "Fire Fox"}) rg_Browser2.AddItem(item);
@@ -92,7 +93,8 @@ void ResultImportScreen::btn_ImportClick() {
 }
 
 void ResultImportScreen::SaveChoices() {
-    if (!WriteImportChoices(w_.root, w_.copyPanel->rg_Browser.Index(), rg_Browser2.Index(), rg_WEB.Index()))
+    if (!WriteImportChoices(w_.root, w_.copyPanel->rg_Browser.Index(), rg_Browser2.Index(),
+                            rg_WEB.Index()))
         w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
 }
 
@@ -140,7 +142,8 @@ bool ResultImportScreen::LoadTables(Tables& t) {
 
 bool ResultImportScreen::SearchDate(ComboBox& list, const std::string& text) {
     for (int step = 0; step < 50 && list.Text() != text; ++step)
-        list.SetIndex(list.Index() + 1 < list.Count() ? list.Index() + 1 : (list.Index() < 0 ? 0 : -1));
+        list.SetIndex(list.Index() + 1 < list.Count() ? list.Index() + 1
+                                                      : (list.Index() < 0 ? 0 : -1));
     return list.Index() >= 0 && list.Text() == text;
 }
 
@@ -154,7 +157,8 @@ bool ResultImportScreen::SelectRowName(ComboBox& list, const import::NameRow& ro
     return false;
 }
 
-ResultImportScreen::Written ResultImportScreen::WriteMatch(import::Site site, const import::ImportStep& s,
+ResultImportScreen::Written ResultImportScreen::WriteMatch(import::Site site,
+                                                           const import::ImportStep& s,
                                                            const Tables& t) {
     MatchEntryScreen& e = *w_.matchEntry;
     const import::NameRow* home = t.teams.Find(s.home);
@@ -175,7 +179,8 @@ ResultImportScreen::Written ResultImportScreen::WriteMatch(import::Site site, co
     }
 
     // Scores 0 to 30: the whole digit run, so "10" is ten.
-    for (auto [list, goals] : {std::pair{&e.cb_DataScore1, &s.homeGoals}, std::pair{&e.cb_DataScore2, &s.awayGoals}}) {
+    for (auto [list, goals] :
+         {std::pair{&e.cb_DataScore1, &s.homeGoals}, std::pair{&e.cb_DataScore2, &s.awayGoals}}) {
         const int i = list->Find(*goals);
         if (i < 0) return Written::No;
         list->SetIndex(i);
@@ -228,10 +233,12 @@ void ResultImportScreen::btn_Copy2Click() {
                     d.cb_DataMon.SetIndex(0);
                     d.cb_DataDay.SetIndex(0);
                 }
-                dateKnown = SearchDate(d.cb_DataMon, step.month) && SearchDate(d.cb_DataDay, step.day);
+                dateKnown =
+                    SearchDate(d.cb_DataMon, step.month) && SearchDate(d.cb_DataDay, step.day);
             }
-            const bool accepted = !step.home.empty() && step.home != Sj("ホーム") && !step.away.empty() &&
-                                  !step.homeGoals.empty() && !step.awayGoals.empty();
+            const bool accepted = !step.home.empty() && step.home != Sj("ホーム") &&
+                                  !step.away.empty() && !step.homeGoals.empty() &&
+                                  !step.awayGoals.empty();
             if (accepted && dateKnown) {
                 const Written result = WriteMatch(web, step, tables);
                 if (result != Written::No) ++written;

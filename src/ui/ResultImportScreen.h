@@ -13,7 +13,7 @@ namespace ks::ui {
 class Window;
 
 class ResultImportScreen {
-public:
+  public:
     explicit ResultImportScreen(Window& w);
 
     // On the match-entry screen: opens and closes the import panel.
@@ -36,7 +36,7 @@ public:
     void btn_Copy2Click();
     void btn_MemoClear2Click();
 
-private:
+  private:
     struct Tables {
         import::NameTable teams, stadiums;
     };

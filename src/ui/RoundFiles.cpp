@@ -1,6 +1,4 @@
 #include "ui/RoundFiles.h"
-#include "ui/ProbForecast.h"
-#include "ui/TicketPanel.h"
 
 #include <system_error>
 
@@ -12,13 +10,15 @@
 #include "store/Settings.h"
 #include "store/TextFile.h"
 #include "ui/ForecastHead.h"
-#include "ui/ForecastLists.h"
 #include "ui/ForecastLine.h"
+#include "ui/ForecastLists.h"
 #include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
 #include "ui/GoalSheet.h"
 #include "ui/MiniSheet.h"
 #include "ui/Modes.h"
+#include "ui/ProbForecast.h"
+#include "ui/TicketPanel.h"
 #include "ui/Window.h"
 
 namespace ks::ui {
@@ -34,7 +34,8 @@ constexpr int kTitleCount = 2;
 constexpr int kLoadableCategories = 6;
 constexpr int kDefaultNewest = 5000;
 
-const char* const kWrongTag[] = {"toto の予想データではありません！", "mini toto の予想データではありません！",
+const char* const kWrongTag[] = {"toto の予想データではありません！",
+                                 "mini toto の予想データではありません！",
                                  "toto Goal3 の予想データではありません！"};
 const char* const kWrongTagEdited = "toto Goal3の予想データではありません！";
 
@@ -55,7 +56,9 @@ bool HoldsResults(Pool pool, const fs::path& file) {
     if (!bytes) return false;
     const std::optional<records::PoolRound> round = records::ParseRound(pool, *bytes);
     if (!round) return false;
-    auto filled = [](const std::string& field) { return field.find_first_not_of(' ') != std::string::npos; };
+    auto filled = [](const std::string& field) {
+        return field.find_first_not_of(' ') != std::string::npos;
+    };
     for (const records::PickLine& l : round->lines)
         if (filled(l.score) || filled(l.mark)) return true;
     for (const records::HitSummary& h : round->summaries)
@@ -66,8 +69,12 @@ bool HoldsResults(Pool pool, const fs::path& file) {
 std::vector<LineControls> SheetLines(Window& w, Pool pool) {
     std::vector<LineControls> out;
     auto add = [&](ForecastLine& l) {
-        out.push_back({&l.cb_Cate, &l.home, &l.away, {l.boxes[0].get(), l.boxes[1].get(), l.boxes[2].get()},
-                       &l.score, &l.result});
+        out.push_back({&l.cb_Cate,
+                       &l.home,
+                       &l.away,
+                       {l.boxes[0].get(), l.boxes[1].get(), l.boxes[2].get()},
+                       &l.score,
+                       &l.result});
     };
     switch (pool) {
         case Pool::Toto:
@@ -79,7 +86,8 @@ std::vector<LineControls> SheetLines(Window& w, Pool pool) {
             break;
         case Pool::Goal3:
             for (auto& t : w.goalSheet->teams) {
-                LineControls c{t.cate.get(), t.team.get(), nullptr, {}, t.score.get(), t.result.get()};
+                LineControls c{t.cate.get(), t.team.get(),  nullptr,
+                               {},           t.score.get(), t.result.get()};
                 for (auto& g : t.goals) c.picks.push_back(g.get());
                 out.push_back(c);
             }
@@ -145,19 +153,24 @@ ComboBox& RoundFiles::RoundList(Pool pool) {
 
 int& RoundFiles::NewestBound(Pool pool) {
     AppState& s = w_.state;
-    return pool == Pool::Toto ? s.TotoRoundNewest : pool == Pool::Mini ? s.MiniRoundNewest : s.Goal3RoundNewest;
+    return pool == Pool::Toto   ? s.TotoRoundNewest
+           : pool == Pool::Mini ? s.MiniRoundNewest
+                                : s.Goal3RoundNewest;
 }
 
 int RoundFiles::OldestBound(Pool pool) const {
     const AppState& s = w_.state;
-    return pool == Pool::Toto ? s.TotoRoundOldest : pool == Pool::Mini ? s.MiniRoundOldest : s.Goal3RoundOldest;
+    return pool == Pool::Toto   ? s.TotoRoundOldest
+           : pool == Pool::Mini ? s.MiniRoundOldest
+                                : s.Goal3RoundOldest;
 }
 
 void RoundFiles::FillRoundList(Pool pool) {
     const fs::path folder = w_.root.Resolve(records::InfoOf(pool).folder);
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
-    const records::RoundScan scan = records::ScanRounds(w_.root, pool, NewestBound(pool), OldestBound(pool));
+    const records::RoundScan scan =
+        records::ScanRounds(w_.root, pool, NewestBound(pool), OldestBound(pool));
     static const char* const kTitles[] = {"toto予想", "mini予想", "Goal3予想"};
     std::vector<std::string> items{Sj(kTitles[static_cast<int>(pool)]), Sj("100回分")};
     items.insert(items.end(), scan.names.begin(), scan.names.end());
@@ -193,9 +206,11 @@ records::PoolRound RoundFiles::FromSheet(Pool pool, bool edited) const {
         r.lines.push_back(std::move(l));
     }
     if (edited) {
-        for (auto [count, rate] : HitBoxes(w_, pool)) r.summaries.push_back({count->Text(), rate->Text()});
+        for (auto [count, rate] : HitBoxes(w_, pool))
+            r.summaries.push_back({count->Text(), rate->Text()});
     } else if (pool == Pool::Mini) {
-        r.summaries = {records::ForecastSummary(r.lines, 0, 5), records::ForecastSummary(r.lines, 5, 5)};
+        r.summaries = {records::ForecastSummary(r.lines, 0, 5),
+                       records::ForecastSummary(r.lines, 5, 5)};
     } else {
         r.summaries = {records::ForecastSummary(r.lines, 0, r.lines.size())};
     }
@@ -216,7 +231,8 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
     // A finished round loaded as a forecast and saved over itself would lose
     // its results: the player is asked once more, in so many words.
     if (!edited && HoldsResults(pool, *file) &&
-        !w_.host.AskYesNo(Sj("警告"), Sj("このファイルには結果（スコア・的中）が入っています。予想として保存すると結果は消えます。保存しますか？")))
+        !w_.host.AskYesNo(Sj("警告"), Sj("このファイルには結果（スコア・的中）が入っています。予想"
+                                         "として保存すると結果は消えます。保存しますか？")))
         return;
     if (!WriteRoundAndPlan(pool, edited, *file)) {
         w_.host.ShowMessage(Sj(msg::kWriteFailed));
@@ -236,7 +252,8 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
 bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file) {
     const std::string round = records::FormatRound(FromSheet(pool, edited));
     const fs::path planFile = records::PlanPathFor(file);
-    const std::optional<records::PlanFile> plan = w_.tickets->PlanOf(pool, w_.forecastHead->edt_TotoCnt.Text());
+    const std::optional<records::PlanFile> plan =
+        w_.tickets->PlanOf(pool, w_.forecastHead->edt_TotoCnt.Text());
     std::error_code ec;
     if (!plan) {
         if (!WriteFileAtomic(file, round)) return false;
@@ -254,17 +271,18 @@ bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file)
         if (fs::exists(w.file, ec) && !(w.before = ReadWholeFile(w.file))) return false;
     writes[0].after = round;
     writes[1].after = records::FormatPlan(*plan);
-    const std::vector<bool> done =
-        WriteTogether(w_.root.Root(),
-                      Sj("予想の保存（") + FromUtf8(file.filename().string()).value_or(std::string()) + Sj("）"),
-                      writes);
+    const std::vector<bool> done = WriteTogether(
+        w_.root.Root(),
+        Sj("予想の保存（") + FromUtf8(file.filename().string()).value_or(std::string()) + Sj("）"),
+        writes);
     return done[0] && done[1];
 }
 
 void RoundFiles::LoadRound(Pool pool, bool edited) {
     // The file is chosen and checked first: a cancelled dialog or a file of
     // another pool leaves the sheet and the screen as they were.
-    const std::optional<fs::path> file = w_.host.OpenDialog(w_.root.Resolve(records::InfoOf(pool).folder));
+    const std::optional<fs::path> file =
+        w_.host.OpenDialog(w_.root.Resolve(records::InfoOf(pool).folder));
     if (!file) return;
     std::error_code ec;
     std::optional<std::string> data;
@@ -275,7 +293,8 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
     }
     const std::optional<records::PoolRound> round = records::ParseRound(pool, *data);
     if (!round) {
-        w_.host.ShowMessage(Sj(edited && pool == Pool::Goal3 ? kWrongTagEdited : kWrongTag[static_cast<int>(pool)]));
+        w_.host.ShowMessage(Sj(edited && pool == Pool::Goal3 ? kWrongTagEdited
+                                                             : kWrongTag[static_cast<int>(pool)]));
         return;
     }
     ForecastRunner& runner = *w_.forecastRunner;
@@ -290,7 +309,8 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
     ToSheet(*round, edited);
     // The plan saved beside the round, when it still fits the sheet.
     if (std::optional<std::string> text = ReadWholeFile(records::PlanPathFor(*file)))
-        if (std::optional<records::PlanFile> plan = records::ParsePlan(pool, *text)) w_.tickets->Restore(*plan);
+        if (std::optional<records::PlanFile> plan = records::ParsePlan(pool, *text))
+            w_.tickets->Restore(*plan);
 }
 
 void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {
@@ -311,7 +331,8 @@ void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {
     for (size_t i = 0; i < controls.size() && i < r.lines.size(); ++i) {
         const LineControls& c = controls[i];
         const records::PickLine& l = r.lines[i];
-        if (int item = ItemOf(*c.category, l.category, kLoadableCategories); item >= 0) c.category->SetIndex(item);
+        if (int item = ItemOf(*c.category, l.category, kLoadableCategories); item >= 0)
+            c.category->SetIndex(item);
         choose(*c.home, l.home);
         if (c.away) choose(*c.away, l.away);
         for (size_t k = 0; k < c.picks.size() && k < l.picks.size(); ++k)

@@ -35,15 +35,20 @@ SeasonScreens::SeasonScreens(Window& w)
       btn_Run("btn_Run", Sj("実行")),
       l_NewYear("l_NewYear", Sj("新年度")),
       l_Category("l_Category", Sj("カテゴリ")),
-      l_Note4a("l_Note4a", Sj("この機能は試合データを新年度と旧年度のファイルに分けて保存するためのものです。")),
-      l_Note4b("l_Note4b", Sj("終わったシーズンの試合を Old フォルダの旧年度のファイルに移します。")),
+      l_Note4a(
+          "l_Note4a",
+          Sj("この機能は試合データを新年度と旧年度のファイルに分けて保存するためのものです。")),
+      l_Note4b("l_Note4b",
+               Sj("終わったシーズンの試合を Old フォルダの旧年度のファイルに移します。")),
       l_Note4c("l_Note4c", Sj("該当シーズン以外のデータが残ります。")),
       gb_Data6("gb_Data6", Sj("試合データの移動")),
       btnJ8("btnJ8", Sj("▼")),
       btn_Run4("btn_Run4", Sj("実行")),
       l_Year4("l_Year4", Sj("年度")),
       l_Club4("l_Club4", Sj("クラブ")),
-      l_Note6a("l_Note6a", Sj("クラブの試合データから、指定された年度の試合をオールドデータとして保存します。")),
+      l_Note6a(
+          "l_Note6a",
+          Sj("クラブの試合データから、指定された年度の試合をオールドデータとして保存します。")),
       l_Note6b("l_Note6b", Sj("該当年度以外のデータが残ります。")),
       gb_Data5("gb_Data5", Sj("代表データの年度切替")),
       btn_Run2("btn_Run2", Sj("一括実行")),
@@ -51,7 +56,8 @@ SeasonScreens::SeasonScreens(Window& w)
       btn_Run3("btn_Run3", Sj("指定実行")),
       l_Year2("l_Year2", Sj("年度")),
       l_Country2("l_Country2", Sj("代表")),
-      l_Note5a("l_Note5a", Sj("代表データから、指定された年度の試合をオールドデータとして保存します。")),
+      l_Note5a("l_Note5a",
+               Sj("代表データから、指定された年度の試合をオールドデータとして保存します。")),
       l_Note5b("l_Note5b", Sj("各国のデータを一括で処理します。")),
       w_(w) {
     for (const char* item : {"J1", "J2", "J3"}) cb_Category.AddItem(item);
@@ -99,25 +105,28 @@ SeasonScreens::SeasonScreens(Window& w)
         }
     };
     const Placed switchPlaced[] = {
-        {l_Note4a, {16, 26, 608, 18}},   {l_Note4b, {16, 46, 608, 18}},      {l_NewYear, {16, 86, 60, 20}},
-        {l_Category, {16, 122, 60, 20}}, {cb_Category, {80, 118, 90, 24}},   {rg_LeagueStyle, {200, 76, 220, 70}},
-        {btn_Run, {16, 164, 120, 32}},   {l_Note4c, {16, 212, 608, 18}},
+        {l_Note4a, {16, 26, 608, 18}},    {l_Note4b, {16, 46, 608, 18}},
+        {l_NewYear, {16, 86, 60, 20}},    {l_Category, {16, 122, 60, 20}},
+        {cb_Category, {80, 118, 90, 24}}, {rg_LeagueStyle, {200, 76, 220, 70}},
+        {btn_Run, {16, 164, 120, 32}},    {l_Note4c, {16, 212, 608, 18}},
     };
     place(switchPlaced, gb_Data4);
     w.dates->edt_NewYear.SetGeometry({80, 82, 90, 24});
     r.Adopt(w.dates->edt_NewYear, gb_Data4.Name());
 
     const Placed movePlaced[] = {
-        {l_Note6a, {16, 26, 608, 18}}, {l_Year4, {16, 66, 60, 20}},  {l_Club4, {16, 102, 60, 20}},
-        {btnJ8, {252, 98, 24, 24}},    {btn_Run4, {16, 144, 120, 32}}, {l_Note6b, {16, 192, 608, 18}},
+        {l_Note6a, {16, 26, 608, 18}},  {l_Year4, {16, 66, 60, 20}},
+        {l_Club4, {16, 102, 60, 20}},   {btnJ8, {252, 98, 24, 24}},
+        {btn_Run4, {16, 144, 120, 32}}, {l_Note6b, {16, 192, 608, 18}},
     };
     place(movePlaced, gb_Data6);
     w.dates->edt_NewYear4.SetGeometry({80, 62, 90, 24});
     r.Adopt(w.dates->edt_NewYear4, gb_Data6.Name());
     const Placed nationalPlaced[] = {
-        {l_Note5a, {16, 26, 608, 18}},  {l_Year2, {16, 66, 60, 20}},   {l_Note5b, {16, 100, 608, 18}},
-        {btn_Run2, {16, 124, 120, 32}}, {l_Country2, {16, 180, 60, 20}}, {cb_TeamW2, {80, 176, 168, 24}},
-        {btnDN, {252, 176, 24, 24}},    {btn_Run3, {16, 214, 120, 32}},
+        {l_Note5a, {16, 26, 608, 18}},   {l_Year2, {16, 66, 60, 20}},
+        {l_Note5b, {16, 100, 608, 18}},  {btn_Run2, {16, 124, 120, 32}},
+        {l_Country2, {16, 180, 60, 20}}, {cb_TeamW2, {80, 176, 168, 24}},
+        {btnDN, {252, 176, 24, 24}},     {btn_Run3, {16, 214, 120, 32}},
     };
     place(nationalPlaced, gb_Data5);
     w.dates->edt_NewYear2.SetGeometry({80, 62, 90, 24});
@@ -132,16 +141,20 @@ void SeasonScreens::btn_RunClick() {
     const SideBar& sb = *w_.sideBar;
     const ComboBox* const leagues[] = {&sb.cb_TeamJ1, &sb.cb_TeamJ2, &sb.cb_TeamJ3};
     const int league = cb_Category.Index();
-    const std::vector<std::string> clubs = league >= 0 && league < 3 ? ClubsOf(*leagues[league]) : std::vector<std::string>{};
-    season::ClubYearSwitch(w_.host, w_.root, w_.dates->edt_NewYear.Text(), rg_LeagueStyle.Index() == 1, clubs);
+    const std::vector<std::string> clubs =
+        league >= 0 && league < 3 ? ClubsOf(*leagues[league]) : std::vector<std::string>{};
+    season::ClubYearSwitch(w_.host, w_.root, w_.dates->edt_NewYear.Text(),
+                           rg_LeagueStyle.Index() == 1, clubs);
 }
 
 void SeasonScreens::btn_Run4Click() {
-    season::ClubDataMove(w_.host, w_.root, w_.dates->edt_NewYear4.Text(), w_.sideBar->cb_TeamAll.Text());
+    season::ClubDataMove(w_.host, w_.root, w_.dates->edt_NewYear4.Text(),
+                         w_.sideBar->cb_TeamAll.Text());
 }
 
 void SeasonScreens::btn_Run2Click() {
-    season::NationalYearSwitchAll(w_.host, w_.root, w_.dates->edt_NewYear2.Text(), ClubsOf(cb_TeamW2));
+    season::NationalYearSwitchAll(w_.host, w_.root, w_.dates->edt_NewYear2.Text(),
+                                  ClubsOf(cb_TeamW2));
 }
 
 void SeasonScreens::btn_Run3Click() {
@@ -149,7 +162,8 @@ void SeasonScreens::btn_Run3Click() {
         w_.host.ShowMessage(Sj("国を選択してください。"));
         return;
     }
-    season::NationalYearSwitchOne(w_.host, w_.root, w_.dates->edt_NewYear2.Text(), cb_TeamW2.Text());
+    season::NationalYearSwitchOne(w_.host, w_.root, w_.dates->edt_NewYear2.Text(),
+                                  cb_TeamW2.Text());
 }
 
 void SeasonScreens::rg_LeagueStyleClick() {

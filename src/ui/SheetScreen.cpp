@@ -35,7 +35,8 @@ SheetScreen::SheetScreen(Window& w)
     SG_2.SetGeometry({652, 4, 6 * 70 + 4, 8 * 18 + 4});
     for (int c = 0; c < 6; ++c) SG_2.SetColWidth(c, 70);
 
-    for (const char* item : {"デフォルト", "試合結果", "スタジアム設定", "大会名称", "代表試合結果", "インポート用設定"})
+    for (const char* item : {"デフォルト", "試合結果", "スタジアム設定", "大会名称", "代表試合結果",
+                             "インポート用設定"})
         rg_SheetType.AddItem(Sj(item));
     rg_SheetType.SetIndex(0);
     rg_SheetType.SetColumns(3);
@@ -48,7 +49,8 @@ SheetScreen::SheetScreen(Window& w)
     btn_TotoSheet.OnClick = [this] { btn_TotoSheetClick(); };
 
     edt_Info01.SetGeometry({1212, 604, 120, 24});
-    for (EditBox* e : {&edt_Info01, &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath, &edt_FileName, &edt_FileCnt})
+    for (EditBox* e : {&edt_Info01, &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath,
+                       &edt_FileName, &edt_FileCnt})
         e->SetReadOnly(true);
 
     btn_ResultSave.SetEnabled(false);
@@ -70,9 +72,10 @@ SheetScreen::SheetScreen(Window& w)
 
     ControlRegistry& r = w.controls;
     for (Control* c : std::initializer_list<Control*>{
-             &scb_DataSheet_Head, &scb_DataSheet, &SG_2, &rg_SheetType, &btn_DataSheet, &btn_TotoSheet, &edt_Info01,
-             &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath, &edt_FileName, &edt_FileCnt, &btn_ResultSave,
-             &pStatus, &Chart1, &Chart3, &Chart4, &Chart5})
+             &scb_DataSheet_Head, &scb_DataSheet, &SG_2, &rg_SheetType, &btn_DataSheet,
+             &btn_TotoSheet, &edt_Info01, &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath,
+             &edt_FileName, &edt_FileCnt, &btn_ResultSave, &pStatus, &Chart1, &Chart3, &Chart4,
+             &Chart5})
         r.Add(*c);
     for (auto& bar : statusBars)
         for (auto& seg : bar) r.Add(*seg);
@@ -82,7 +85,8 @@ SheetScreen::SheetScreen(Window& w)
     cmds.Register(10, [&w](SheetContext, int) { w.sheet.SetAllReadOnly(false); });
     cmds.Register(11, [&w](SheetContext, int) { w.sheet.SetAllReadOnly(true); });
     cmds.Register(45, [&w](SheetContext, int) { w.sheet.LayoutSheet(); });
-    for (int n = 46; n <= 51; ++n) cmds.Register(n, [this, n](SheetContext, int) { ApplyLayoutCommand(n); });
+    for (int n = 46; n <= 51; ++n)
+        cmds.Register(n, [this, n](SheetContext, int) { ApplyLayoutCommand(n); });
 
     // The menu items do what the buttons do.
     w.frame->Menu("m3_1").OnClick = [this] { btn_TotoSheetClick(); };
@@ -143,7 +147,8 @@ void SheetScreen::UseCellStyle(int item) {
 void SheetScreen::RestoreSavedLayout() {
     const SavedLayoutValues& s = w_.state.SavedLayout;
     Frame& f = *w_.frame;
-    for (Panel* p : {&f.scb_TotoSheet, &f.scb_MiniTotoSheet, &f.scb_GoalTotoSheet}) p->SetHeight(s.totoSheetHeight);
+    for (Panel* p : {&f.scb_TotoSheet, &f.scb_MiniTotoSheet, &f.scb_GoalTotoSheet})
+        p->SetHeight(s.totoSheetHeight);
     f.p_Mode1.SetTop(s.modePanelTop);
     scb_DataSheet_Head.SetTop(s.dataSheetHeadTop);
     scb_DataSheet.SetTop(s.dataSheetTop);
@@ -161,7 +166,8 @@ void SheetScreen::btn_DataSheetClick() {
         f.Menu("m3_2").SetCaption(off);
         f.p_Mode1.SetTop(0);
         scb_DataSheet_Head.SetTop(f.p_Mode1.Geometry().top + f.p_Mode1.Geometry().height);
-        scb_DataSheet.SetTop(scb_DataSheet_Head.Geometry().top + scb_DataSheet_Head.Geometry().height);
+        scb_DataSheet.SetTop(scb_DataSheet_Head.Geometry().top +
+                             scb_DataSheet_Head.Geometry().height);
         scb_DataSheet.SetHeight(f.Guide(1).Geometry().height);
     } else if (dataEnlarged) {
         btn_DataSheet.SetCaption(full);
@@ -188,8 +194,8 @@ void SheetScreen::btn_TotoSheetClick() {
         int guides[3];
     };
     const ModeGeometry table[] = {
-        {0, &f.scb_TotoSheet, {2, 4, 5}},       {2, &f.scb_TotoSheet, {8, 9, 10}},
-        {11, &f.scb_MiniTotoSheet, {3, 6, 7}},  {12, &f.scb_MiniTotoSheet, {11, 12, 13}},
+        {0, &f.scb_TotoSheet, {2, 4, 5}},         {2, &f.scb_TotoSheet, {8, 9, 10}},
+        {11, &f.scb_MiniTotoSheet, {3, 6, 7}},    {12, &f.scb_MiniTotoSheet, {11, 12, 13}},
         {14, &f.scb_GoalTotoSheet, {14, 15, 16}},
     };
     auto applyModeGeometry = [&] {

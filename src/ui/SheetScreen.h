@@ -14,7 +14,7 @@ namespace ks::ui {
 class Window;
 
 class SheetScreen {
-public:
+  public:
     explicit SheetScreen(Window& w);
 
     Panel scb_DataSheet_Head{"scb_DataSheet_Head"};
@@ -22,7 +22,8 @@ public:
     StringGrid SG_2{"SG_2", 6, 8};
     RadioGroup rg_SheetType;
     Button btn_DataSheet, btn_TotoSheet;
-    EditBox edt_Info01{"edt_Info01"}, edt_Info02{"edt_Info02"}, edt_Info03{"edt_Info03"}, edt_Info04{"edt_Info04"};
+    EditBox edt_Info01{"edt_Info01"}, edt_Info02{"edt_Info02"}, edt_Info03{"edt_Info03"},
+        edt_Info04{"edt_Info04"};
     EditBox edt_FilePath{"edt_FilePath"}, edt_FileName{"edt_FileName"}, edt_FileCnt{"edt_FileCnt"};
     Button btn_ResultSave;
     Panel pStatus{"pStatus"};
@@ -47,7 +48,7 @@ public:
     // The sheet boxes back where start-up found them.
     void RestoreSavedLayout();
 
-private:
+  private:
     Window& w_;
     // The column layout command last applied; LayoutSheet at start-up gives
     // the default columns.

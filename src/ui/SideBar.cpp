@@ -71,8 +71,8 @@ SideBar::SideBar(Window& w)
                 {&cb_TeamJ3, &btnJ3_1, &cb_TeamJ3R, &cb_TeamJ3_2, &btnJ3_b, &lb_003}};
     int top = 20;
     for (Row& r : rows) {
-        for (Control* c :
-             std::initializer_list<Control*>{r.heading, r.club, r.clubBtn, r.year, r.opponent, r.oppBtn})
+        for (Control* c : std::initializer_list<Control*>{r.heading, r.club, r.clubBtn, r.year,
+                                                          r.opponent, r.oppBtn})
             c->SetParent("gb_J");
         r.heading->SetGeometry({8, top, 232, 18});
         top += 18;
@@ -105,7 +105,9 @@ SideBar::SideBar(Window& w)
         list->SetWidth(204);
         button->SetParent("gb_J");
         button->SetGeometry({214, list->Geometry().top + 1, 22, 22});
-        button->OnClick = [this, list = list, button = button] { w_.popups->OpenSideTeamPopup(*list, *button, gb_J); };
+        button->OnClick = [this, list = list, button = button] {
+            w_.popups->OpenSideTeamPopup(*list, *button, gb_J);
+        };
     }
     const char* const kRankings[] = {"Ｊ League ランキング", "J1勝率ランク",   "J2勝率ランク",
                                      "J3勝率ランク",         "J1得点率ランク", "J2得点率ランク",
@@ -127,7 +129,8 @@ SideBar::SideBar(Window& w)
     cb_Info_04.SetItems({Sj("収支データ")});
     cb_Info_04.SetIndex(0);
     // A club's record in each pool's saved rounds.
-    const char* const kPoolCaptions[] = {"toto 過去のデータ・チーム選択", "mini toto 過去のデータ・チーム選択",
+    const char* const kPoolCaptions[] = {"toto 過去のデータ・チーム選択",
+                                         "mini toto 過去のデータ・チーム選択",
                                          "Goal3 過去のデータ・チーム選択"};
     ComboBox* pools[] = {&cb_Info_13, &cb_Info_14, &cb_Info_15};
     Button* poolBtns[] = {&btnTT, &btnMT, &btnG3};
@@ -164,12 +167,15 @@ SideBar::SideBar(Window& w)
         Rect place;
     };
     const NationalRow nationalRows[] = {
-        {&lb_007, {8, 20, 232, 18}},      {&cb_TeamW1, {8, 38, 120, 24}},  {&btnDH, {130, 39, 22, 22}},
-        {&cb_TeamW1R, {158, 38, 82, 24}}, {&cb_TeamW3, {8, 66, 120, 24}},  {&btnDA, {130, 67, 22, 22}},
-        {&lb_008, {8, 100, 232, 18}},     {&cb_Info_08, {8, 118, 204, 24}}, {&btnDG, {214, 119, 22, 22}},
-        {&cb_Info_09, {8, 146, 232, 24}}, {&cb_Info_10, {8, 174, 232, 24}}, {&cb_Info_11, {8, 202, 204, 24}},
-        {&btnDO, {214, 203, 22, 22}},     {&rg_Status2, {8, 234, 232, 56}}, {&ListBox4, {8, 296, 232, 212}},
-        {&ListBox5, {8, 296, 232, 212}},  {&ListBox6, {8, 296, 232, 212}},  {&lb_009, {8, 521, 108, 18}},
+        {&lb_007, {8, 20, 232, 18}},      {&cb_TeamW1, {8, 38, 120, 24}},
+        {&btnDH, {130, 39, 22, 22}},      {&cb_TeamW1R, {158, 38, 82, 24}},
+        {&cb_TeamW3, {8, 66, 120, 24}},   {&btnDA, {130, 67, 22, 22}},
+        {&lb_008, {8, 100, 232, 18}},     {&cb_Info_08, {8, 118, 204, 24}},
+        {&btnDG, {214, 119, 22, 22}},     {&cb_Info_09, {8, 146, 232, 24}},
+        {&cb_Info_10, {8, 174, 232, 24}}, {&cb_Info_11, {8, 202, 204, 24}},
+        {&btnDO, {214, 203, 22, 22}},     {&rg_Status2, {8, 234, 232, 56}},
+        {&ListBox4, {8, 296, 232, 212}},  {&ListBox5, {8, 296, 232, 212}},
+        {&ListBox6, {8, 296, 232, 212}},  {&lb_009, {8, 521, 108, 18}},
     };
     for (const NationalRow& row : nationalRows) {
         row.control->SetParent("gb_National");
@@ -177,8 +183,8 @@ SideBar::SideBar(Window& w)
     }
     cb_TeamW1R.SetItems({Sj("年度")});
     cb_TeamW1R.SetIndex(0);
-    for (const char* item : {"WorldCup データ", "WC勝ち点ランク", "WC得点率ランク", "WC防御率ランク", "WC大量ゴール試合",
-                             "WC無失点回数ランク"})
+    for (const char* item : {"WorldCup データ", "WC勝ち点ランク", "WC得点率ランク",
+                             "WC防御率ランク", "WC大量ゴール試合", "WC無失点回数ランク"})
         cb_Info_10.AddItem(Sj(item));
     cb_Info_10.SetIndex(0);
     for (const char* item : {"年間", "連勝", "攻撃力", "守備力"}) rg_Status2.AddItem(Sj(item));
@@ -189,18 +195,21 @@ SideBar::SideBar(Window& w)
     ListBox6.SetItems({Sj("1試合平均失点")});
     for (ListBox* l : {&ListBox4, &ListBox5, &ListBox6}) l->SetVisible(false);
     // Until a country is chosen there is no year, opponent or record of it.
-    for (Control* c : std::initializer_list<Control*>{&cb_TeamW1R, &cb_TeamW3, &btnDA}) c->SetEnabled(false);
+    for (Control* c : std::initializer_list<Control*>{&cb_TeamW1R, &cb_TeamW3, &btnDA})
+        c->SetEnabled(false);
 
     ControlRegistry& r = w.controls;
     for (Control* c : std::initializer_list<Control*>{&rg_TeamSec, &gb_J, &gb_Toto, &gb_National})
         r.Add(*c);
     for (Row& row : rows)
-        for (Control* c : std::initializer_list<Control*>{row.heading, row.club, row.clubBtn, row.year, row.opponent, row.oppBtn})
+        for (Control* c : std::initializer_list<Control*>{row.heading, row.club, row.clubBtn,
+                                                          row.year, row.opponent, row.oppBtn})
             r.Add(*c);
-    for (Control* c : std::initializer_list<Control*>{&lb_004, &cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
-                                                       &btnJ3, &cb_Info_12, &btnJ4, &cb_Info_07, &rg_Status, &cb_TeamAll,
-                                                       &cb_Info_04, &lb_005, &lb_006, &cb_Info_13, &btnTT, &cb_Info_14, &btnMT,
-                                                       &cb_Info_15, &btnG3})
+    for (Control* c : std::initializer_list<Control*>{
+             &lb_004,     &cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
+             &btnJ3,      &cb_Info_12,  &btnJ4,       &cb_Info_07,  &rg_Status,
+             &cb_TeamAll, &cb_Info_04,  &lb_005,      &lb_006,      &cb_Info_13,
+             &btnTT,      &cb_Info_14,  &btnMT,       &cb_Info_15,  &btnG3})
         r.Add(*c);
     for (const NationalRow& row : nationalRows) r.Add(*row.control);
     EditBox& status = w.sheetScreen->edt_Info03;
@@ -221,7 +230,8 @@ void SideBar::rg_TeamSecClick() {
             gb_National.SetVisible(false);
             gb_Toto.SetVisible(false);
             w_.ShowControl("pnl_RadarChart", false);
-            if (auto* status = w_.controls.Find("rg_Status"); status && status->OnClick) status->OnClick();
+            if (auto* status = w_.controls.Find("rg_Status"); status && status->OnClick)
+                status->OnClick();
             break;
         case 1:
             gb_National.SetVisible(true);
@@ -247,7 +257,8 @@ void SideBar::rg_TeamSecClick() {
                 for (const char* chart : {"Chart1", "Chart3", "Chart4", "Chart5"})
                     w_.ShowControl(chart, std::string(chart) == shown);
             }
-            if (auto* status = w_.controls.Find("rg_Status2"); status && status->OnClick) status->OnClick();
+            if (auto* status = w_.controls.Find("rg_Status2"); status && status->OnClick)
+                status->OnClick();
             break;
         case 2:
             gb_Toto.SetVisible(true);
@@ -256,7 +267,8 @@ void SideBar::rg_TeamSecClick() {
             w_.ShowControl("pStatus", false);
             // The hit-rate panel takes the place of the trend charts, which
             // are taller: none may show below it.
-            for (const char* chart : {"Chart1", "Chart3", "Chart4", "Chart5"}) w_.ShowControl(chart, false);
+            for (const char* chart : {"Chart1", "Chart3", "Chart4", "Chart5"})
+                w_.ShowControl(chart, false);
             w_.ShowControl("pnl_RadarChart", true);
             if (w_.hitStats) w_.hitStats->DrawRateChart();
             break;

@@ -11,7 +11,7 @@ namespace ks::ui {
 class Window;
 
 class SideBar {
-public:
+  public:
     explicit SideBar(Window& w);
 
     RadioGroup rg_TeamSec;
@@ -53,7 +53,7 @@ public:
 
     void rg_TeamSecClick();
 
-private:
+  private:
     Window& w_;
     bool nationalFilled_ = false;
 };

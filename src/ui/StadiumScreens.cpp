@@ -1,8 +1,8 @@
 #include "ui/StadiumScreens.h"
-#include "core/ClubColorIndex.h"
 
 #include <algorithm>
 
+#include "core/ClubColorIndex.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/Registry.h"
@@ -28,14 +28,18 @@ StadiumScreens::StadiumScreens(Window& w)
       w_(w) {
     SetUpEditPanel(w, pnl_StudiumEditMode, Memo5,
                    {"スタジアムとホームスタジアムを登録します。", "",
-                    "「一覧(1)」「一覧(2)」の列が試合データ追加で選べる", "スタジアム名です（合わせて200件まで）。",
+                    "「一覧(1)」「一覧(2)」の列が試合データ追加で選べる",
+                    "スタジアム名です（合わせて200件まで）。",
                     "「Home①」～「Home⑤」には各クラブのホームスタジアムを", "入力してください。",
                     "空いた欄は「未登録」にしてください。"});
-    SetUpEditPanel(w, pnl_CateEditMode, Memo3,
-                   {"試合のカテゴリー（大会名称）を登録します。", "", "「国内大会」は20件、「国際大会」は50件まで登録できます。",
-                    "「重み」はステータス計算で使う各行の重みで、", "表示のみです（変更・保存はできません）。",
-                    "新しく加えた国際大会は重み1.0で数えます。"});
-    for (const char* item : {"Ｊリーグ", "欧州", "中南米オセアニア", "アジア", "アフリカ"}) rg_Studium2.AddItem(Sj(item));
+    SetUpEditPanel(
+        w, pnl_CateEditMode, Memo3,
+        {"試合のカテゴリー（大会名称）を登録します。", "",
+         "「国内大会」は20件、「国際大会」は50件まで登録できます。",
+         "「重み」はステータス計算で使う各行の重みで、", "表示のみです（変更・保存はできません）。",
+         "新しく加えた国際大会は重み1.0で数えます。"});
+    for (const char* item : {"Ｊリーグ", "欧州", "中南米オセアニア", "アジア", "アフリカ"})
+        rg_Studium2.AddItem(Sj(item));
     rg_Studium2.SetIndex(0);
     rg_Studium2.SetColumns(3);
     rg_Studium2.SetParent("pnl_StudiumEditMode");
@@ -47,7 +51,8 @@ StadiumScreens::StadiumScreens(Window& w)
     btn_CateEditSave.SetGeometry({8, 8, 120, 34});
     btn_StudiumEditSave.OnClick = [&w] { w.SheetCommand(25, 0); };
     btn_CateEditSave.OnClick = [&w] { w.SheetCommand(30, 0); };
-    for (Control* c : std::initializer_list<Control*>{&rg_Studium2, &btn_StudiumEditSave, &btn_CateEditSave})
+    for (Control* c :
+         std::initializer_list<Control*>{&rg_Studium2, &btn_StudiumEditSave, &btn_CateEditSave})
         w.controls.Add(*c);
 
     SheetCommands& c = w.commands;
@@ -68,8 +73,11 @@ void StadiumScreens::StadiumView() {
     fs::path folder = w_.root.Resolve(kStadiumFolder);
     std::string data;
     // The list names are Japanese for the regions: UTF-8 on disk.
-    if (!LoadTextFile(w_.host, *w_.root.File(kStadiumFolder, StadiumScreenListName(region)), folder, data)) return;
-    SetHeader(w_, {"クラブ名", "Home①", "Home②", "Home③", "Home④", "Home⑤", nullptr, "一覧(1)", "一覧(2)", "行"});
+    if (!LoadTextFile(w_.host, *w_.root.File(kStadiumFolder, StadiumScreenListName(region)), folder,
+                      data))
+        return;
+    SetHeader(w_, {"クラブ名", "Home①", "Home②", "Home③", "Home④", "Home⑤", nullptr, "一覧(1)",
+                   "一覧(2)", "行"});
     int k = 0;
     for (std::string_view name : SplitLines(data)) {
         int row = 1 + k % kNameRows, col = k < kNameRows ? 7 : 8;
@@ -90,7 +98,8 @@ void StadiumScreens::StadiumView() {
     } else {
         ReadNameList(w_.root, CountryListName(region), teams);
     }
-    const std::shared_ptr<const ClubColorIndex> paint = ClubColorIndexFor(w_.state.ClubColors, w_.state.ClubNames);
+    const std::shared_ptr<const ClubColorIndex> paint =
+        ClubColorIndexFor(w_.state.ClubColors, w_.state.ClubNames);
     for (int row = 1; row <= static_cast<int>(teams.size()) && row < DataSheet::kRows; ++row) {
         Cell& c = w_.sheet.At(row, 0);
         c.text = teams[row - 1];
@@ -121,9 +130,11 @@ void StadiumScreens::StadiumSave() {
     std::vector<std::string> more = ColumnTexts(w_, 8, kNameRows);
     names.insert(names.end(), more.begin(), more.end());
     const std::string listFile = StadiumScreenListName(region);
-    if (AskAndWrite(w_, listFile + Sj(" ファイルに保存します。"), *w_.root.File(kStadiumFolder, listFile), names, Sj("ファイルに保存しました。"),
+    if (AskAndWrite(w_, listFile + Sj(" ファイルに保存します。"),
+                    *w_.root.File(kStadiumFolder, listFile), names, Sj("ファイルに保存しました。"),
                     Sj(" ファイルの保存を中断しました。"))) {
-        if (auto* list = w_.controls.FindAs<ComboBox>("cb_DataStudiam")) w_.pickLists->LoadStadiumList(*list);
+        if (auto* list = w_.controls.FindAs<ComboBox>("cb_DataStudiam"))
+            w_.pickLists->LoadStadiumList(*list);
     }
 
     const std::string tableFile = VenueTableName(region);
@@ -151,7 +162,8 @@ void StadiumScreens::StadiumSave() {
     }
     std::vector<std::string> table = RowLines(w_, 6, DataSheet::kRows - 1);
     table.insert(table.end(), kept->begin(), kept->end());
-    if (AskAndWrite(w_, tableFile + Sj(" ファイルに保存します。"), *w_.root.File(kStadiumFolder, tableFile), table, Sj("ファイルに保存しました。"),
+    if (AskAndWrite(w_, tableFile + Sj(" ファイルに保存します。"),
+                    *w_.root.File(kStadiumFolder, tableFile), table, Sj("ファイルに保存しました。"),
                     Sj("ファイルの保存を中断しました。"))) {
         // The table of the region just saved is the one on screen.
         LoadVenueTable(w_.host, w_.root, region, w_.state.Venues);
@@ -160,7 +172,8 @@ void StadiumScreens::StadiumSave() {
 }
 
 void StadiumScreens::CategoryView() {
-    SetHeader(w_, {"国内大会", "重み", nullptr, nullptr, "国際大会", nullptr, nullptr, nullptr, nullptr, "行"});
+    SetHeader(w_, {"国内大会", "重み", nullptr, nullptr, "国際大会", nullptr, nullptr, nullptr,
+                   nullptr, "行"});
     const auto& domestic = w_.pickLists->DomesticItems();
     const auto& international = w_.pickLists->InternationalItems();
     for (int i = 0; i < static_cast<int>(domestic.size()) && i < 20; ++i) {
@@ -180,11 +193,13 @@ void StadiumScreens::CategoryView() {
 void StadiumScreens::CategorySave() {
     if (RefuseBrokenCells(w_, {0}, 20, false) || RefuseBrokenCells(w_, {4}, 50, false)) return;
     fs::path folder = w_.root.Resolve(kCategoryFolder);
-    AskAndWrite(w_, Sj("大会名称のデータを GameCate.txt ファイルに保存します。"), folder / "GameCate.txt",
-                ColumnTexts(w_, 0, 20), Sj("GameCate.txt ファイルに保存しました。"),
+    AskAndWrite(w_, Sj("大会名称のデータを GameCate.txt ファイルに保存します。"),
+                folder / "GameCate.txt", ColumnTexts(w_, 0, 20),
+                Sj("GameCate.txt ファイルに保存しました。"),
                 Sj("GameCate.txt ファイルの保存を中断しました。"));
-    AskAndWrite(w_, Sj("国際大会名称のデータを WorldCate.txt ファイルに保存します。"), folder / "WorldCate.txt",
-                ColumnTexts(w_, 4, 50), Sj("WorldCate.txt ファイルに保存しました。"),
+    AskAndWrite(w_, Sj("国際大会名称のデータを WorldCate.txt ファイルに保存します。"),
+                folder / "WorldCate.txt", ColumnTexts(w_, 4, 50),
+                Sj("WorldCate.txt ファイルに保存しました。"),
                 Sj("WorldCate.txt ファイルの保存を中断しました。"));
     w_.pickLists->LoadCompetitions();
 }

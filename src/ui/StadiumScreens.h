@@ -8,7 +8,7 @@ namespace ks::ui {
 class Window;
 
 class StadiumScreens {
-public:
+  public:
     explicit StadiumScreens(Window& w);
 
     Panel pnl_StudiumEditMode{"pnl_StudiumEditMode"};
@@ -21,13 +21,13 @@ public:
 
     int Region() const { return rg_Studium2.Index() < 0 ? 0 : rg_Studium2.Index(); }
 
-    void StadiumView();  // 24
-    void StadiumSave();  // 25
+    void StadiumView();   // 24
+    void StadiumSave();   // 25
     void CategoryView();  // 29
     void CategorySave();  // 30
     void rg_Studium2Click();
 
-private:
+  private:
     Window& w_;
 };
 

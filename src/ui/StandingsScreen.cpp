@@ -18,7 +18,8 @@ namespace {
 
 std::vector<std::string> ClubsOf(const ComboBox& list) {
     std::vector<std::string> clubs;
-    for (int i = 1; i < list.Count() && !list.Items()[i].empty(); ++i) clubs.push_back(list.Items()[i]);
+    for (int i = 1; i < list.Count() && !list.Items()[i].empty(); ++i)
+        clubs.push_back(list.Items()[i]);
     return clubs;
 }
 
@@ -53,13 +54,20 @@ StandingsScreen::StandingsScreen(Window& w)
         Rect rect;
         bool own;
     } placed[] = {
-        {lb_ResultMake, {8, 6, 300, 18}, true},       {cb_DataCate3, {8, 30, 70, 24}, true},
-        {rg_LeagueStyle2, {90, 24, 200, 40}, true},   {w.dates->edt_DataYear3, {8, 72, 56, 24}, false},
-        {edt_DataMon3, {68, 72, 32, 24}, true},       {edt_DataDay3, {104, 72, 32, 24}, true},
-        {lb_Season, {142, 74, 20, 20}, true},         {edt_DataYear4, {164, 72, 56, 24}, true},
-        {edt_DataMon4, {224, 72, 32, 24}, true},      {edt_DataDay4, {260, 72, 32, 24}, true},
-        {btn_ResultMake, {8, 108, 100, 32}, true},    {s.btn_ResultSave, {116, 108, 100, 32}, false},
-        {s.edt_Info04, {224, 112, 120, 24}, false},   {lb_ResultMake2, {8, 158, 400, 18}, true},
+        {lb_ResultMake, {8, 6, 300, 18}, true},
+        {cb_DataCate3, {8, 30, 70, 24}, true},
+        {rg_LeagueStyle2, {90, 24, 200, 40}, true},
+        {w.dates->edt_DataYear3, {8, 72, 56, 24}, false},
+        {edt_DataMon3, {68, 72, 32, 24}, true},
+        {edt_DataDay3, {104, 72, 32, 24}, true},
+        {lb_Season, {142, 74, 20, 20}, true},
+        {edt_DataYear4, {164, 72, 56, 24}, true},
+        {edt_DataMon4, {224, 72, 32, 24}, true},
+        {edt_DataDay4, {260, 72, 32, 24}, true},
+        {btn_ResultMake, {8, 108, 100, 32}, true},
+        {s.btn_ResultSave, {116, 108, 100, 32}, false},
+        {s.edt_Info04, {224, 112, 120, 24}, false},
+        {lb_ResultMake2, {8, 158, 400, 18}, true},
         {btn_ResultMake2, {8, 180, 100, 32}, true},
     };
     for (Placed& p : placed) {
@@ -86,8 +94,8 @@ StandingsScreen::StandingsScreen(Window& w)
     SheetCommands& c = w.commands;
     c.Register(2, [this](SheetContext, int) {
         const int league = w_.state.CurrentLeague;
-        auto result = stats::StandingsView(w_.root, w_.host, league, YearList(league).Text(), w_.sheet,
-                                           w_.state.ClubColors, w_.state.ClubNames);
+        auto result = stats::StandingsView(w_.root, w_.host, league, YearList(league).Text(),
+                                           w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
         SheetScreen& s = *w_.sheetScreen;
         if (!result.loaded) {
             s.edt_FilePath.SetText(Sj(stats::StandingsFolderPath(league)));
@@ -99,7 +107,8 @@ StandingsScreen::StandingsScreen(Window& w)
                              result.file.name, IntToStr(static_cast<long long>(result.fileCnt)),
                              result.source, result.buffer);
         for (int row = 0; row < stats::kSummaryRows; ++row)
-            for (int col = 0; col < stats::kSummaryColumns; ++col) s.SG_2.SetCell(col, row, result.totals[row][col]);
+            for (int col = 0; col < stats::kSummaryColumns; ++col)
+                s.SG_2.SetCell(col, row, result.totals[row][col]);
     });
     c.Register(15, [this](SheetContext, int) {
         stats::SortStandings(w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
@@ -108,11 +117,13 @@ StandingsScreen::StandingsScreen(Window& w)
         if (league < 0 || league > 2) return;
         w_.state.CurrentLeague = league;
         stats::StandingsSeason season;
-        season.form = rg_LeagueStyle2.Index() == 1 ? stats::SeasonForm::AutumnSpring : stats::SeasonForm::SpringAutumn;
+        season.form = rg_LeagueStyle2.Index() == 1 ? stats::SeasonForm::AutumnSpring
+                                                   : stats::SeasonForm::SpringAutumn;
         season.year1 = w_.dates->edt_DataYear3.Text();
         season.year2 = edt_DataYear4.Text();
-        auto file = stats::ComputeStandings(w_.root, w_.host, league, ClubsOf(ClubList(league)), season, w_.sheet,
-                                            w_.state.ClubColors, w_.state.ClubNames);
+        auto file =
+            stats::ComputeStandings(w_.root, w_.host, league, ClubsOf(ClubList(league)), season,
+                                    w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
         if (!file) return;
         w_.sheetScreen->edt_FilePath.SetText(Sj(stats::StandingsFolderPath(league)));
         w_.sheetScreen->edt_FileName.SetText(file->name);
@@ -122,10 +133,11 @@ StandingsScreen::StandingsScreen(Window& w)
         auto save = [this](const stats::SheetFile& file, size_t fileCnt, std::string_view asRead) {
             // The sheet shows this club's whole file: its save is armed for
             // it alone, and runs without dialog or prompt.
-            w_.dataEdit->ArmSave(DataEditScreen::kMatchFile, kGamesFolder, file.name,
-                                 IntToStr(static_cast<long long>(fileCnt)),
-                                 w_.root.File(kGamesFolder, file.name).value_or(file.folder / ToUtf8(file.name)),
-                                 asRead);
+            w_.dataEdit->ArmSave(
+                DataEditScreen::kMatchFile, kGamesFolder, file.name,
+                IntToStr(static_cast<long long>(fileCnt)),
+                w_.root.File(kGamesFolder, file.name).value_or(file.folder / ToUtf8(file.name)),
+                asRead);
             w_.state.SilentSave = true;
             try {
                 w_.SheetCommand(12, 0);
@@ -136,7 +148,8 @@ StandingsScreen::StandingsScreen(Window& w)
             w_.state.SilentSave = false;
         };
         std::string last;
-        stats::WriteRanksToMatches(w_.root, w_.host, ClubsOf(ClubList(league)), w_.sheet, save, &last);
+        stats::WriteRanksToMatches(w_.root, w_.host, ClubsOf(ClubList(league)), w_.sheet, save,
+                                   &last);
         // The sheet is left showing the last club's season as its own view
         // shows it.
         if (!last.empty()) w_.clubViews->ShowSeasonOf(last);
@@ -172,7 +185,8 @@ void StandingsScreen::cb_ResultChange(int league) {
         w_.state.CurrentLeague = league;
         w_.SheetCommand(1, 0);
         w_.SheetCommand(2, 0);
-        w_.frame->p_Mode1.SetCaption(list.Text() + Sj("年のJ" + std::to_string(league + 1) + "順位"));
+        w_.frame->p_Mode1.SetCaption(list.Text() +
+                                     Sj("年のJ" + std::to_string(league + 1) + "順位"));
         w_.sheetScreen->UseCellStyle(0);
     }
     s.edt_Info01.SetText("");
@@ -180,13 +194,15 @@ void StandingsScreen::cb_ResultChange(int league) {
 
 void StandingsScreen::cb_DataCate3Change() {
     int league = cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index();
-    lb_ResultMake2.SetCaption(Sj("現在のJ" + std::to_string(league + 1) + "順位を試合データに反映させる"));
+    lb_ResultMake2.SetCaption(
+        Sj("現在のJ" + std::to_string(league + 1) + "順位を試合データに反映させる"));
 }
 
 void StandingsScreen::KeepSeasonInStep() {
     int year;
     bool autumn = rg_LeagueStyle2.Index() == 1;
-    if (TryStrToInt(w_.dates->edt_DataYear3.Text(), year)) edt_DataYear4.SetText(IntToStr(autumn ? year + 1 : year));
+    if (TryStrToInt(w_.dates->edt_DataYear3.Text(), year))
+        edt_DataYear4.SetText(IntToStr(autumn ? year + 1 : year));
     edt_DataMon3.SetText(autumn ? "7" : "1");
     edt_DataDay3.SetText("1");
     edt_DataMon4.SetText(autumn ? "6" : "12");
@@ -220,7 +236,8 @@ void StandingsScreen::btn_ResultMake2Click() {
         return;
     }
     const int league = cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index();
-    w_.host.ShowMessage(Sj("現在のJ" + std::to_string(league + 1) + "の順位を各クラブの最新試合データに反映させます。"));
+    w_.host.ShowMessage(Sj("現在のJ" + std::to_string(league + 1) +
+                           "の順位を各クラブの最新試合データに反映させます。"));
     w_.state.CurrentLeague = league;
     ComboBox& years = YearList(league);
     if (years.Count() > 1) years.SetIndex(1);

@@ -9,7 +9,7 @@ namespace ks::ui {
 class Window;
 
 class StandingsScreen {
-public:
+  public:
     explicit StandingsScreen(Window& w);
 
     Panel pnl_ResultMake{"pnl_ResultMake"};
@@ -17,7 +17,8 @@ public:
     ComboBox cb_DataCate3{"cb_DataCate3"};
     RadioGroup rg_LeagueStyle2;
     EditBox edt_DataMon3{"edt_DataMon3"}, edt_DataDay3{"edt_DataDay3"};
-    EditBox edt_DataYear4{"edt_DataYear4"}, edt_DataMon4{"edt_DataMon4"}, edt_DataDay4{"edt_DataDay4"};
+    EditBox edt_DataYear4{"edt_DataYear4"}, edt_DataMon4{"edt_DataMon4"},
+        edt_DataDay4{"edt_DataDay4"};
     Button btn_ResultMake, btn_ResultMake2;
 
     void StandingsYearList(int league);
@@ -30,7 +31,7 @@ public:
     // year and the season form.
     void KeepSeasonInStep();
 
-private:
+  private:
     ComboBox& YearList(int league);
     ComboBox& ClubList(int league);
     Window& w_;

@@ -17,7 +17,8 @@ constexpr int kBarLeft = 52;
 
 }  // namespace
 
-StatusPanel::StatusPanel(Window& w) : lb_StatusTitle("lb_StatusTitle", Sj("チームステータス")), w_(w) {
+StatusPanel::StatusPanel(Window& w)
+    : lb_StatusTitle("lb_StatusTitle", Sj("チームステータス")), w_(w) {
     SheetScreen& s = *w.sheetScreen;
     ControlRegistry& r = w.controls;
     // Beside the sheet, under the summary grid; a view of a club shows it.
@@ -33,7 +34,8 @@ StatusPanel::StatusPanel(Window& w) : lb_StatusTitle("lb_StatusTitle", Sj("チ�
     const char* const kNames[] = {"組織", "安定", "勢い", "守備", "攻撃"};
     for (int bar = 0; bar < 5; ++bar) {
         const int top = 26 + 22 * bar;
-        barLabels[bar] = std::make_unique<Label>("lb_ST" + std::to_string(bar + 1), Sj(kNames[bar]));
+        barLabels[bar] =
+            std::make_unique<Label>("lb_ST" + std::to_string(bar + 1), Sj(kNames[bar]));
         barLabels[bar]->SetParent("pStatus");
         barLabels[bar]->SetGeometry({8, top, 40, 18});
         barLabels[bar]->SetFontColor({220, 220, 220});
@@ -46,7 +48,8 @@ StatusPanel::StatusPanel(Window& w) : lb_StatusTitle("lb_StatusTitle", Sj("チ�
     }
     const int kScale[] = {1, 5, 10, 15, 20};
     for (int i = 0; i < 5; ++i) {
-        scaleLabels[i] = std::make_unique<Label>("lb_STScale" + std::to_string(kScale[i]), std::to_string(kScale[i]));
+        scaleLabels[i] = std::make_unique<Label>("lb_STScale" + std::to_string(kScale[i]),
+                                                 std::to_string(kScale[i]));
         scaleLabels[i]->SetParent("pStatus");
         scaleLabels[i]->SetGeometry({kBarLeft + kSegment * (kScale[i] - 1), 134, 24, 14});
         scaleLabels[i]->SetFontColor({220, 220, 220});
@@ -74,11 +77,13 @@ void StatusPanel::ComputeAll() {
     ComboBox* lists[] = {&sb.cb_TeamJ1, &sb.cb_TeamJ2, &sb.cb_TeamJ3};
     for (int league = 0; league < 3; ++league) {
         const auto& items = lists[league]->Items();
-        for (size_t i = 1; i < items.size() && !items[i].empty(); ++i) clubs[league].push_back(items[i]);
+        for (size_t i = 1; i < items.size() && !items[i].empty(); ++i)
+            clubs[league].push_back(items[i]);
     }
-    std::vector<std::string> domestic(w_.state.DomesticCompetitions.begin(), w_.state.DomesticCompetitions.end());
-    stats::ComputeAllClubStatus(w_.root, w_.host, w_.host.Today(), clubs, domestic, w_.state.ClubStatus,
-                                [this] { w_.BlinkBusy(); });
+    std::vector<std::string> domestic(w_.state.DomesticCompetitions.begin(),
+                                      w_.state.DomesticCompetitions.end());
+    stats::ComputeAllClubStatus(w_.root, w_.host, w_.host.Today(), clubs, domestic,
+                                w_.state.ClubStatus, [this] { w_.BlinkBusy(); });
     // The run leaves the last league's list as the current one.
     w_.state.CurrentLeague = 2;
 }
@@ -86,7 +91,8 @@ void StatusPanel::ComputeAll() {
 void StatusPanel::SeasonHistory() {
     std::string club = SelectedClub();
     if (club.empty()) return;
-    stats::SummaryGrid grid = stats::SeasonHistoryGrid(stats::ReadSeasonHistory(w_.root, w_.host, club, w_.host.Today()));
+    stats::SummaryGrid grid =
+        stats::SeasonHistoryGrid(stats::ReadSeasonHistory(w_.root, w_.host, club, w_.host.Today()));
     StringGrid& g = w_.sheetScreen->SG_2;
     for (int row = 0; row < stats::kSummaryRows; ++row)
         for (int col = 0; col < stats::kSummaryColumns; ++col) g.SetCell(col, row, grid[row][col]);

@@ -13,21 +13,21 @@ namespace ks::ui {
 class Window;
 
 class StatusPanel {
-public:
+  public:
     explicit StatusPanel(Window& w);
 
     Label lb_StatusTitle;
     std::array<std::unique_ptr<Label>, 5> barLabels;
     std::array<std::unique_ptr<Label>, 5> scaleLabels;
 
-    void ComputeAll();      // 99
-    void SeasonHistory();   // 5
-    void DrawBars();        // 6
+    void ComputeAll();     // 99
+    void SeasonHistory();  // 5
+    void DrawBars();       // 6
     void rg_StatusClick();
     // The club chosen in the list of the current league; empty for none.
     std::string SelectedClub() const;
 
-private:
+  private:
     Window& w_;
 };
 

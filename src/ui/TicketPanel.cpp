@@ -88,7 +88,8 @@ std::vector<Line> LinesOf(Window& w, Pool pool) {
                 line.away = g.teams[t - t % 2 + 1].team.get();
                 for (auto& b : g.teams[t].goals) line.boxes.push_back(b.get());
                 line.chance = pf.lb_GoalProb[t].get();
-                line.name = IntToStr(t / 2 + 1) + Sj(t % 2 == 0 ? "試合目のホーム" : "試合目のアウェイ");
+                line.name =
+                    IntToStr(t / 2 + 1) + Sj(t % 2 == 0 ? "試合目のホーム" : "試合目のアウェイ");
                 out.push_back(std::move(line));
             }
             break;
@@ -134,7 +135,8 @@ std::vector<int> PlayersTicks(const Line& l) {
             if (row.picks[k].ticked) ticks.push_back(k);
     } else {
         for (int k = 0; k < 4; ++k)
-            if (l.boxes[k]->Checked() && l.boxes[k]->Color() == colors::kButtonFace) ticks.push_back(k);
+            if (l.boxes[k]->Checked() && l.boxes[k]->Color() == colors::kButtonFace)
+                ticks.push_back(k);
     }
     return ticks;
 }
@@ -218,7 +220,8 @@ std::string Fixed2(double v) {
 
 // The figures of the covering a sheet's ticks make of a group's lines.
 model::PlanFigures FiguresOfTicks(model::Pool pool, const std::vector<Line>& lines,
-                                  const std::vector<model::LineProbabilities>& chances, const Group& g) {
+                                  const std::vector<model::LineProbabilities>& chances,
+                                  const Group& g) {
     model::Plan plan;
     std::vector<model::LineProbabilities> probs;
     for (int i = g.first; i < g.first + g.count; ++i) {
@@ -232,8 +235,8 @@ model::PlanFigures FiguresOfTicks(model::Pool pool, const std::vector<Line>& lin
 // given, the player's ticks kept, into `offered`; the optimiser's refusal
 // (nothing offered) or empty.
 std::string OfferPlans(Pool pool, const std::vector<Line>& lines,
-                       const std::vector<model::LineProbabilities>& chances, long long budget, int goal,
-                       std::vector<std::vector<model::PlanFigures>>& offered) {
+                       const std::vector<model::LineProbabilities>& chances, long long budget,
+                       int goal, std::vector<std::vector<model::PlanFigures>>& offered) {
     const std::vector<Group> groups = GroupsOf(pool);
     offered.clear();
     for (const Group& g : groups) {
@@ -244,7 +247,8 @@ std::string OfferPlans(Pool pool, const std::vector<Line>& lines,
             q.probabilities.push_back(chances[i]);
             q.ticks.push_back(PlayersTicks(lines[i]));
         }
-        const model::TicketResult r = goal == 0 ? model::MaximiseTop(q) : model::MaximisePrizeScore(q);
+        const model::TicketResult r =
+            goal == 0 ? model::MaximiseTop(q) : model::MaximisePrizeScore(q);
         if (!r.ok()) {
             offered.clear();
             return (groups.size() > 1 ? std::string(g.name) + " " : std::string()) + r.message;
@@ -301,13 +305,14 @@ TicketPanel::TicketPanel(Window& w)
     c.pointMarks = true;
     c.lineColor = {0x77, 0x55, 0xBB};
     c.lineWidth = 2;
-    for (Control* k : std::initializer_list<Control*>{&lb_TicketTitle, &btn_TicketClose, &lb_Budget, &edt_Budget,
-                                                      &lb_Yen, &cb_TicketGoal, &btn_Optimise, &lst_Plans,
-                                                      &SG_Tickets, &lb_TicketNote, &Chart_Rights}) {
+    for (Control* k : std::initializer_list<Control*>{
+             &lb_TicketTitle, &btn_TicketClose, &lb_Budget, &edt_Budget, &lb_Yen, &cb_TicketGoal,
+             &btn_Optimise, &lst_Plans, &SG_Tickets, &lb_TicketNote, &Chart_Rights}) {
         k->SetParent("pnl_Tickets");
         reg.Add(*k);
     }
-    for (Button* b : {&btn_Tickets, &btn_Optimise, &btn_TicketClose}) w.looks->AttachPressedLook(*b);
+    for (Button* b : {&btn_Tickets, &btn_Optimise, &btn_TicketClose})
+        w.looks->AttachPressedLook(*b);
     w.looks->AttachHoverCaption(btn_Tickets);
 
     btn_Tickets.OnClick = [this] { btn_TicketsClick(); };
@@ -438,7 +443,8 @@ void TicketPanel::SelectPlanOnSheet() {
         const Group& g = groups[gi];
         const model::Plan& plan = State(pool).offered[gi][pi].plan;
         bool same = true;
-        for (int i = g.first; i < g.first + g.count && same; ++i) same = Ticked(lines[i]) == plan.covered[i - g.first];
+        for (int i = g.first; i < g.first + g.count && same; ++i)
+            same = Ticked(lines[i]) == plan.covered[i - g.first];
         if (same) {
             lst_Plans.SetIndex(static_cast<int>(item));
             return;
@@ -497,7 +503,8 @@ void TicketPanel::Refresh() {
     const Pool pool = InView();
     Knows(pool);
     const PoolState& s = State(pool);
-    static const char* const kTitles[] = {"買い目の最適化（toto）", "買い目の最適化（mini toto：A・Bそれぞれの予算）",
+    static const char* const kTitles[] = {"買い目の最適化（toto）",
+                                          "買い目の最適化（mini toto：A・Bそれぞれの予算）",
                                           "買い目の最適化（toto GOAL3）"};
     lb_TicketTitle.SetCaption(Sj(kTitles[static_cast<int>(pool)]));
     const model::PoolRules& rules = model::Rules(ModelPool(pool));
@@ -516,8 +523,9 @@ void TicketPanel::Refresh() {
     for (size_t gi = 0; gi < s.offered.size(); ++gi)
         for (size_t pi = 0; pi < s.offered[gi].size(); ++pi) {
             const model::PlanFigures& f = s.offered[gi][pi];
-            std::string text = (groups.size() > 1 ? std::string(1, groups[gi].name[4]) : std::string()) +
-                               IntToStr(static_cast<long long>(pi) + 1) + "  " + Yen(f.cost);
+            std::string text =
+                (groups.size() > 1 ? std::string(1, groups[gi].name[4]) : std::string()) +
+                IntToStr(static_cast<long long>(pi) + 1) + "  " + Yen(f.cost);
             for (size_t c = 0; c < rules.prizes.size(); ++c)
                 text += "  " + rules.prizes[c].name + " " + Percent(f.prizeOdds[c]);
             items.push_back(std::move(text));
@@ -531,7 +539,8 @@ void TicketPanel::Refresh() {
 void TicketPanel::ClearFigures() {
     for (int r = 1; r < SG_Tickets.RowCount(); ++r)
         for (int c = 0; c < SG_Tickets.ColCount(); ++c) SG_Tickets.SetCell(c, r, "");
-    for (int i = 0; i < static_cast<int>(Chart_Rights.Series().size()); ++i) Chart_Rights.ClearSeries(i);
+    for (int i = 0; i < static_cast<int>(Chart_Rights.Series().size()); ++i)
+        Chart_Rights.ClearSeries(i);
 }
 
 void TicketPanel::ShowFigures() {
@@ -539,11 +548,12 @@ void TicketPanel::ShowFigures() {
     const Pool pool = InView();
     const PoolState& s = State(pool);
     if (!s.known) {
-        lb_TicketNote.SetCaption(Sj("予算を入れて「最適化」を押すと、確率から買い目を選んで印を付けます。"));
+        lb_TicketNote.SetCaption(
+            Sj("予算を入れて「最適化」を押すと、確率から買い目を選んで印を付けます。"));
         return;
     }
-    lb_TicketNote.SetCaption(Sj("紫の印が買い目です。チェックを変えると数字も変わります（") + s.engine +
-                             Sj("の確率）。"));
+    lb_TicketNote.SetCaption(Sj("紫の印が買い目です。チェックを変えると数字も変わります（") +
+                             s.engine + Sj("の確率）。"));
     const model::Pool mpool = ModelPool(pool);
     const std::vector<Line> lines = LinesOf(w_, pool);
     const std::vector<Group> groups = GroupsOf(pool);
@@ -560,7 +570,8 @@ void TicketPanel::ShowFigures() {
         if (series < 0) series = Chart_Rights.AddSeries(groups[gi].name);
         Chart_Rights.SetSeriesColor(series, kSeriesColours[gi % 2]);
         for (size_t j = 0; j < f.rights.exactly.size(); ++j)
-            Chart_Rights.AddPoint(series, {IntToStr(static_cast<long long>(j)), 100 * f.rights.exactly[j], {}});
+            Chart_Rights.AddPoint(
+                series, {IntToStr(static_cast<long long>(j)), 100 * f.rights.exactly[j], {}});
     }
 }
 
@@ -581,7 +592,8 @@ std::optional<records::PlanFile> TicketPanel::PlanOf(Pool pool, const std::strin
         pl.home = (awaySide ? l.away : l.home)->Text();
         pl.away = (awaySide ? l.home : l.away)->Text();
         pl.probabilities = s.chances[i];
-        for (size_t k = 0; k < l.boxes.size(); ++k) pl.planTicks.push_back(PlanTicked(l, static_cast<int>(k)));
+        for (size_t k = 0; k < l.boxes.size(); ++k)
+            pl.planTicks.push_back(PlanTicked(l, static_cast<int>(k)));
         plan.lines.push_back(std::move(pl));
     }
     return plan;
@@ -596,7 +608,8 @@ bool TicketPanel::Restore(const records::PlanFile& plan) {
         const bool awaySide = l.team >= 0 && l.team % 2 == 1;
         const ComboBox& own = *(awaySide ? l.away : l.home);
         const ComboBox& other = *(awaySide ? l.home : l.away);
-        if (!Chosen(own) || !Chosen(other) || own.Text() != pl.home || other.Text() != pl.away) return false;
+        if (!Chosen(own) || !Chosen(other) || own.Text() != pl.home || other.Text() != pl.away)
+            return false;
         double sum = 0;
         for (double p : pl.probabilities) sum += p;
         if (std::abs(sum - 1) > model::kSumTolerance) return false;

@@ -29,7 +29,8 @@ class TicketPanel {
 
     Button btn_Tickets;  // "買い目" in the sheet head: opens the panel
     Panel pnl_Tickets{"pnl_Tickets"};
-    Label lb_TicketTitle{"lb_TicketTitle", ""}, lb_Budget, lb_Yen, lb_TicketNote{"lb_TicketNote", ""};
+    Label lb_TicketTitle{"lb_TicketTitle", ""}, lb_Budget, lb_Yen,
+        lb_TicketNote{"lb_TicketNote", ""};
     EditBox edt_Budget{"edt_Budget"};
     ComboBox cb_TicketGoal{"cb_TicketGoal"};
     Button btn_Optimise, btn_TicketClose;

@@ -5,38 +5,38 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/FirstError.h"
+#include "ui/BacktestScreen.h"
 #include "ui/ClubPagesScreen.h"
 #include "ui/ClubViews.h"
 #include "ui/CopyPanel.h"
 #include "ui/DataEditScreen.h"
 #include "ui/DateBoxes.h"
 #include "ui/ForecastHead.h"
-#include "ui/ProbForecast.h"
-#include "ui/BacktestScreen.h"
 #include "ui/ForecastLists.h"
 #include "ui/ForecastRunner.h"
 #include "ui/Frame.h"
-#include "ui/HitStatsScreen.h"
 #include "ui/GoalSheet.h"
 #include "ui/HelpScreen.h"
+#include "ui/HitStatsScreen.h"
 #include "ui/ImportSetScreen.h"
 #include "ui/IncomeScreen.h"
 #include "ui/Looks.h"
+#include "ui/MatchEntryScreen.h"
 #include "ui/MiniSheet.h"
 #include "ui/Modes.h"
+#include "ui/NationalEntryScreen.h"
+#include "ui/NationalViews.h"
 #include "ui/PickLists.h"
 #include "ui/PoolHistory.h"
-#include "ui/RankPanel.h"
-#include "ui/RoundFiles.h"
 #include "ui/Popups.h"
-#include "ui/RegistryScreens.h"
+#include "ui/ProbForecast.h"
+#include "ui/RankPanel.h"
 #include "ui/RankingScreen.h"
+#include "ui/RegistryScreens.h"
 #include "ui/ResultImportScreen.h"
-#include "ui/MatchEntryScreen.h"
-#include "ui/SheetScreen.h"
+#include "ui/RoundFiles.h"
 #include "ui/SeasonScreens.h"
-#include "ui/NationalViews.h"
-#include "ui/NationalEntryScreen.h"
+#include "ui/SheetScreen.h"
 #include "ui/SideBar.h"
 #include "ui/StadiumScreens.h"
 #include "ui/StandingsScreen.h"
@@ -45,7 +45,8 @@
 
 namespace ks::ui {
 
-Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::move(dataRoot)), commands(sheet) {
+Window::Window(Host& h, std::filesystem::path dataRoot)
+    : host(h), root(std::move(dataRoot)), commands(sheet) {
     frame = std::make_unique<Frame>(*this);
     popups = std::make_unique<Popups>(*this);
     sheetScreen = std::make_unique<SheetScreen>(*this);
@@ -85,13 +86,15 @@ Window::Window(Host& h, std::filesystem::path dataRoot) : host(h), root(std::mov
     nationalEntry = std::make_unique<NationalEntryScreen>(*this);
     commands.Register(0, [this](SheetContext, int) { pickLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed.
-    for (const char* n : {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
-                          "btn_ResultSave", "btn_ResultMake2", "btn_TeamEditSave", "btn_ClubEditTest",
-                          "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave",
-                          "btn_DataSave3", "btn_DataRead2", "btn_Run", "btn_Run4", "btn_Run2", "btn_Run3"})
+    for (const char* n :
+         {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
+          "btn_ResultSave", "btn_ResultMake2", "btn_TeamEditSave", "btn_ClubEditTest",
+          "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave",
+          "btn_DataSave3", "btn_DataRead2", "btn_Run", "btn_Run4", "btn_Run2", "btn_Run3"})
         if (Control* c = controls.Find(n); c && !c->OnMouseDown) looks->AttachPressedLook(*c);
-    for (const char* n : {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
-                          "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
+    for (const char* n :
+         {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
+          "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
         if (Control* c = controls.Find(n)) {
             // Drawn above the screens built after them.
             c->SetOverlay(true);
@@ -172,10 +175,10 @@ void Window::SheetCommand(int cmd, int arg) {
 
 void Window::EnableMainControls(bool on) {
     Frame& f = *frame;
-    for (Control* c : std::initializer_list<Control*>{&sheetScreen->btn_TotoSheet, &sheetScreen->btn_DataSheet,
-                                                       &f.scb_TotoSheetHead, &f.scb_TotoSheet, &f.rg_Mode,
-                                                       &f.gb_Data1, &sideBar->gb_J, &sideBar->gb_Toto,
-                                                       &sideBar->gb_National})
+    for (Control* c : std::initializer_list<Control*>{
+             &sheetScreen->btn_TotoSheet, &sheetScreen->btn_DataSheet, &f.scb_TotoSheetHead,
+             &f.scb_TotoSheet, &f.rg_Mode, &f.gb_Data1, &sideBar->gb_J, &sideBar->gb_Toto,
+             &sideBar->gb_National})
         c->SetEnabled(on);
     // While the result import runs its panel holds the sheet's place: the
     // display toggles stay off until it ends.
@@ -297,6 +300,5 @@ void Window::Timer1Timer() {
     HideBusy();
     error.Rethrow();
 }
-
 
 }  // namespace ks::ui

@@ -56,7 +56,7 @@ class NationalViews;
 class NationalEntryScreen;
 
 class Window {
-public:
+  public:
     Window(Host& host, std::filesystem::path dataRoot);
     ~Window();
     Window(const Window&) = delete;
@@ -158,7 +158,7 @@ public:
     // The national match entry.
     std::unique_ptr<NationalEntryScreen> nationalEntry;
 
-private:
+  private:
     void ApplySettings(const SettingsValues& v);
     bool constructed_ = false;
 };

@@ -58,12 +58,13 @@ Tree Read(const fs::path& root) {
     return t;
 }
 
-bool SameSide(const Tree& now, const Tree& old, const Tree& neu, const std::vector<std::string>& files,
-              std::string& why) {
+bool SameSide(const Tree& now, const Tree& old, const Tree& neu,
+              const std::vector<std::string>& files, std::string& why) {
     int newer = 0, older = 0;
     for (const std::string& f : files) {
         auto n = now.find(f), o = old.find(f), w = neu.find(f);
-        if (n != now.end() && w != neu.end() && n->second == w->second && (o == old.end() || o->second != w->second))
+        if (n != now.end() && w != neu.end() && n->second == w->second &&
+            (o == old.end() || o->second != w->second))
             ++newer;
         else
             ++older;
@@ -76,7 +77,8 @@ bool SameSide(const Tree& now, const Tree& old, const Tree& neu, const std::vect
 }
 
 bool MatchInBothOrNeither(const Tree& now, const Tree& old, const Tree& neu, std::string& why) {
-    return SameSide(now, old, neu, {"Data/Data_Team/Games/G大阪.txt", "Data/Data_Team/Games/鹿島.txt"}, why);
+    return SameSide(now, old, neu,
+                    {"Data/Data_Team/Games/G大阪.txt", "Data/Data_Team/Games/鹿島.txt"}, why);
 }
 
 // Each club of the switch: its new archive there exactly when its current
@@ -115,39 +117,48 @@ bool RoundWithItsPlan(const Tree& now, const Tree& old, const Tree& neu, std::st
         why = "the whole run wrote no plan";
         return false;
     }
-    return SameSide(now, old, neu, {"Data/Data_Toto/第513回.txt", "Data/Data_Toto/第513回.plan"}, why);
+    return SameSide(now, old, neu, {"Data/Data_Toto/第513回.txt", "Data/Data_Toto/第513回.plan"},
+                    why);
 }
 
 // Clubs on all thirteen lines of the toto sheet.
 std::string ThirteenLines() {
     std::string s;
     for (int i = 1; i <= 13; ++i)
-        s += "index cb_TotoHome" + std::to_string(i) + " " + std::to_string(1 + (2 * i) % 12) + "\nindex cb_TotoAway" +
-             std::to_string(i) + " " + std::to_string(2 + (2 * i) % 12) + "\n";
+        s += "index cb_TotoHome" + std::to_string(i) + " " + std::to_string(1 + (2 * i) % 12) +
+             "\nindex cb_TotoAway" + std::to_string(i) + " " + std::to_string(2 + (2 * i) % 12) +
+             "\n";
     return s;
 }
 
 // The season file the open-data import reads ({source} in its script).
 const char kOpenDataSeason[] =
     "= Japan | J1 League 2009\n"
-    "  Sat Nov 7 2009\n    Kashima Antlers v Urawa Red Diamonds 2-1\n    Gamba Osaka v Kawasaki Frontale 0-0\n"
+    "  Sat Nov 7 2009\n    Kashima Antlers v Urawa Red Diamonds 2-1\n    Gamba Osaka v Kawasaki "
+    "Frontale 0-0\n"
     "  Sat Mar 13 2010\n    Urawa Red Diamonds v Gamba Osaka 1-3\n";
 
 const Scenario kScenarios[] = {
     {"match entry",
      "key F2\ntext edt_DataYear 2010\nselect cb_DataMon 4\nselect cb_DataDay 17\n"
-     "select cb_DataHome G大阪\nselect cb_DataAway 鹿島\nselect cb_DataScore1 2\nselect cb_DataScore2 1\n"
-     "select cb_DataGameCate J1\nselect cb_DataStudiam 選択\ntext edt_DataStudiam 万博\ntext edt_DataTemp 18\n"
+     "select cb_DataHome G大阪\nselect cb_DataAway 鹿島\nselect cb_DataScore1 2\nselect "
+     "cb_DataScore2 1\n"
+     "select cb_DataGameCate J1\nselect cb_DataStudiam 選択\ntext edt_DataStudiam 万博\ntext "
+     "edt_DataTemp 18\n"
      "click btn_DataSave\n",
      &MatchInBothOrNeither},
-    {"data-edit save", "select cb_TeamJ1 鹿島\nkey ESC\nclick m4_8\ncell 19 21\nclick btn_DataWrite\n", &NothingMore},
+    {"data-edit save",
+     "select cb_TeamJ1 鹿島\nkey ESC\nclick m4_8\ncell 19 21\nclick btn_DataWrite\n", &NothingMore},
     {"settings", "key F4\nindex rg_LeagueStyle 1\n", &NothingMore},
-    {"income book", "text edt_IC_year 2010\ntext edt_IC_cnt 5\ntext edt_IC_toto1 500\nclick btn_DataSave3\n",
+    {"income book",
+     "text edt_IC_year 2010\ntext edt_IC_cnt 5\ntext edt_IC_toto1 500\nclick btn_DataSave3\n",
      &NothingMore},
-    {"year switch", "key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n", &SeasonInArchiveOrCurrent},
+    {"year switch", "key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n",
+     &SeasonInArchiveOrCurrent},
     // A new club in the J1 list: its match file, then each league's list.
     {"club lists", "click m6_2\ncell 50 柏\nclick btn_TeamEditSave\n", &NothingMore},
-    {"club colours", "click m6_4\ncell 21 10\ncell 22 20\ncell 23 30\nclick btn_ClubEditSave\n", &NothingMore},
+    {"club colours", "click m6_4\ncell 21 10\ncell 22 20\ncell 23 30\nclick btn_ClubEditSave\n",
+     &NothingMore},
     {"club names", "click N8\ncell 11 住友金属\nclick btn_NameSave\n", &NothingMore},
     {"stadiums", "click m6_3\ncell 12 カシマ2\nclick btn_StudiumEditSave\n", &NothingMore},
     {"import names", "click N4\ncell 44 ガンバ2\nclick btn_Save5\n", &NothingMore},
@@ -158,11 +169,13 @@ const Scenario kScenarios[] = {
      &NothingMore},
     // The same with a ticket plan beside the round.
     {"round with its plan",
-     "text edt_TotoCnt 513\n" + ThirteenLines() + "text edt_Budget 1600\nclick btn_Tickets\nclick btn_Optimise\n"
-     "click btn_TotoOutput\n",
+     "text edt_TotoCnt 513\n" + ThirteenLines() +
+         "text edt_Budget 1600\nclick btn_Tickets\nclick btn_Optimise\n"
+         "click btn_TotoOutput\n",
      &RoundWithItsPlan},
     // The season's J1 standings over the demo's file, and the J1 list in their order.
-    {"standings", "key F2\ntext edt_DataYear3 2010\nclick btn_ResultMake\nclick btn_ResultSave\n", &NothingMore},
+    {"standings", "key F2\ntext edt_DataYear3 2010\nclick btn_ResultMake\nclick btn_ResultSave\n",
+     &NothingMore},
     {"league records", "key F1\nclick btn_Read6\n", &NothingMore},
     // Real results into the clubs' current files and archives, then the standings.
     {"open-data import", "open {source}\nclick m4_10\n", &ClubFilesAllOrNothing},
@@ -189,22 +202,24 @@ bool RunDriver(const fs::path& root, const fs::path& script, const Kill& kill = 
         std::exit(2);
     }
     if (pid == 0) {
-        if (kill.crashAt > 0) ::setenv("KICKSIGHT_CRASH_AT", std::to_string(kill.crashAt).c_str(), 1);
+        if (kill.crashAt > 0)
+            ::setenv("KICKSIGHT_CRASH_AT", std::to_string(kill.crashAt).c_str(), 1);
         if (!std::freopen("/dev/null", "w", stdout)) ::_exit(4);
         if (kill.syscall) {
             // The leak check of a sanitized build stops the world with
             // ptrace, which a traced process cannot do.
             const char* asan = std::getenv("ASAN_OPTIONS");
-            ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+            ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(),
+                     1);
             const std::string trace = std::string("trace=") + kill.syscall;
-            const std::string inject =
-                std::string("inject=") + kill.syscall + ":signal=KILL:when=" + std::to_string(kill.when);
-            ::execlp("strace", "strace", "-f", "-o", "/dev/null", "-e", trace.c_str(), "-e", inject.c_str(),
-                     g_driver.c_str(), "--root", root.c_str(), "--today", "2010-04-17", script.c_str(),
-                     static_cast<char*>(nullptr));
+            const std::string inject = std::string("inject=") + kill.syscall +
+                                       ":signal=KILL:when=" + std::to_string(kill.when);
+            ::execlp("strace", "strace", "-f", "-o", "/dev/null", "-e", trace.c_str(), "-e",
+                     inject.c_str(), g_driver.c_str(), "--root", root.c_str(), "--today",
+                     "2010-04-17", script.c_str(), static_cast<char*>(nullptr));
         } else {
-            ::execl(g_driver.c_str(), g_driver.c_str(), "--root", root.c_str(), "--today", "2010-04-17",
-                    script.c_str(), static_cast<char*>(nullptr));
+            ::execl(g_driver.c_str(), g_driver.c_str(), "--root", root.c_str(), "--today",
+                    "2010-04-17", script.c_str(), static_cast<char*>(nullptr));
         }
         ::_exit(5);
     }
@@ -230,7 +245,8 @@ bool StraceWorks() {
         ::_exit(5);
     }
     int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 void Copy(const fs::path& from, const fs::path& to) {
@@ -280,8 +296,10 @@ int main(int argc, char** argv) {
             const Tree now = Read(trial);
             for (const auto& [path, bytes] : now) {
                 auto o = old.find(path), n = neu.find(path);
-                if ((o == old.end() || o->second != bytes) && (n == neu.end() || n->second != bytes))
-                    why = path + (o == old.end() && n == neu.end() ? " should not be there" : " is neither old nor new");
+                if ((o == old.end() || o->second != bytes) &&
+                    (n == neu.end() || n->second != bytes))
+                    why = path + (o == old.end() && n == neu.end() ? " should not be there"
+                                                                   : " is neither old nor new");
             }
             for (const auto& [path, bytes] : old)
                 if (!now.count(path) && neu.count(path)) why = path + " is gone";
@@ -315,19 +333,23 @@ int main(int argc, char** argv) {
             check("at step", step);
             ++made;
         }
-        const long long span = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
+        const long long span =
+            std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
         for (; made < perScenario; ++made) {
             Copy(pristine, trial);
-            const long long after = 1 + static_cast<long long>(random() % static_cast<unsigned>(std::max(1LL, span)));
-            if (RunDriver(trial, script, {0, nullptr, 0, std::chrono::microseconds(after)})) ++timedKills;
+            const long long after =
+                1 + static_cast<long long>(random() % static_cast<unsigned>(std::max(1LL, span)));
+            if (RunDriver(trial, script, {0, nullptr, 0, std::chrono::microseconds(after)}))
+                ++timedKills;
             RunDriver(trial, restart);
             check("after (µs)", after);
         }
         run += made;
     }
     fs::remove_all(work);
-    std::cout << run << " trials (" << syscallKills << " killed by strace at a rename or a removal, " << stepKills
-              << " at a step of a save, " << timedKills
-              << " at a random moment), " << failures << " failures\n";
+    std::cout << run << " trials (" << syscallKills
+              << " killed by strace at a rename or a removal, " << stepKills
+              << " at a step of a save, " << timedKills << " at a random moment), " << failures
+              << " failures\n";
     return failures == 0 ? 0 : 1;
 }

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QScrollArea>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -34,7 +34,7 @@ namespace {
 
 // A Qt host whose boxes are recorded instead of shown.
 class QuietHost : public gui::QtHost {
-public:
+  public:
     void ShowMessage(const std::string& t) override { messages.push_back(ToUtf8(t)); }
     void ShowError(const std::string& t) override { errors.push_back(ToUtf8(t)); }
     bool AskYesNo(const std::string&, const std::string&) override { return true; }
@@ -69,7 +69,8 @@ TEST(Gui, ShowsTheModelAndStartsOnce) {
     EXPECT_EQ(g.window->windowTitle(), QString::fromUtf8("Kicksight Jリーグ版  Ｊリーグモード"));
     QStringList menus;
     for (QAction* a : g.window->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus.join("|"), QString::fromUtf8("ファイル|totoデータ編集|画面|データ|モード|設定|ヘルプ"));
+    EXPECT_EQ(menus.join("|"),
+              QString::fromUtf8("ファイル|totoデータ編集|画面|データ|モード|設定|ヘルプ"));
     EXPECT_TRUE(g.host.errors.empty());
 }
 
@@ -197,9 +198,9 @@ TEST(Gui, ForecastSheetsScrollAndTemperaturesTakeDigitsFromTheKeyboard) {
 
 TEST(Gui, EveryScreenDrawsFromTheMenu) {
     Gui g;
-    for (const char* item : {"m4_1", "m4_2", "m4_3", "m4_4", "m4_5", "m4_6", "m4_7", "m4_8", "m5_1", "m5_2", "m5_3",
-                             "m6_2", "m6_3", "m6_4", "N8", "m6_5", "m3_3", "m3_1", "m3_2", "m6_6", "m7_1", "m7_2",
-                             "m7_3", "m6_1"}) {
+    for (const char* item : {"m4_1", "m4_2", "m4_3", "m4_4", "m4_5", "m4_6", "m4_7", "m4_8",
+                             "m5_1", "m5_2", "m5_3", "m6_2", "m6_3", "m6_4", "N8",   "m6_5",
+                             "m3_3", "m3_1", "m3_2", "m6_6", "m7_1", "m7_2", "m7_3", "m6_1"}) {
         SCOPED_TRACE(item);
         g.window->FireHandler(g.model.controls.Find(item)->OnClick);
         QApplication::processEvents();
@@ -325,13 +326,16 @@ namespace {
 // logs what it wrote; a long paste is taken whole.
 TEST(GuiImport, APastedPageIsImported) {
     Gui g;
-    test::WriteLines(g.dir.Path() / "Data/Data_Search/J_League.txt", {"鹿島,鹿島アントラーズ", "浦和,浦和レッズ"});
-    test::WriteLines(g.dir.Path() / "Data/Data_Search/J_Studium.txt", {"カシマ,県立カシマサッカースタジアム"});
+    test::WriteLines(g.dir.Path() / "Data/Data_Search/J_League.txt",
+                     {"鹿島,鹿島アントラーズ", "浦和,浦和レッズ"});
+    test::WriteLines(g.dir.Path() / "Data/Data_Search/J_Studium.txt",
+                     {"カシマ,県立カシマサッカースタジアム"});
     g.window->FireHandler(g.model.controls.Find("m4_2")->OnClick);
     g.window->FireHandler(g.model.controls.Find("btn_Import")->OnClick);
     g.model.controls.FindAs<ui::ItemList>("rg_WEB")->SetIndex(3);  // J's GOAL, Chrome
     g.window->SyncAll();
-    QString page = QString::fromUtf8("3月3日\t鹿島アントラーズ\t2-0\t浦和レッズ\t県立カシマサッカースタジアム\n-\n");
+    QString page = QString::fromUtf8(
+        "3月3日\t鹿島アントラーズ\t2-0\t浦和レッズ\t県立カシマサッカースタジアム\n-\n");
     for (int i = 0; i < 5000; ++i) page += QString::fromUtf8("広告・ニュース %1\n").arg(i);
     QApplication::clipboard()->setText(page);
     auto* memo = g.window->findChild<QPlainTextEdit*>("m_Data2");
@@ -341,7 +345,8 @@ TEST(GuiImport, APastedPageIsImported) {
     QTest::mouseClick(g.window->findChild<QPushButton*>("btn_Copy2"), Qt::LeftButton);
     auto* log = g.window->findChild<QPlainTextEdit*>("m_CopyEnd");
     EXPECT_EQ(log->toPlainText(), QString::fromUtf8("鹿島書込済\n\n1試合書込"));
-    EXPECT_NE(ToUtf8(test::ReadBytes(g.dir.Path() / "Data/Data_Team/Games/鹿島.txt")).find(",03,03,浦和,2,0,○,J1,カシマ,"),
+    EXPECT_NE(ToUtf8(test::ReadBytes(g.dir.Path() / "Data/Data_Team/Games/鹿島.txt"))
+                  .find(",03,03,浦和,2,0,○,J1,カシマ,"),
               std::string::npos);
 }
 
@@ -353,7 +358,10 @@ namespace {
 
 // What the window's backing store holds: the pixels a person sees.
 QImage OnScreenNow(QWidget* window) {
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 // The same once the event loop has painted what is pending (a widget just
 // shown asks for its paint through a posted event, which posts another).
@@ -361,7 +369,9 @@ QImage OnScreen(QWidget* window) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return OnScreenNow(window);
 }
-QImage DrawnAfresh(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage DrawnAfresh(QWidget* window) {
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // Only what changed is painted again, so after each kind of change the
 // screen must show what drawing the whole window afresh shows.
@@ -388,8 +398,10 @@ TEST(GuiPaint, TheScreenMatchesAFreshDrawingAfterEachChange) {
              body->findChild<QLineEdit*>()->setText("7");
              body->CommitEditor();
          }},
-        {"the entry screen", [&] { g.window->FireHandler(g.model.controls.Find("m4_2")->OnClick); }},
-        {"data read with its busy panel", [&] { g.window->FireHandler(g.model.controls.Find("btn_DataRead")->OnClick); }},
+        {"the entry screen",
+         [&] { g.window->FireHandler(g.model.controls.Find("m4_2")->OnClick); }},
+        {"data read with its busy panel",
+         [&] { g.window->FireHandler(g.model.controls.Find("btn_DataRead")->OnClick); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);

@@ -12,7 +12,8 @@ namespace {
 
 TEST(Translations, QuestionButtonsAreJapanese) {
     ASSERT_TRUE(gui::InstallJapaneseTranslations(*qApp));
-    QMessageBox box(QMessageBox::Question, "警告", "上書き保存しますか？", QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, "警告", "上書き保存しますか？",
+                    QMessageBox::Yes | QMessageBox::No);
     EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QString::fromUtf8("はい")))
         << box.button(QMessageBox::Yes)->text().toStdString();
     EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(QString::fromUtf8("いいえ")))
