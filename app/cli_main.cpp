@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "CliCommands.h"
+#include "cli/CliCommands.h"
 #include "core/Cp932.h"
 #include "core/Host.h"
 #include "store/DataLocation.h"

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "ScriptDriver.h"
+#include "driver/ScriptDriver.h"
 #include "store/DataLocation.h"
 #include "store/TextFile.h"
 

@@ -4,13 +4,13 @@
 #include <QFontDatabase>
 #include <QScreen>
 
-#include "FirstStart.h"
+#include "demo/FirstStart.h"
 #include "gui/AppIcon.h"
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
 #include "gui/Translations.h"
 #include "store/DataLocation.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     // an installed one (created, and the demo offered, on the first start).
     ks::DataLocation data = ks::LocateDataRoot(KICKSIGHT_INSTALL_BINDIR);
     if (!ks::PrepareDataFolder(data, host)) return 1;
-    ks::ui::Window model(host, data.root);
+    ks::ui::WindowModel model(host, data.root);
     QRect screen = QGuiApplication::primaryScreen()->geometry();
     model.Invoke([&] { model.Construct(screen.width(), screen.height()); });
 

@@ -4,7 +4,7 @@
 // tools/model_tune.cpp.
 #include <benchmark/benchmark.h>
 
-#include "LeagueDemo.h"
+#include "demo/LeagueDemo.h"
 #include "model/Backtest.h"
 
 namespace {

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "BenchHost.h"
-#include "RichDemo.h"
 #include "core/Convert.h"
+#include "demo/RichDemo.h"
 #include "store/ReadLog.h"
 #include "store/TextFile.h"
-#include "ui/Controls.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/kit/Controls.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ struct Started {
         window.Timer1Timer();
     }
     ks::bench::BenchHost host{kToday};
-    ks::ui::Window window;
+    ks::ui::WindowModel window;
 
     // Chooses item `index` of a list and runs its change handler, as a
     // click in the list does.

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "BenchHost.h"
-#include "DemoData.h"
 #include "core/Cp932.h"
-#include "ui/ForecastLists.h"
-#include "ui/ForecastRunner.h"
-#include "ui/Window.h"
+#include "demo/DemoData.h"
+#include "ui/WindowModel.h"
+#include "ui/forecast/ClassicRun.h"
+#include "ui/forecast/TotoSheet.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ void BM_TotoForecastOf13Lines(benchmark::State& state) {
             rank << ks::Sj(c) << "\r\n";
     }
     ks::bench::BenchHost host(ks::Date{2010, 8, 14});
-    ks::ui::Window w(host, root);
+    ks::ui::WindowModel w(host, root);
     w.Construct(1366, 768);
     w.Timer1Timer();
     // Every line a match of two clubs, some with a temperature and a tick.
-    auto& lines = w.forecastLists->lines;
+    auto& lines = w.totoSheet->lines;
     for (int i = 0; i < 13; ++i) {
         auto& l = *lines[i];
         l.home.SetIndex(1 + i % 6);
@@ -47,7 +47,7 @@ void BM_TotoForecastOf13Lines(benchmark::State& state) {
         if (i % 2) l.temp.SetText(std::to_string(20 + i));
         if (i % 3 == 0) l.boxes[i % 3]->SetChecked(true);
     }
-    for (auto _ : state) w.forecastRunner->Forecast(true);
+    for (auto _ : state) w.classicRun->Forecast(true);
     std::error_code ec;
     fs::remove_all(root, ec);
 }

@@ -14,14 +14,14 @@
 
 #include "Baselines.h"
 #include "BenchHost.h"
-#include "DemoData.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "demo/DemoData.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
-#include "ui/MatchEntryScreen.h"
-#include "ui/ResultImportScreen.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/edit/MatchEntryScreen.h"
+#include "ui/edit/ResultImportScreen.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ ImportTree& Tree() {
 void BM_ImportMatchday(benchmark::State& state) {
     ImportTree& t = Tree();
     ks::bench::BenchHost host({2010, 12, 4});
-    ks::ui::Window w(host, t.dir);
+    ks::ui::WindowModel w(host, t.dir);
     w.Construct(1366, 768);
     w.Invoke([&] { w.Timer1Timer(); });
     w.Invoke(w.controls.Find("m4_2")->OnClick);

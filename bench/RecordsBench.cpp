@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "BenchHost.h"
-#include "DemoData.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "demo/DemoData.h"
 #include "stats/LeagueRecords.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
-#include "ui/RankPanel.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/club/RankPanel.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ RecordsTree& Tree() {
 void BM_RecomputeJ1Records(benchmark::State& state) {
     RecordsTree& t = Tree();
     ks::bench::BenchHost host(kToday);
-    ks::ui::Window w(host, t.dir);
+    ks::ui::WindowModel w(host, t.dir);
     w.Construct(1366, 768);
     w.Invoke([&] { w.Timer1Timer(); });
     w.Invoke([&] { w.FormKeyDown("F1"); });

@@ -37,13 +37,13 @@
 #include <vector>
 
 #include "BenchHost.h"
-#include "DemoData.h"
+#include "demo/DemoData.h"
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
-#include "ui/Frame.h"
-#include "ui/MatchEntryScreen.h"
-#include "ui/SheetScreen.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/edit/MatchEntryScreen.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/Shell.h"
 
 namespace {
 
@@ -144,13 +144,13 @@ Sample BuildRealWindow() {
     const auto t0 = Clock::now();
     {
         QuietHost host;
-        ks::ui::Window model(host, Demo().dir);
+        ks::ui::WindowModel model(host, Demo().dir);
         model.Invoke([&] { model.Construct(1366, 768); });
         ks::gui::MainWindowQt window(host, model);
         PaintCounter paints;
         qApp->installEventFilter(&paints);
         window.show();
-        Settle([&] { return !model.frame->Timer1.Enabled() && paints.paints > 0; });
+        Settle([&] { return !model.shell->Timer1.Enabled() && paints.paints > 0; });
         qApp->removeEventFilter(&paints);
         s.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         s.heapBytes = static_cast<double>(HeapInUse()) - static_cast<double>(heap0);
@@ -215,7 +215,7 @@ struct Layout {
         model.Invoke([&] { model.Construct(1366, 768); });
     }
     QuietHost host;
-    ks::ui::Window model;
+    ks::ui::WindowModel model;
 };
 
 Layout& RealLayout() {
@@ -228,7 +228,7 @@ Layout& RealLayout() {
 // visibility, and two scroll areas for the data sheet; shown and painted
 // once.
 Sample BuildPlainWindow() {
-    ks::ui::Window& model = RealLayout().model;
+    ks::ui::WindowModel& model = RealLayout().model;
     Sample s;
     const size_t heap0 = HeapInUse();
     const auto t0 = Clock::now();
@@ -249,7 +249,7 @@ Sample BuildPlainWindow() {
         std::map<std::string, QWidget*> widgets;
         std::vector<const ks::ui::Control*> pending;
         for (ks::ui::Control* c : model.controls.All())
-            if (c != &model.frame->Form1 && c->Geometry().width > 0 &&
+            if (c != &model.shell->Form1 && c->Geometry().width > 0 &&
                 c->GetKind() != ks::ui::Kind::MenuItem && c->GetKind() != ks::ui::Kind::Timer)
                 pending.push_back(c);
         for (bool progress = true; progress && !pending.empty();) {
@@ -277,14 +277,14 @@ Sample BuildPlainWindow() {
             pending.swap(later);
         }
         for (const ks::ui::Control* box :
-             {&model.sheetScreen->scb_DataSheet_Head, &model.sheetScreen->scb_DataSheet}) {
+             {&model.dataSheetPanel->scb_DataSheet_Head, &model.dataSheetPanel->scb_DataSheet}) {
             auto it = widgets.find(box->Name());
             if (it == widgets.end()) continue;
             auto* sheet = new QAbstractScrollArea(it->second);
             sheet->setGeometry(0, 0, box->Geometry().width, box->Geometry().height);
         }
         // The real window's size: the designed one, within the screen.
-        const ks::ui::Rect& form = model.frame->Form1.Geometry();
+        const ks::ui::Rect& form = model.shell->Form1.Geometry();
         canvas->setFixedSize(form.width, form.height);
         const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
         window.resize(std::min(form.width, avail.width() - 8),
@@ -365,7 +365,7 @@ void BM_StartUpHeadless(benchmark::State& state) {
     for (auto _ : state) {
         const size_t heap0 = HeapInUse();
         ks::bench::BenchHost host(kToday);
-        ks::ui::Window model(host, Demo().dir);
+        ks::ui::WindowModel model(host, Demo().dir);
         model.Invoke([&] { model.Construct(1366, 768); });
         model.Invoke([&] { model.Timer1Timer(); });
         heap += static_cast<double>(HeapInUse()) - static_cast<double>(heap0);
@@ -381,11 +381,11 @@ void BM_DataReadInWindow(benchmark::State& state) {
     EnsureApp();
     if (!Demo().ok) return state.SkipWithError("the demo database could not be made");
     QuietHost host;
-    ks::ui::Window model(host, Demo().dir);
+    ks::ui::WindowModel model(host, Demo().dir);
     model.Invoke([&] { model.Construct(1366, 768); });
     ks::gui::MainWindowQt window(host, model);
     window.show();
-    Settle([&] { return !model.frame->Timer1.Enabled(); });
+    Settle([&] { return !model.shell->Timer1.Enabled(); });
     window.FireHandler(model.controls.Find("m4_2")->OnClick);  // the entry screen
     Settle([] { return true; });
     const auto& click = model.matchEntry->btn_DataRead.OnClick;
@@ -405,7 +405,7 @@ BENCHMARK(BM_DataReadInWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_DataReadHeadless(benchmark::State& state) {
     if (!Demo().ok) return state.SkipWithError("the demo database could not be made");
     ks::bench::BenchHost host(kToday);
-    ks::ui::Window model(host, Demo().dir);
+    ks::ui::WindowModel model(host, Demo().dir);
     model.Invoke([&] { model.Construct(1366, 768); });
     model.Invoke([&] { model.Timer1Timer(); });
     const auto& click = model.matchEntry->btn_DataRead.OnClick;

@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "core/DataSheet.h"
-#include "stats/SheetImage.h"
+#include "matches/SheetImage.h"
 #include "store/TextFile.h"
 
 using namespace ks;

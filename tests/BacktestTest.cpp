@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "LeagueDemo.h"
+#include "demo/LeagueDemo.h"
 #include "forecast/EngineBacktest.h"
 #include "model/Backtest.h"
 

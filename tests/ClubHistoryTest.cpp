@@ -7,11 +7,11 @@
 #include "DriverSession.h"
 #include "core/Convert.h"
 #include "records/ClubHistory.h"
-#include "ui/Frame.h"
-#include "ui/PoolHistory.h"
-#include "ui/SheetScreen.h"
-#include "ui/SideBar.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
+#include "ui/records/PoolHistory.h"
 
 namespace ks {
 namespace {
@@ -109,7 +109,7 @@ TEST(ClubHistory, TotoListsTheClubsFirstLineOfEachRoundWithItsCounts) {
               "sg2 7: トリプル|1||||\n"
               "cell 0: 回 | bg #FFEE00 | fg #000000 | bold 0 | readonly 1\n"
               "cell 12: 鹿島 | bg #CC1122 | fg #000000 | bold 1 | readonly 1\n");
-    EXPECT_EQ(ToUtf8(s.window.frame->p_Mode1.Caption()), "参考データ");
+    EXPECT_EQ(ToUtf8(s.window.shell->p_Mode1.Caption()), "参考データ");
     EXPECT_EQ(s.Text("edt_Info03"), "");
 }
 
@@ -311,8 +311,8 @@ TEST(ClubLists, TheFirstItemClearsTheSheetAndAllListsArePressable) {
     // A total file is written only when the table is built.
     EXPECT_FALSE(fs::exists(total));
     EXPECT_EQ(s.Run("index cb_Info_13 0\ndump sheet\ndump sg2\n"), "");
-    EXPECT_EQ(ToUtf8(s.window.frame->p_Mode1.Caption()), "参考データ");
-    EXPECT_EQ(s.window.sheetScreen->rg_SheetType.Index(), 0);
+    EXPECT_EQ(ToUtf8(s.window.shell->p_Mode1.Caption()), "参考データ");
+    EXPECT_EQ(s.window.dataSheetPanel->rg_SheetType.Index(), 0);
 }
 
 }  // namespace

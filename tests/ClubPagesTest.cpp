@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DriverSession.h"
-#include "ui/DataEditScreen.h"
-#include "ui/SheetScreen.h"
+#include "ui/edit/DataEditScreen.h"
+#include "ui/frame/DataSheetPanel.h"
 
 namespace ks {
 namespace {
@@ -140,12 +140,12 @@ TEST(HometownPages, ThePageIsReadOnlyInTheDefaultColumnsWithNoFileToSave) {
     Session s;
     // A club's season first: match-result columns, its file armed for saving.
     s.Run("select cb_TeamJ1 鹿島\n");
-    ASSERT_EQ(s.window.sheetScreen->rg_SheetType.Index(), 1);
+    ASSERT_EQ(s.window.dataSheetPanel->rg_SheetType.Index(), 1);
     ASSERT_TRUE(s.window.dataEdit->Armed());
     s.Run("click m4_1\nindex cb_Info_01 6\n");
     EXPECT_TRUE(s.C("pnl_DataPageMode").Visible());
     EXPECT_EQ(ToUtf8(s.window.Caption()), "Kicksight Jリーグ版 Ｊクラブ情報閲覧");
-    EXPECT_EQ(s.window.sheetScreen->rg_SheetType.Index(), 0);
+    EXPECT_EQ(s.window.dataSheetPanel->rg_SheetType.Index(), 0);
     EXPECT_EQ(s.window.dataEdit->rg_FileType.Index(), -1);
     EXPECT_FALSE(s.window.dataEdit->Armed());
     EXPECT_FALSE(s.C("btn_DataWrite").Enabled());

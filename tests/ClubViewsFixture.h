@@ -8,10 +8,10 @@
 #include "StatsFixtures.h"
 #include "TestSupport.h"
 #include "core/Convert.h"
-#include "ui/Frame.h"
-#include "ui/SheetScreen.h"
-#include "ui/SideBar.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks::test {
 
@@ -89,12 +89,12 @@ struct ViewsWindow {
         for (int c = 0; c < g.ColCount(); ++c) out += (c ? "|" : "") + ToUtf8(g.CellText(c, row));
         return out;
     }
-    ui::SheetScreen& s() const { return *window.sheetScreen; }
+    ui::DataSheetPanel& s() const { return *window.dataSheetPanel; }
     ui::SideBar& bar() const { return *window.sideBar; }
-    std::string Title() const { return ToUtf8(window.frame->p_Mode1.Caption()); }
+    std::string Title() const { return ToUtf8(window.shell->p_Mode1.Caption()); }
 
     RecordingHost host;
-    ui::Window window;
+    ui::WindowModel window;
 };
 
 }  // namespace ks::test

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "ClubViewsFixture.h"
-#include "ScriptDriver.h"
+#include "driver/ScriptDriver.h"
 #include "stats/MatchTally.h"
-#include "ui/DataEditScreen.h"
+#include "ui/edit/DataEditScreen.h"
 
 namespace ks {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(ClubViewsTest, ChoosingAClubShowsItsSeasonInItsColoursWithHomeMatchesShad
              &v.bar().cb_TeamJ2_2, &v.bar().btnJ2_b, &v.bar().cb_TeamJ3R, &v.bar().cb_TeamJ3_2,
              &v.bar().btnJ3_b})
         EXPECT_FALSE(c->Enabled()) << c->Name();
-    v.window.sheetScreen->rg_SheetType.SetIndex(0);
+    v.window.dataSheetPanel->rg_SheetType.SetIndex(0);
     v.Select(v.bar().cb_TeamJ1, "鹿島");
 
     EXPECT_EQ(v.Row(0), "鹿島|日付| |対戦|得点|失点|勝敗|カテゴリ|競技場|気温");

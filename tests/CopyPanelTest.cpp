@@ -10,7 +10,7 @@ bool Has(const std::string& out, const std::string& text) {
     return out.find(text) != std::string::npos;
 }
 
-TEST(CopyPanel, ChromeListIntoTheTotoSheet) {
+TEST(MatchListImportPanel, ChromeListIntoTheTotoSheet) {
     test::ForecastTree tree;
     std::string list = tree.File(
         "toto.txt", {"No\tホーム\t\tアウェイ", "1\tＧ大阪\tvs\t鹿島", "2\t川崎\tvs\t仙台"});
@@ -36,7 +36,7 @@ TEST(CopyPanel, ChromeListIntoTheTotoSheet) {
     EXPECT_TRUE(Has(out, "rect=652,152,424,444 visible=0"));
 }
 
-TEST(CopyPanel, Goal3BlocksAndItsClear) {
+TEST(MatchListImportPanel, Goal3BlocksAndItsClear) {
     test::ForecastTree tree;
     std::vector<std::string> lines;
     for (auto [home, away] : {std::pair{"Ｃ大阪", "仙台"}, {"山形", "川崎Ｆ"}, {"鹿島", "Ｇ大阪"}})
@@ -64,7 +64,7 @@ TEST(CopyPanel, Goal3BlocksAndItsClear) {
     }
 }
 
-TEST(CopyPanel, TargetsFollowTheSheetsAndMiniBStaysChosen) {
+TEST(MatchListImportPanel, TargetsFollowTheSheetsAndMiniBStaysChosen) {
     test::ForecastTree tree;
     std::string list = tree.File("mini.txt", {"1\t鹿島\tvs\t山形"});
     std::string out = test::Drive(
@@ -100,7 +100,7 @@ TEST(CopyPanel, TargetsFollowTheSheetsAndMiniBStaysChosen) {
     EXPECT_TRUE(Has(out, "rect=652,152,424,444 visible=0 enabled=1\nbtn_CopyMode: caption=取込"));
 }
 
-TEST(CopyPanel, BrowserChoiceIsKeptInTheSettings) {
+TEST(MatchListImportPanel, BrowserChoiceIsKeptInTheSettings) {
     test::ForecastTree tree;
     test::Drive(tree.Path(), "select rg_Browser IE\n");
     std::string settings = test::ReadBytes(tree.Path() / "Setting/Setting.dat");
@@ -110,7 +110,7 @@ TEST(CopyPanel, BrowserChoiceIsKeptInTheSettings) {
     EXPECT_TRUE(Has(out, "rg_Browser: [Chrome|IE|Fire Fox] index=1 text=IE")) << out;
 }
 
-TEST(CopyPanel, PastedTextItCannotTakeIsReported) {
+TEST(MatchListImportPanel, PastedTextItCannotTakeIsReported) {
     test::ForecastTree tree;
     std::string good = tree.File("good.txt", {"1\tＧ大阪\tvs\t鹿島"});
     std::string accent = tree.File("accent.txt", {"1\tCafé\tvs\t鹿島"});
@@ -130,7 +130,7 @@ TEST(CopyPanel, PastedTextItCannotTakeIsReported) {
 // "実行" that reads no match (nothing pasted, or a page in another
 // browser's layout) says so on every target; one that reads a match says
 // nothing.
-TEST(CopyPanel, ARunThatReadsNoMatchSaysSo) {
+TEST(MatchListImportPanel, ARunThatReadsNoMatchSaysSo) {
     test::ForecastTree tree;
     const std::string message =
         "message: "

@@ -7,9 +7,9 @@
 #include "core/Convert.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
-#include "ui/DataEditScreen.h"
-#include "ui/SheetScreen.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/edit/DataEditScreen.h"
+#include "ui/frame/DataSheetPanel.h"
 
 namespace ks {
 namespace {
@@ -62,12 +62,12 @@ struct Editing {
         if (c.Enabled()) window.Invoke(c.OnClick);
     }
     Cell& At(int row, int col) { return window.sheet.At(row, col); }
-    ui::SheetScreen& s() { return *window.sheetScreen; }
+    ui::DataSheetPanel& s() { return *window.dataSheetPanel; }
     ui::DataEditScreen& e() { return *window.dataEdit; }
 
     TempDir dir;
     RecordingHost host;
-    ui::Window window;
+    ui::WindowModel window;
     fs::path file;
 };
 

@@ -1,7 +1,7 @@
 // Where the data lives: beside a portable copy, in the user's data folder
 // for an installed program; the user's folder made ready on the first start.
-#include "FirstStart.h"
 #include "TestSupport.h"
+#include "demo/FirstStart.h"
 #include "store/DataLocation.h"
 #include "store/DataRoot.h"
 

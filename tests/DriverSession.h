@@ -5,10 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "DemoData.h"
-#include "ScriptDriver.h"
 #include "TestSupport.h"
-#include "ui/Window.h"
+#include "demo/DemoData.h"
+#include "driver/ScriptDriver.h"
+#include "ui/WindowModel.h"
 
 namespace ks::test {
 
@@ -58,7 +58,7 @@ struct Session {
     bool laid;
     std::ostringstream out;
     ScriptHost host;
-    ui::Window window;
+    ui::WindowModel window;
     ScriptRunner runner;
     std::string startup;
 };

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "DemoData.h"
-#include "ScriptDriver.h"
 #include "TestSupport.h"
+#include "demo/DemoData.h"
+#include "driver/ScriptDriver.h"
 
 namespace ks {
 namespace {

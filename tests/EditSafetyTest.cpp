@@ -10,9 +10,9 @@
 #include "core/Convert.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
-#include "ui/ForecastRunner.h"
-#include "ui/SheetScreen.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/forecast/ClassicRun.h"
+#include "ui/frame/DataSheetPanel.h"
 
 namespace ks {
 namespace {
@@ -113,7 +113,7 @@ TEST(DataEditSave, RowButtonsRunTheirViewsWithTheirOwnLayout) {
     // After the tournament screen's narrow columns, with a club's season
     // history in the summary grid.
     s.Run("select cb_TeamJ1 鹿島\nclick m6_5\nkey ESC\n");
-    s.window.sheetScreen->SG_2.SetCell(0, 1, "x");
+    s.window.dataSheetPanel->SG_2.SetCell(0, 1, "x");
     std::string out = s.Run("click btn_TotoData1\nindex cb_TotoHome1 1\nclick btn_TotoData1_2\n");
     EXPECT_EQ(
         out,
@@ -122,13 +122,13 @@ TEST(DataEditSave, RowButtonsRunTheirViewsWithTheirOwnLayout) {
     for (const char* button : {"btn_TotoData1", "btn_TotoData1_2"}) {
         s.Run("index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick " + std::string(button) + "\n");
         // The grid was cleared (the head-to-head fills it with its own totals).
-        EXPECT_NE(s.window.sheetScreen->SG_2.CellText(0, 1), "x") << button;
+        EXPECT_NE(s.window.dataSheetPanel->SG_2.CellText(0, 1), "x") << button;
         EXPECT_TRUE(Has(ToUtf8(s.C("p_Mode1").Caption()), " と ")) << button;
-        EXPECT_EQ(s.window.sheetScreen->rg_SheetType.Index(), 0) << button;
+        EXPECT_EQ(s.window.dataSheetPanel->rg_SheetType.Index(), 0) << button;
         // The default columns: 63 pixels each, column 1 at 62.
         EXPECT_EQ(s.window.sheet.At(5, 1).left, 62) << button;
         EXPECT_EQ(s.window.sheet.At(60, 4).width, 63) << button;
-        s.window.sheetScreen->SG_2.SetCell(0, 1, "x");
+        s.window.dataSheetPanel->SG_2.SetCell(0, 1, "x");
     }
 }
 
@@ -260,20 +260,20 @@ TEST(StartUp, OneBadFileIsReportedOnceAndEveryStepStillRuns) {
         EXPECT_GT(s.window.controls.FindAs<ui::ComboBox>("cb_ResultJ1")->Count(), 1) << c.name;
         EXPECT_EQ(ToUtf8(s.window.state.ClubStatus[0].name), "鹿島") << c.name;
         EXPECT_NE(s.window.state.ClubStatus[0].values, (std::array<int, 6>{})) << c.name;
-        EXPECT_FALSE(s.window.forecastRunner->Seasonal()[0].name.empty()) << c.name;
+        EXPECT_FALSE(s.window.classicRun->Seasonal()[0].name.empty()) << c.name;
     }
 
     // データ更新 does the same, and leaves no club view with old figures.
     Session s;
     s.Run("select cb_TeamJ1 鹿島\n");
-    EXPECT_EQ(s.window.sheetScreen->statusBars[4][0]->Color(), (Rgb{0x44, 0x99, 0xCC}));
+    EXPECT_EQ(s.window.dataSheetPanel->statusBars[4][0]->Color(), (Rgb{0x44, 0x99, 0xCC}));
     cases[1].lay(s.dir.Path());
     const std::string out = s.Run("click m4_2\nclick btn_DataRead\n");
     EXPECT_EQ(out, "error: '2x' is not a valid integer value.\n");
     EXPECT_FALSE(s.C("p_Save").Visible());
     EXPECT_EQ(s.window.controls.FindAs<ui::ComboBox>("cb_TeamJ1")->Index(), 0);
     EXPECT_FALSE(s.C("cb_TeamJ1R").Enabled());
-    EXPECT_EQ(s.window.sheetScreen->statusBars[4][0]->Color(), colors::kBarOff);
+    EXPECT_EQ(s.window.dataSheetPanel->statusBars[4][0]->Color(), colors::kBarOff);
 }
 
 TEST(ClubViews, TheSeasonGridHoldsSevenSeasons) {

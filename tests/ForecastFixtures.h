@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "DemoData.h"
-#include "ScriptDriver.h"
 #include "StatsFixtures.h"
 #include "TestSupport.h"
+#include "demo/DemoData.h"
+#include "driver/ScriptDriver.h"
 
 namespace ks::test {
 

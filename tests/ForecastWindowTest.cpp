@@ -1,17 +1,17 @@
 // The forecast sheets in the window model: the row buttons and their
 // forecast rows, where the pick-lists open, the pool buttons' looks, what
 // the screen modes show of the sheets, and the start-up's season table.
-#include "DemoData.h"
 #include "TestSupport.h"
-#include "ui/ClubViews.h"
-#include "ui/ForecastHead.h"
-#include "ui/ForecastRunner.h"
-#include "ui/Frame.h"
-#include "ui/Looks.h"
-#include "ui/Modes.h"
-#include "ui/Popups.h"
-#include "ui/SheetScreen.h"
-#include "ui/Window.h"
+#include "demo/DemoData.h"
+#include "ui/WindowModel.h"
+#include "ui/club/ClubViews.h"
+#include "ui/forecast/ClassicRun.h"
+#include "ui/forecast/SheetHead.h"
+#include "ui/frame/ColourSets.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/PickPopups.h"
+#include "ui/frame/Shell.h"
 
 namespace ks {
 namespace {
@@ -40,7 +40,7 @@ struct Started {
     TempDir dir;
     bool made;
     RecordingHost host;
-    ui::Window window;
+    ui::WindowModel window;
 };
 
 TEST(ForecastWindow, RowButtonsRunTheRowViewsOfTheirForecastRow) {
@@ -100,12 +100,12 @@ TEST(ForecastWindow, PickListsOfLowerLinesOpenRaised) {
         {"btnMAAT5", "cb_MiniAAway5", 80},  {"btnMBHT1", "cb_MiniBHome1", 110},
         {"btnMBAT5", "cb_MiniBAway5", 230}, {"btnGT6", "cb_GoalTeam6", 0},
     };
-    ui::RadioGroup& popup = st.window.popups->rgTeam;
+    ui::RadioGroup& popup = st.window.pickPopups->rgTeam;
     // The mini toto and GOAL3 lists get their clubs on the first visit.
     st.window.modes->EnterMode(11);
     st.window.modes->EnterMode(13);
     for (const Case& c : cases) {
-        st.window.popups->HideAll();
+        st.window.pickPopups->HideAll();
         st.Click(c.button);
         ui::Rect b = st.window.AbsoluteGeometry(st.C(c.button));
         ASSERT_TRUE(popup.Visible()) << c.button;
@@ -119,7 +119,7 @@ TEST(ForecastWindow, PickListsOfLowerLinesOpenRaised) {
 
 TEST(ForecastWindow, PoolButtonLooks) {
     Started st;
-    ui::ForecastHead& head = *st.window.forecastHead;
+    ui::SheetHead& head = *st.window.sheetHead;
     struct Case {
         ui::Panel& button;
         Rgb resting, hover, pressed;
@@ -149,7 +149,7 @@ TEST(ForecastWindow, PoolButtonLooks) {
     head.btn_TotoGo.OnMouseMove();
     head.btn_MiniChg.OnMouseMove();
     EXPECT_EQ(head.btn_TotoGo.FontColor(), pink);
-    st.window.looks->FormMouseMove();
+    st.window.colourSets->FormMouseMove();
     EXPECT_EQ(head.btn_TotoGo.FontColor(), colors::kBlack);
     EXPECT_EQ(head.btn_MiniChg.FontColor(), colors::kBlack);
 }
@@ -188,7 +188,7 @@ TEST(ForecastWindow, ModesShowTheirColumnsOfTheSheets) {
 
 TEST(ForecastWindow, EnlargedSheetsShowTheirWholeContent) {
     Started st;
-    ui::Frame& f = *st.window.frame;
+    ui::Shell& f = *st.window.shell;
     struct Case {
         int mode;
         ui::Panel& box;
@@ -213,11 +213,11 @@ TEST(ForecastWindow, SeasonTableIsBuiltAtTheEndOfTheStartUp) {
     TempDir dir;
     demo::MakeDemoTree(dir.Path(), {2010, 4, 17}, nullptr);
     RecordingHost host;
-    ui::Window w(host, dir.Path());
+    ui::WindowModel w(host, dir.Path());
     w.Construct(1366, 768);
-    EXPECT_EQ(forecast::SeasonalValue(w.forecastRunner->Seasonal(), Sj("鹿島"), 12), 0);
+    EXPECT_EQ(forecast::SeasonalValue(w.classicRun->Seasonal(), Sj("鹿島"), 12), 0);
     w.Timer1Timer();
-    EXPECT_EQ(forecast::SeasonalValue(w.forecastRunner->Seasonal(), Sj("鹿島"), 12), 3);
+    EXPECT_EQ(forecast::SeasonalValue(w.classicRun->Seasonal(), Sj("鹿島"), 12), 3);
 }
 
 }  // namespace

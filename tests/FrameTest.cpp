@@ -2,11 +2,11 @@
 // panel, the display toggles reset by a switch, the pop-ups, the side bar,
 // the rank panel and the overlays.
 #include "WindowFixture.h"
-#include "ui/Frame.h"
-#include "ui/Modes.h"
-#include "ui/Popups.h"
-#include "ui/SheetScreen.h"
-#include "ui/SideBar.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/PickPopups.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {
@@ -51,7 +51,7 @@ TEST(Modes, EveryModeByMenuOrKeyWithItsCaptions) {
             st.Key(c.how);
         else
             st.Click(c.how);
-        EXPECT_EQ(st.window.frame->rg_Mode.Index(), c.mode) << c.how;
+        EXPECT_EQ(st.window.shell->rg_Mode.Index(), c.mode) << c.how;
         EXPECT_EQ(ToUtf8(st.window.Caption()), c.caption ? c.caption : kStart) << c.how;
         EXPECT_EQ(st.Utf8Caption("p_Mode1"), c.panel) << c.how;
         EXPECT_TRUE(st.host.errors.empty()) << c.how;
@@ -69,7 +69,7 @@ TEST(Modes, ResultEditingModesOpenAfterAFileIsChosen) {
     for (const Case& c : cases) {
         StartedWindow st;
         st.Click(c.item);  // the open dialog is cancelled: nothing changes
-        EXPECT_EQ(st.window.frame->rg_Mode.Index(), 0);
+        EXPECT_EQ(st.window.shell->rg_Mode.Index(), 0);
         EXPECT_EQ(ToUtf8(st.window.Caption()), kStart);
     }
 }
@@ -78,33 +78,33 @@ TEST(Modes, EscapeIsIgnoredInTheRegistryScreens) {
     for (const char* item : {"m6_2", "m6_3", "m6_4", "m6_5"}) {
         StartedWindow st;
         st.Click(item);
-        int mode = st.window.frame->rg_Mode.Index();
+        int mode = st.window.shell->rg_Mode.Index();
         st.Key("ESC");
         st.Click("m4_8");
-        EXPECT_EQ(st.window.frame->rg_Mode.Index(), mode) << item;
+        EXPECT_EQ(st.window.shell->rg_Mode.Index(), mode) << item;
         // Its menu item is greyed there rather than pressed for nothing.
-        EXPECT_FALSE(st.window.frame->Menu("m4_8").Enabled()) << item;
+        EXPECT_FALSE(st.window.shell->Menu("m4_8").Enabled()) << item;
         st.Click("m5_1");
-        EXPECT_TRUE(st.window.frame->Menu("m4_8").Enabled()) << item;
+        EXPECT_TRUE(st.window.shell->Menu("m4_8").Enabled()) << item;
     }
 }
 
 TEST(Modes, SwitchingResetsAnEnlargedSheetAndShowsTheScreen) {
     StartedWindow st;
-    auto& s = *st.window.sheetScreen;
+    auto& s = *st.window.dataSheetPanel;
     st.Click("btn_DataSheet");
     ASSERT_EQ(ToUtf8(s.btn_DataSheet.Caption()), "全表示解除");
     st.Key("F2");
     EXPECT_EQ(ToUtf8(s.btn_DataSheet.Caption()), "Data全表示");
     EXPECT_EQ(s.scb_DataSheet.Geometry().top, st.window.state.SavedLayout.dataSheetTop);
     EXPECT_TRUE(st.window.controls.Find("sb_Data1")->Visible());
-    EXPECT_FALSE(st.window.frame->scb_TotoSheet.Visible());
+    EXPECT_FALSE(st.window.shell->scb_TotoSheet.Visible());
     // The display toggles' menu items are off on the entry screen.
-    EXPECT_FALSE(st.window.frame->Menu("m3_1").Enabled());
+    EXPECT_FALSE(st.window.shell->Menu("m3_1").Enabled());
     st.Click("m6_2");
     EXPECT_FALSE(st.window.controls.Find("sb_Data1")->Visible());
     EXPECT_TRUE(st.window.controls.Find("pnl_TeamEditMode")->Visible());
-    EXPECT_TRUE(st.window.frame->scb_TotoSheet.Visible());
+    EXPECT_TRUE(st.window.shell->scb_TotoSheet.Visible());
     EXPECT_FALSE(st.window.sheet[0].readOnly);
     st.Click("m5_1");
     EXPECT_FALSE(st.window.controls.Find("pnl_TeamEditMode")->Visible());
@@ -119,9 +119,9 @@ TEST(Modes, TheEntryScreenGetsTheTeamListsTheFirstTime) {
     EXPECT_EQ(ToUtf8(home.Items()[1]), "鹿島");
 }
 
-TEST(Popups, TheSameButtonOpensAndClosesAnotherMovesIt) {
+TEST(PickPopups, TheSameButtonOpensAndClosesAnotherMovesIt) {
     StartedWindow st;
-    auto& p = st.window.popups->rgTeam2;
+    auto& p = st.window.pickPopups->rgTeam2;
     st.Click("btnJ1");
     EXPECT_TRUE(p.Visible());
     EXPECT_EQ(p.Items(), st.window.sideBar->cb_TeamJ1.Items());
@@ -141,16 +141,16 @@ TEST(Popups, TheSameButtonOpensAndClosesAnotherMovesIt) {
     st.Click("btnJ1");
     st.window.Invoke([&] { st.window.FormKeyDown("ESC"); });
     EXPECT_FALSE(p.Visible());
-    EXPECT_EQ(st.window.frame->rg_Mode.Index(), 0);
+    EXPECT_EQ(st.window.shell->rg_Mode.Index(), 0);
     st.window.Invoke([&] { st.window.FormKeyDown("ESC"); });
-    EXPECT_EQ(st.window.frame->rg_Mode.Index(), 3);
+    EXPECT_EQ(st.window.shell->rg_Mode.Index(), 3);
 }
 
-TEST(Popups, ChoosingTheHomeClubPreselectsItsStadium) {
+TEST(PickPopups, ChoosingTheHomeClubPreselectsItsStadium) {
     StartedWindow st;
     st.Key("F2");
     st.Click("btnIH");
-    auto& p = st.window.popups->rgTeam;
+    auto& p = st.window.pickPopups->rgTeam;
     ASSERT_TRUE(p.Visible());
     p.SetIndex(p.Find(Sj("G大阪")));
     st.window.Invoke(p.OnClick);
@@ -183,19 +183,19 @@ TEST(Overlays, RankPanelKeyHelpAndVersion) {
     EXPECT_FALSE(m.pnl_Rank.Visible());
 
     st.Click("m7_3");
-    EXPECT_TRUE(st.window.frame->pnl_KeyMenu.Visible());
-    EXPECT_FALSE(st.window.frame->rg_Mode.Enabled());
+    EXPECT_TRUE(st.window.shell->pnl_KeyMenu.Visible());
+    EXPECT_FALSE(st.window.shell->rg_Mode.Enabled());
     EXPECT_EQ(ToUtf8(m.Memo18.Lines()[0]), "ESCキー      編集モード");
     st.Click("Button2");
-    EXPECT_FALSE(st.window.frame->pnl_KeyMenu.Visible());
-    EXPECT_TRUE(st.window.frame->rg_Mode.Enabled());
+    EXPECT_FALSE(st.window.shell->pnl_KeyMenu.Visible());
+    EXPECT_TRUE(st.window.shell->rg_Mode.Enabled());
 
     st.Click("m7_1");
-    EXPECT_TRUE(st.window.frame->p_Version.Visible());
+    EXPECT_TRUE(st.window.shell->p_Version.Visible());
     EXPECT_FALSE(st.window.sideBar->gb_J.Enabled());
     EXPECT_EQ(st.Utf8Caption("Label51"), ": 3.51");
     st.Click("btn_Close1");
-    EXPECT_FALSE(st.window.frame->p_Version.Visible());
+    EXPECT_FALSE(st.window.shell->p_Version.Visible());
     EXPECT_TRUE(st.window.sideBar->gb_J.Enabled());
 }
 
@@ -210,7 +210,7 @@ TEST(Overlays, DisplayDataIsStoredAndRelabelsTheDataColumn) {
               std::string::npos);
     // The next start reads it back.
     test::RecordingHost host;
-    ui::Window again(host, st.Root());
+    ui::WindowModel again(host, st.Root());
     again.Construct(1366, 768);
     EXPECT_EQ(again.modes->rg_DataMode.Index(), 2);
     EXPECT_EQ(ToUtf8(again.controls.Find("l_DataSet")->Caption()), "観客数");

@@ -6,9 +6,9 @@
 #include "DriverSession.h"
 #include "core/Convert.h"
 #include "records/ForecastFile.h"
-#include "ui/HitStatsScreen.h"
-#include "ui/RoundFiles.h"
-#include "ui/SheetScreen.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/records/HitStatsScreen.h"
+#include "ui/records/RoundFiles.h"
 
 namespace ks {
 namespace {
@@ -83,7 +83,7 @@ TEST(HitStats, TheTotoSummaryCountsLeagueHitsAndPrizes) {
     EXPECT_EQ(s.window.sheet.At(5, 0).background, (Rgb{0xFF, 0xEE, 0xDD}));
     EXPECT_EQ(s.window.sheet.At(6, 6).background, (Rgb{0xFF, 0xDD, 0xDD}));
     EXPECT_EQ(s.window.sheet.At(0, 0).background, (Rgb{0xFF, 0xEE, 0x00}));
-    const ui::StringGrid& g = s.window.sheetScreen->SG_2;
+    const ui::StringGrid& g = s.window.dataSheetPanel->SG_2;
     EXPECT_EQ(ToUtf8(g.CellText(0, 0)), "toto");
     EXPECT_EQ(ToUtf8(g.CellText(3, 4)), "1等");
     // 66 league matches, 46 hits: 69%; one prize of each class.
@@ -111,8 +111,8 @@ TEST(HitStats, MiniAveragesLeaveOutUnknownRates) {
     EXPECT_EQ(s.window.sheet.At(3, 0).text, "");
     EXPECT_EQ(s.window.sheet.At(2, 3).background,
               (Rgb{0xFF, 0xDD, 0xDD}));  // round 60: sheet A won
-    EXPECT_EQ(ToUtf8(s.window.sheetScreen->SG_2.CellText(4, 4)), "当選");
-    EXPECT_EQ(s.window.sheetScreen->SG_2.CellText(4, 5), "1");
+    EXPECT_EQ(ToUtf8(s.window.dataSheetPanel->SG_2.CellText(4, 4)), "当選");
+    EXPECT_EQ(s.window.dataSheetPanel->SG_2.CellText(4, 5), "1");
 }
 
 TEST(HitStats, ARoundViewMarksItsHitLines) {

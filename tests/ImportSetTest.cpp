@@ -8,8 +8,8 @@
 #include "import/NameTables.h"
 #include "import/OpenDataImport.h"
 #include "store/TextFile.h"
-#include "ui/ImportSetScreen.h"
-#include "ui/SheetScreen.h"
+#include "ui/edit/ImportNamesScreen.h"
+#include "ui/frame/DataSheetPanel.h"
 
 namespace ks {
 namespace {
@@ -64,8 +64,8 @@ TEST(ImportNames, TheMenuShowsEitherTableReadyToEdit) {
     EXPECT_FALSE(s.C("pnl_CopyMode").Visible());
     EXPECT_EQ(ToUtf8(s.C("btn_CopyMode").Caption()), "取込");
     EXPECT_TRUE(s.C("btn_Save5").Enabled());
-    EXPECT_EQ(s.window.importSet->rg_ImportSet.Index(), 0);
-    EXPECT_EQ(s.window.sheetScreen->rg_SheetType.Index(), 5);
+    EXPECT_EQ(s.window.importNames->rg_ImportSet.Index(), 0);
+    EXPECT_EQ(s.window.dataSheetPanel->rg_SheetType.Index(), 5);
     // Layout 51: six name columns of 84 pixels.
     EXPECT_EQ(s.window.sheet.At(40, 1).left, 83);
     EXPECT_EQ(s.window.sheet.At(40, 5).width, 84);
@@ -84,7 +84,7 @@ TEST(ImportNames, TheMenuShowsEitherTableReadyToEdit) {
     // The stadium table: four named columns, a hundred rows; the same
     // columns, so no layout is applied again.
     EXPECT_EQ(s.Run("click N6\n"), "");
-    EXPECT_EQ(s.window.importSet->rg_ImportSet.Index(), 1);
+    EXPECT_EQ(s.window.importNames->rg_ImportSet.Index(), 1);
     EXPECT_EQ(CellText(s, 0, 3), "名称4");
     EXPECT_EQ(CellText(s, 0, 4), "");
     EXPECT_EQ(CellText(s, 0, 5), "");
@@ -107,7 +107,7 @@ TEST(ImportNames, TheStyleChosenByHandDoesNotStandForTheColumns) {
     EXPECT_EQ(s.window.sheet.At(40, 1).left, 83);
     // And the views that need the default columns get them back.
     s.Run("select cb_TeamJ1 鹿島\n");
-    EXPECT_EQ(s.window.sheetScreen->rg_SheetType.Index(), 1);
+    EXPECT_EQ(s.window.dataSheetPanel->rg_SheetType.Index(), 1);
     EXPECT_NE(s.window.sheet.At(40, 1).left, 83);
 }
 
@@ -323,7 +323,7 @@ TEST(ImportNames, TheOpenDataTableStartsFromItsBuiltInRows) {
     s.Run("click N9\n");
     EXPECT_EQ(CellText(s, 1, 0), "札幌");
     EXPECT_EQ(CellText(s, 1, 1), "Hokkaido Consadole Sapporo");
-    EXPECT_EQ(s.window.importSet->rg_ImportSet.Index(), 2);
+    EXPECT_EQ(s.window.importNames->rg_ImportSet.Index(), 2);
     EXPECT_EQ(s.Run("cell 13 Sapporo FC\nclick btn_Save5\n"), kSaved);
     const std::string saved = ReadBytes(file);
     EXPECT_EQ(saved.substr(0, saved.find("\r\n")),

@@ -8,8 +8,8 @@
 
 #include "DriverSession.h"
 #include "core/Convert.h"
-#include "ui/SheetScreen.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/DataSheetPanel.h"
 
 namespace ks {
 namespace {

@@ -10,12 +10,12 @@
 #include "StatsFixtures.h"
 #include "WindowFixture.h"
 #include "stats/LeagueRecords.h"
-#include "ui/Frame.h"
-#include "ui/Modes.h"
-#include "ui/RankPanel.h"
-#include "ui/RepaintPacer.h"
-#include "ui/SideBar.h"
-#include "ui/StandingsScreen.h"
+#include "ui/club/RankPanel.h"
+#include "ui/club/StandingsScreen.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
+#include "ui/kit/RepaintPacer.h"
 
 namespace ks {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(Records, RunsSpanSeasonsSkipOtherCompetitionsAndKeepEqualRunsInListOrderN
                                                                          "  "}));
     // The one club without a current-season file is reported once.
     EXPECT_EQ(st.host.messages, std::vector<std::string>{"ファイルが存在しません。"});
-    EXPECT_FALSE(st.window.frame->p_Save.Visible());
+    EXPECT_FALSE(st.window.shell->p_Save.Visible());
 }
 
 TEST_F(Records, TheRecordFilesAreShiftJisWithCrLfAndTenEntries) {
@@ -204,7 +204,7 @@ TEST_F(Records, AfterwardsTheJ1SelectorIsReadAgainAndTheAllClubsListIsKept) {
               (std::vector<std::string>{"選択", "鹿島", "G大阪", "浦和"}));
     EXPECT_EQ(sb.cb_TeamJ1.Index(), 0);
     EXPECT_FALSE(sb.cb_TeamJ1R.Enabled());
-    EXPECT_EQ(ToUtf8(st.window.frame->p_Mode1.Caption()), "参考データ");
+    EXPECT_EQ(ToUtf8(st.window.shell->p_Mode1.Caption()), "参考データ");
     EXPECT_EQ(sb.cb_TeamAll.Items(), allClubs);
     EXPECT_EQ(sb.cb_TeamAll.Index(), 0);
 }
@@ -279,7 +279,7 @@ TEST(RecordsErrors, ANonIntegerCellStopsAndKeepsTheFilesWrittenBefore) {
         w.Key("F1");
         w.Click("btn_Read6");
         EXPECT_EQ(w.host.errors, std::vector<std::string>{c.error});
-        EXPECT_FALSE(w.window.frame->p_Save.Visible());
+        EXPECT_FALSE(w.window.shell->p_Save.Visible());
         EXPECT_EQ(test::ReadBytes(RecordFile(w.Root(), "J1", "リーグ連勝記録.txt")), "old\r\n");
         EXPECT_EQ(
             test::ReadBytes(RecordFile(w.Root(), "J1", "リーグ最多勝ち点記録.txt")) != "old\r\n",
@@ -299,7 +299,7 @@ TEST_F(Records, AFileThatCannotBeWrittenIsReportedAndTheRestIsNotTried) {
         << st.host.messages[0];
     EXPECT_TRUE(panel().lb_LeagueRank4.Items().empty());
     EXPECT_TRUE(panel().lb_LeagueRank1.Items().empty());
-    EXPECT_FALSE(st.window.frame->p_Save.Visible());
+    EXPECT_FALSE(st.window.shell->p_Save.Visible());
 }
 
 TEST(RecordsStreaks, ReadTheFirstFortyClubsOfTheList) {

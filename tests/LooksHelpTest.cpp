@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "WindowFixture.h"
-#include "ui/Frame.h"
-#include "ui/HelpScreen.h"
-#include "ui/Looks.h"
-#include "ui/SheetScreen.h"
-#include "ui/SideBar.h"
+#include "ui/frame/ColourSets.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/HelpPanel.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {
@@ -17,15 +17,15 @@ using test::StartedWindow;
 
 TEST(ColourDialog, SetEightTurnsTheCaptionsWhiteAndIsKept) {
     StartedWindow st;
-    auto& looks = *st.window.looks;
+    auto& looks = *st.window.colourSets;
     st.Click("m6_1");
     EXPECT_TRUE(looks.pnl_ColorSetting.Visible());
     EXPECT_TRUE(looks.cb_Color[0]->Checked());
-    EXPECT_FALSE(st.window.frame->rg_Mode.Enabled());
+    EXPECT_FALSE(st.window.shell->rg_Mode.Enabled());
     looks.cb_Color[7]->SetChecked(true);
     st.window.Invoke(looks.cb_Color[7]->OnMouseUp);
     EXPECT_FALSE(looks.cb_Color[0]->Checked());
-    EXPECT_EQ(ToHex(st.window.frame->Form1.Color()), "#333340");
+    EXPECT_EQ(ToHex(st.window.shell->Form1.Color()), "#333340");
     st.Click("btn_SetOk");
     EXPECT_EQ(ToHex(st.window.sideBar->gb_J.FontColor()), "#FFFFFF");
     EXPECT_EQ(ToHex(st.window.sideBar->rg_Status.FontColor()), "#FFFFFF");
@@ -33,15 +33,15 @@ TEST(ColourDialog, SetEightTurnsTheCaptionsWhiteAndIsKept) {
     for (const char* name : {"rg_TeamSec", "rg_SheetType", "p_Test", "l_Best1"})
         EXPECT_EQ(ToHex(st.window.controls.Find(name)->FontColor()), "#FFFFFF") << name;
     EXPECT_FALSE(looks.pnl_ColorSetting.Visible());
-    EXPECT_TRUE(st.window.frame->rg_Mode.Enabled());
+    EXPECT_TRUE(st.window.shell->rg_Mode.Enabled());
     const std::string file = ReadBytes(st.Root() / "Setting/Setting.dat");
     EXPECT_EQ(file.substr(0, file.find("\r\n")), "0x0100:0x0108");
 
     test::RecordingHost host;
-    ui::Window next(host, st.Root());
+    ui::WindowModel next(host, st.Root());
     next.Construct(1366, 768);
     EXPECT_EQ(next.state.ColorSetIndex, 7);
-    EXPECT_EQ(ToHex(next.frame->Form1.Color()), "#333340");
+    EXPECT_EQ(ToHex(next.shell->Form1.Color()), "#333340");
 }
 
 double Luminance(Rgb c) {
@@ -62,14 +62,14 @@ double Contrast(Rgb a, Rgb b) {
 // rule), the side-bar headings included.
 TEST(ColourDialog, EveryCaptionOnTheWindowColourReadsOnEverySet) {
     StartedWindow st;
-    auto& looks = *st.window.looks;
+    auto& looks = *st.window.colourSets;
     for (const char* name :
          {"lb_001", "lb_002", "lb_003", "lb_004", "lb_005", "lb_006", "rg_TeamSec", "rg_SheetType"})
         ASSERT_TRUE(looks.DrawnOnWindowColour(*st.window.controls.Find(name))) << name;
     EXPECT_FALSE(looks.DrawnOnWindowColour(looks.lb_ColorTitle));
     for (int set = 1; set <= 15; ++set) {
         looks.ApplyColorSet(set - 1);
-        const Rgb window = st.window.frame->Form1.Color();
+        const Rgb window = st.window.shell->Form1.Color();
         int checked = 0;
         for (ui::Control* c : st.window.controls.All()) {
             if (!looks.DrawnOnWindowColour(*c)) continue;
@@ -82,23 +82,23 @@ TEST(ColourDialog, EveryCaptionOnTheWindowColourReadsOnEverySet) {
 
 TEST(ColourDialog, NoBoxTickedActsAsCancel) {
     StartedWindow st;
-    auto& looks = *st.window.looks;
+    auto& looks = *st.window.colourSets;
     st.Click("m6_1");
     looks.cb_Color[3]->SetChecked(true);
     st.window.Invoke(looks.cb_Color[3]->OnMouseUp);
     looks.cb_Color[3]->SetChecked(false);
     st.Click("btn_SetOk");
     EXPECT_EQ(st.window.state.ColorSetIndex, 0);
-    EXPECT_EQ(ToHex(st.window.frame->Form1.Color()), "#338866");
+    EXPECT_EQ(ToHex(st.window.shell->Form1.Color()), "#338866");
     EXPECT_TRUE(looks.cb_Color[0]->Checked());
     EXPECT_FALSE(looks.pnl_ColorSetting.Visible());
     const std::string file = ReadBytes(st.Root() / "Setting/Setting.dat");
     EXPECT_EQ(file.substr(0, file.find("\r\n")), "0x0100:0x0101");
 }
 
-TEST(Looks, PressedButtonsSinkAndRiseAgain) {
+TEST(ColourSets, PressedButtonsSinkAndRiseAgain) {
     StartedWindow st;
-    auto& b = st.window.sheetScreen->btn_DataSheet;
+    auto& b = st.window.dataSheetPanel->btn_DataSheet;
     st.window.Invoke(b.OnMouseDown);
     EXPECT_TRUE(b.Sunken());
     EXPECT_EQ(ToHex(b.Color()), "#A0A0A4");
@@ -110,7 +110,7 @@ TEST(Looks, PressedButtonsSinkAndRiseAgain) {
     // Hover turns the caption pink; the window's mouse-move turns it black.
     st.window.Invoke(b.OnMouseMove);
     EXPECT_EQ(ToHex(b.FontColor()), "#FF44AA");
-    st.window.Invoke(st.window.frame->Form1.OnMouseMove);
+    st.window.Invoke(st.window.shell->Form1.OnMouseMove);
     EXPECT_EQ(ToHex(b.FontColor()), "#000000");
 }
 
@@ -118,8 +118,8 @@ TEST(Help, TopicNavigation) {
     StartedWindow st;
     auto& h = *st.window.help;
     st.Click("m7_2");
-    EXPECT_TRUE(st.window.frame->pnl_TopicMenu.Visible());
-    EXPECT_FALSE(st.window.frame->rg_Mode.Enabled());
+    EXPECT_TRUE(st.window.shell->pnl_TopicMenu.Visible());
+    EXPECT_FALSE(st.window.shell->rg_Mode.Enabled());
     st.Click("lb_Topic01");
     EXPECT_EQ(ToUtf8(h.p_TopicTitle.Caption()), "Jリーグについての考察①");
     EXPECT_EQ(h.m_Topic.Lines().size(), 15u);
@@ -132,8 +132,8 @@ TEST(Help, TopicNavigation) {
     EXPECT_FALSE(h.m_Topic.Visible());
     EXPECT_EQ(ToUtf8(h.lb_TopicEnd.Caption()), "トピックを終了する");
     st.Click("lb_TopicEnd");
-    EXPECT_FALSE(st.window.frame->pnl_TopicMenu.Visible());
-    EXPECT_TRUE(st.window.frame->rg_Mode.Enabled());
+    EXPECT_FALSE(st.window.shell->pnl_TopicMenu.Visible());
+    EXPECT_TRUE(st.window.shell->rg_Mode.Enabled());
 }
 
 TEST(Help, AlgorithmPageAndHighlighting) {
@@ -150,7 +150,7 @@ TEST(Help, AlgorithmPageAndHighlighting) {
     EXPECT_EQ(ToUtf8(h.lb_TopicEnd.Caption()), "トピックを終了する");
     st.window.Invoke(h.lb_Topic[1]->OnMouseMove);
     EXPECT_EQ(ToHex(h.lb_Topic[1]->FontColor()), "#FF0000");
-    st.window.Invoke(st.window.frame->pnl_TopicMenu.OnMouseMove);
+    st.window.Invoke(st.window.shell->pnl_TopicMenu.OnMouseMove);
     EXPECT_EQ(ToHex(h.lb_Topic[1]->FontColor()), "#000000");
 }
 

@@ -10,10 +10,10 @@
 #include "TestSupport.h"
 #include "store/MatchEntry.h"
 #include "store/TextFile.h"
-#include "ui/DateBoxes.h"
-#include "ui/Frame.h"
-#include "ui/MatchEntryScreen.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/edit/MatchEntryScreen.h"
+#include "ui/frame/DateBoxes.h"
+#include "ui/frame/Shell.h"
 
 namespace ks {
 namespace {
@@ -70,7 +70,7 @@ struct Entry {
     TempDir dir;
     fs::path root;
     RecordingHost host;
-    ui::Window window;
+    ui::WindowModel window;
     fs::path games;
 };
 
@@ -138,7 +138,7 @@ TEST(MatchEntry, AnEntryKilledAtAnyStepIsWholeOrUndoneAtTheNextStart) {
         {
             RecordingHost host;
             host.answers.push_back(c.answer);
-            ui::Window window(host, root);
+            ui::WindowModel window(host, root);
             window.Construct(1366, 768);
             window.Timer1Timer();
             EXPECT_EQ(host.answers.empty(), c.asked);
@@ -305,7 +305,7 @@ TEST(MatchEntryScreen, EnterFillsTheClubListsOnceAndPlacesTheScreen) {
     t.e().Enter({Sj("選択"), Sj("other")});
     EXPECT_EQ(t.e().cb_DataHome.Count(), 5);
     EXPECT_EQ(t.d().edt_DataYear.Parent(), "gb_Data1");
-    EXPECT_EQ(t.window.frame->gb_Data1.Parent(), "sb_Data1");
+    EXPECT_EQ(t.window.shell->gb_Data1.Parent(), "sb_Data1");
     // Choosing the home club starts the stadium list again.
     t.e().cb_DataStudiam.SetIndex(3);
     t.Select(t.e().cb_DataHome, "鹿島");
@@ -316,13 +316,13 @@ TEST(MatchEntryScreen, DataReadRecomputesUnderTheBusyCaptionThenClearsTheSheet) 
     Entry t;
     std::string busy;
     t.window.commands.Register(99, [&](SheetContext, int) {
-        busy = ToUtf8(t.window.frame->p_Save.Caption());
+        busy = ToUtf8(t.window.shell->p_Save.Caption());
         t.window.sheet[20].text = "x";
     });
     t.window.Invoke(t.e().btn_DataRead.OnClick);
     EXPECT_EQ(busy, "ステータス計算中");
     EXPECT_EQ(t.window.sheet[20].text, "");
-    EXPECT_FALSE(t.window.frame->p_Save.Visible());
+    EXPECT_FALSE(t.window.shell->p_Save.Visible());
 }
 
 // Every control's parent comes before it, so a front end that builds the

@@ -8,7 +8,7 @@
 #include <numeric>
 #include <vector>
 
-#include "LeagueDemo.h"
+#include "demo/LeagueDemo.h"
 #include "model/Blend.h"
 #include "model/DixonColes.h"
 #include "model/Elo.h"

@@ -2,9 +2,9 @@
 // core only when its Shift-JIS form gives back every character.
 #include <sstream>
 
-#include "DemoData.h"
-#include "ScriptDriver.h"
 #include "WindowFixture.h"
+#include "demo/DemoData.h"
+#include "driver/ScriptDriver.h"
 #include "store/DataRoot.h"
 
 namespace ks {

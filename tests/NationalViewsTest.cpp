@@ -93,7 +93,7 @@ TEST(CountryColors, FirstEntryWinsAndOthersAreLeftAlone) {
     }
 }
 
-TEST(NationalViews, CurrentFileIsShownColouredCountedAndSavable) {
+TEST(CountryViews, CurrentFileIsShownColouredCountedAndSavable) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt",
                    {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1),
@@ -125,7 +125,7 @@ TEST(NationalViews, CurrentFileIsShownColouredCountedAndSavable) {
     EXPECT_TRUE(Has(ReadBytes(t.World("日本")), Sj("2010,03,03,韓国,5,0,")));
 }
 
-TEST(NationalViews, ChoosingACountryAgainRewritesNoLeaderFile) {
+TEST(CountryViews, ChoosingACountryAgainRewritesNoLeaderFile) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt",
                    {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1)});
@@ -143,7 +143,7 @@ TEST(NationalViews, ChoosingACountryAgainRewritesNoLeaderFile) {
     EXPECT_TRUE(Has(out, "ListBox5: [1試合平均得点|日本 1.500得点]")) << out;
 }
 
-TEST(NationalViews, MissingCountryFileShowsTheReadersMessageOnly) {
+TEST(CountryViews, MissingCountryFileShowsTheReadersMessageOnly) {
     Tree t([](const fs::path&) {});
     const std::string out =
         t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 韓国\ndump sheet\ndump btn_DataWrite\n");
@@ -152,7 +152,7 @@ TEST(NationalViews, MissingCountryFileShowsTheReadersMessageOnly) {
     EXPECT_TRUE(Has(out, "btn_DataWrite: caption=保存") && Has(out, "enabled=0")) << out;
 }
 
-TEST(NationalViews, ArchivedYearHasRatesAndRuns) {
+TEST(CountryViews, ArchivedYearHasRatesAndRuns) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt", {kHeader});
         // Newest first: the three oldest matches are wins, later never two
@@ -179,7 +179,7 @@ TEST(NationalViews, ArchivedYearHasRatesAndRuns) {
     EXPECT_TRUE(Has(out, "edt_FilePath: text=Data\\Data_World\\Old\\")) << out;
 }
 
-TEST(NationalViews, TwoCountriesCollectFromEveryYearOrShowZeros) {
+TEST(CountryViews, TwoCountriesCollectFromEveryYearOrShowZeros) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt",
                    {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ドイツ", 1, 1)});
@@ -209,7 +209,7 @@ TEST(NationalViews, TwoCountriesCollectFromEveryYearOrShowZeros) {
         << out;
 }
 
-TEST(NationalViews, FifaRankChartFollowsTheDataColumn) {
+TEST(CountryViews, FifaRankChartFollowsTheDataColumn) {
     Tree t([](const fs::path& r) {
         WriteBytes(r / "Data/Data_World/日本.txt",
                    Sj(std::string(kHeader) + "\r\n2010,03,03,韓国,2,0,○,Friendly,ドーハ,43,\r\n"
@@ -224,7 +224,7 @@ TEST(NationalViews, FifaRankChartFollowsTheDataColumn) {
     EXPECT_TRUE(Has(out, "|FIFAランク\n")) << out;
 }
 
-TEST(NationalViews, EachSideBarShowsOnlyItsOwnChart) {
+TEST(CountryViews, EachSideBarShowsOnlyItsOwnChart) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0)});
     });

@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-#include "DemoData.h"
 #include "RunCommand.h"
 #include "TestSupport.h"
 #include "core/Cp932.h"
+#include "demo/DemoData.h"
 #include "import/OpenDataImport.h"
 #include "import/OpenFootball.h"
-#include "stats/PlayedMatches.h"
+#include "matches/PlayedMatches.h"
 #include "store/Registry.h"
 #include "store/Venues.h"
 

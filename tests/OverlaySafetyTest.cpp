@@ -1,10 +1,10 @@
 // An overlay opened over the colour dialog, or the dialog over an overlay,
 // leaves no previewed colour and no disabled control behind.
 #include "WindowFixture.h"
-#include "ui/ForecastLists.h"
-#include "ui/Frame.h"
-#include "ui/Looks.h"
-#include "ui/Modes.h"
+#include "ui/forecast/TotoSheet.h"
+#include "ui/frame/ColourSets.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/Shell.h"
 
 namespace ks {
 namespace {
@@ -18,10 +18,10 @@ const char* const kMainControls[] = {"btn_TotoSheet", "btn_DataSheet", "scb_Toto
 
 void PreviewSetEight(StartedWindow& st) {
     st.Click("m6_1");
-    auto& box = *st.window.looks->cb_Color[7];
+    auto& box = *st.window.colourSets->cb_Color[7];
     box.SetChecked(true);
     st.window.Invoke(box.OnMouseUp);
-    ASSERT_EQ(ToHex(st.window.frame->Form1.Color()), "#333340");
+    ASSERT_EQ(ToHex(st.window.shell->Form1.Color()), "#333340");
 }
 
 TEST(ColourDialogUnderOverlay, TheOverlayCancelsThePreviewAndItsCloseEnablesEverything) {
@@ -35,11 +35,11 @@ TEST(ColourDialogUnderOverlay, TheOverlayCancelsThePreviewAndItsCloseEnablesEver
     for (const Case& c : cases) {
         StartedWindow st;
         const std::string settings = ReadBytes(st.Root() / "Setting/Setting.dat");
-        auto& looks = *st.window.looks;
+        auto& looks = *st.window.colourSets;
         PreviewSetEight(st);
         st.Click(c.open);
         EXPECT_FALSE(looks.pnl_ColorSetting.Visible()) << c.open;
-        EXPECT_EQ(ToHex(st.window.frame->Form1.Color()), "#338866") << c.open;
+        EXPECT_EQ(ToHex(st.window.shell->Form1.Color()), "#338866") << c.open;
         EXPECT_EQ(ToHex(looks.p_Test.Color()), "#338866") << c.open;
         EXPECT_TRUE(looks.cb_Color[0]->Checked()) << c.open;
         EXPECT_FALSE(looks.cb_Color[7]->Checked()) << c.open;
@@ -63,7 +63,7 @@ TEST(ColourDialogUnderOverlay, TheDialogOverAnOverlayGivesBackWhatTheOverlayLock
         st.Click("btn_SetCancel");
         for (const char* n : kMainControls)
             EXPECT_TRUE(st.window.controls.Find(n)->Enabled()) << overlay << " " << n;
-        EXPECT_TRUE(st.window.forecastLists->cb_TotoHome[0]->Enabled()) << overlay;
+        EXPECT_TRUE(st.window.totoSheet->cb_TotoHome[0]->Enabled()) << overlay;
     }
 }
 

@@ -5,11 +5,11 @@
 
 #include "DriverSession.h"
 #include "store/MatchFile.h"
-#include "ui/ForecastLine.h"
-#include "ui/ForecastLists.h"
-#include "ui/GoalSheet.h"
-#include "ui/ProbForecast.h"
-#include "ui/TicketPanel.h"
+#include "ui/forecast/EngineRun.h"
+#include "ui/forecast/GoalSheet.h"
+#include "ui/forecast/SheetLine.h"
+#include "ui/forecast/TicketPanel.h"
+#include "ui/forecast/TotoSheet.h"
 
 namespace ks {
 namespace {
@@ -24,13 +24,13 @@ std::vector<int> Numbers(const std::string& caption) {
 }
 
 // The engine's own picks of a line, and its ticked boxes.
-int EnginePicks(const ui::ForecastLine& l) {
+int EnginePicks(const ui::SheetLine& l) {
     int n = 0;
     for (const auto& p : l.panels)
         n += p->Color() == forecast::kEnginePick || p->Color() == forecast::kConfirmed;
     return n;
 }
-int Ticks(const ui::ForecastLine& l) {
+int Ticks(const ui::SheetLine& l) {
     int n = 0;
     for (const auto& b : l.boxes) n += b->Checked();
     return n;
@@ -38,9 +38,9 @@ int Ticks(const ui::ForecastLine& l) {
 
 TEST(ProbForecastSheet, MarksOnePickShowsTheChancesAndTakesThemBack) {
     Session s;
-    ui::ProbForecast& p = *s.window.probForecast;
-    ui::ForecastLine& line1 = *s.window.forecastLists->lines[0];
-    ui::ForecastLine& line2 = *s.window.forecastLists->lines[1];
+    ui::EngineRun& p = *s.window.engineRun;
+    ui::SheetLine& line1 = *s.window.totoSheet->lines[0];
+    ui::SheetLine& line2 = *s.window.totoSheet->lines[1];
     // Line 1 with both clubs and the user's tick on "2"; line 2 without its away club.
     s.Run("index cb_TotoHome1 1\nindex cb_TotoAway1 2\ncheck cb_Toto1_3 1\nindex cb_TotoHome2 3\n");
     for (const char* engine : {"DC", "Elo", "最良"}) {
@@ -68,7 +68,7 @@ TEST(ProbForecastSheet, GoalThreeGetsTheLikeliestCountOfEachTeam) {
     s.Run("click btn_GoalChg\nindex cb_GoalTeam1 1\nindex cb_GoalTeam2 2\nclick btn_ProbGo\n");
     ui::GoalSheet& g = *s.window.goalSheet;
     for (int t = 0; t < 2; ++t) {
-        const std::vector<int> chances = Numbers(s.window.probForecast->lb_GoalProb[t]->Caption());
+        const std::vector<int> chances = Numbers(s.window.engineRun->lb_GoalProb[t]->Caption());
         ASSERT_EQ(chances.size(), 4u) << t;
         EXPECT_NEAR(std::accumulate(chances.begin(), chances.end(), 0), 100, 2) << t;
         // One box, on a count of the highest chance (rounding may tie two).
@@ -82,7 +82,7 @@ TEST(ProbForecastSheet, GoalThreeGetsTheLikeliestCountOfEachTeam) {
         EXPECT_EQ(ticked, 1) << t;
     }
     // The match without its teams is left alone.
-    EXPECT_EQ(s.window.probForecast->lb_GoalProb[2]->Caption(), "");
+    EXPECT_EQ(s.window.engineRun->lb_GoalProb[2]->Caption(), "");
 }
 
 TEST(ProbForecastSheet, WithoutPlayedMatchesItSaysSoAndMarksNothing) {
@@ -94,7 +94,7 @@ TEST(ProbForecastSheet, WithoutPlayedMatchesItSaysSoAndMarksNothing) {
     });
     const std::string out = s.Run("index cb_TotoHome1 1\nindex cb_TotoAway1 2\nclick btn_ProbGo\n");
     EXPECT_EQ(out, "message: 今日より前の試合データがないため、確率予想はできません。\n");
-    EXPECT_EQ(Ticks(*s.window.forecastLists->lines[0]), 0);
+    EXPECT_EQ(Ticks(*s.window.totoSheet->lines[0]), 0);
 }
 
 // A sheet without one match with both clubs is told so on every sheet.
@@ -119,8 +119,8 @@ TEST(ProbForecastSheet, TheWorldCupModeSaysTheEnginesAreForClubs) {
     Session s;
     const std::string pair = "index cb_TotoHome1 1\nindex cb_TotoAway1 2\n";
     EXPECT_EQ(s.Run("click m5_5\nclick m5_1\n" + pair + "click btn_ProbGo\n"), message);
-    EXPECT_EQ(s.window.probForecast->lb_TotoProb[0]->Caption(), "");
-    EXPECT_EQ(Ticks(*s.window.forecastLists->lines[0]), 0);
+    EXPECT_EQ(s.window.engineRun->lb_TotoProb[0]->Caption(), "");
+    EXPECT_EQ(Ticks(*s.window.totoSheet->lines[0]), 0);
     std::string lines;
     for (int i = 2; i <= 13; ++i)
         lines += "index cb_TotoHome" + std::to_string(i) + " 3\nindex cb_TotoAway" +
@@ -130,7 +130,7 @@ TEST(ProbForecastSheet, TheWorldCupModeSaysTheEnginesAreForClubs) {
     // Back in the J-League mode they work again.
     s.Run("click m5_4\n" + pair);
     EXPECT_EQ(s.Run("click btn_ProbGo\n"), "");
-    EXPECT_NE(s.window.probForecast->lb_TotoProb[0]->Caption(), "");
+    EXPECT_NE(s.window.engineRun->lb_TotoProb[0]->Caption(), "");
 }
 
 // The data menu: a season file imported through the open dialog, then every

@@ -6,8 +6,8 @@
 #include "DriverSession.h"
 #include "core/Cp932.h"
 #include "stats/Rankings.h"
-#include "ui/RankingScreen.h"
-#include "ui/SideBar.h"
+#include "ui/club/RankingScreen.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "WindowFixture.h"
 #include "core/Messages.h"
-#include "ui/SideBar.h"
-#include "ui/StadiumScreens.h"
+#include "ui/edit/StadiumScreens.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {

@@ -2,8 +2,8 @@
 // saved back byte for byte.
 #include "WindowFixture.h"
 #include "core/Messages.h"
-#include "ui/PickLists.h"
-#include "ui/SideBar.h"
+#include "ui/frame/SelectionListFiller.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {

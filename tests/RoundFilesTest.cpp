@@ -4,8 +4,8 @@
 #include "core/Convert.h"
 #include "records/ForecastFile.h"
 #include "store/TextFile.h"
-#include "ui/Frame.h"
-#include "ui/RoundFiles.h"
+#include "ui/frame/Shell.h"
+#include "ui/records/RoundFiles.h"
 
 namespace ks {
 namespace {
@@ -108,7 +108,7 @@ TEST(RoundFiles, ResultEditingLoadsAndSavesScoresMarksAndHits) {
     Session s;
     s.Run(TotoScript("512") + "click btn_TotoOutput\n");
     s.Run("open 第512回.txt\nclick m2_5\n");
-    EXPECT_EQ(s.window.frame->rg_Mode.Index(), 2);
+    EXPECT_EQ(s.window.shell->rg_Mode.Index(), 2);
     EXPECT_EQ(s.Text("edt_TotoChg1"),
               "?"
               "?/12");
@@ -172,7 +172,7 @@ TEST(RoundFiles, AFileOfAnotherPoolIsRefusedAndChangesNothing) {
         const std::string out =
             s.Run("open " + (s.dir.Path() / "other.txt").string() + "\nclick " + c.item + "\n");
         EXPECT_TRUE(Has(out, std::string("message: ") + c.message + "\n")) << c.item << "\n" << out;
-        EXPECT_EQ(s.window.frame->rg_Mode.Index(), 0) << c.item;
+        EXPECT_EQ(s.window.shell->rg_Mode.Index(), 0) << c.item;
         EXPECT_TRUE(s.window.controls.FindAs<ui::CheckBox>("cb_Toto1_1")->Checked()) << c.item;
     }
 }

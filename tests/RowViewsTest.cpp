@@ -2,10 +2,10 @@
 // their league positions, their mutual record, and the score of a finished
 // match fetched from the home side's file.
 #include "ClubViewsFixture.h"
-#include "ui/ClubViews.h"
-#include "ui/DataEditScreen.h"
-#include "ui/ForecastLists.h"
-#include "ui/Modes.h"
+#include "ui/club/ClubViews.h"
+#include "ui/edit/DataEditScreen.h"
+#include "ui/forecast/TotoSheet.h"
+#include "ui/frame/Modes.h"
 
 namespace ks {
 namespace {
@@ -39,7 +39,7 @@ struct RowViewsTest : ::testing::Test {
                            {StandingsLine(1, "札幌", 9, 3, 3, 0, 0, 5, 1)});
     }
     static void Choose(ViewsWindow& v, int row, const std::string& home, const std::string& away) {
-        ui::ForecastLists& f = *v.window.forecastLists;
+        ui::TotoSheet& f = *v.window.totoSheet;
         f.cb_TotoHome[row]->SetIndex(f.cb_TotoHome[row]->Find(Sj(home)));
         f.cb_TotoAway[row]->SetIndex(f.cb_TotoAway[row]->Find(Sj(away)));
     }
@@ -48,7 +48,7 @@ struct RowViewsTest : ::testing::Test {
 
 TEST_F(RowViewsTest, LatestTenShowsBothSidesWithTheirPositions) {
     ViewsWindow v(tree);
-    v.window.sheetScreen->rg_SheetType.SetIndex(1);
+    v.window.dataSheetPanel->rg_SheetType.SetIndex(1);
     Choose(v, 4, "鹿島", "札幌");
     v.window.clubViews->LatestTenClick(4);
 
@@ -140,7 +140,7 @@ TEST_F(RowViewsTest, FetchWritesTheScoreOfAMatchAmongTheThreeNewest) {
 
     // The second newest match counts; the fourth newest is too old.
     score.SetText("");
-    ui::ForecastLists& f = *v.window.forecastLists;
+    ui::TotoSheet& f = *v.window.totoSheet;
     Choose(v, 1, "札幌", "岐阜");
     v.window.clubViews->ResultFetchClick(1);
     EXPECT_EQ(score.Text(), "3-1");

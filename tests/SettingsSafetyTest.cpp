@@ -5,7 +5,7 @@
 
 #include "WindowFixture.h"
 #include "store/Settings.h"
-#include "ui/Looks.h"
+#include "ui/frame/ColourSets.h"
 
 namespace ks {
 namespace {
@@ -81,14 +81,14 @@ TEST(SettingsKeep, TheDisplayFormOfANewSettingFileSurvivesTheColourSet) {
     group.SetIndex(1);
     st.Click("btn_Close2");
     st.Click("m6_1");
-    auto& looks = *st.window.looks;
+    auto& looks = *st.window.colourSets;
     looks.cb_Color[7]->SetChecked(true);
     st.window.Invoke(looks.cb_Color[7]->OnMouseUp);
     st.Click("btn_SetOk");
     EXPECT_EQ(ReadBytes(st.Root() / "Setting/Setting.dat"), "0x0100:0x0108\r\n0x1000:1\r\nF9\r\n");
 
     RecordingHost host;
-    ui::Window next(host, st.Root());
+    ui::WindowModel next(host, st.Root());
     next.Construct(1366, 768);
     EXPECT_EQ(next.state.ColorSetIndex, 7);
     EXPECT_EQ(next.controls.FindAs<ui::RadioGroup>("rg_DataMode")->Index(), 1);
@@ -160,7 +160,7 @@ TEST(SettingsWhole, TheScreensSayTheSettingWasNotSaved) {
     st.Click("m6_6");
     st.Click("btn_Close2");
     st.Click("m6_1");
-    st.window.looks->cb_Color[7]->SetChecked(true);
+    st.window.colourSets->cb_Color[7]->SetChecked(true);
     st.Click("btn_SetOk");
     EXPECT_EQ(st.host.messages,
               (std::vector<std::string>{"Setting.dat ファイルに保存できませんでした。",

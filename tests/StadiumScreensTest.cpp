@@ -1,6 +1,6 @@
 // The stadium and tournament screens.
 #include "WindowFixture.h"
-#include "ui/StadiumScreens.h"
+#include "ui/edit/StadiumScreens.h"
 
 namespace ks {
 namespace {

@@ -2,14 +2,14 @@
 // bars, the standings views, the computation beside the match entry, its
 // save, and the positions written into the match files.
 #include "WindowFixture.h"
-#include "ui/DataEditScreen.h"
-#include "ui/DateBoxes.h"
-#include "ui/Frame.h"
-#include "ui/Modes.h"
-#include "ui/SheetScreen.h"
-#include "ui/SideBar.h"
-#include "ui/StandingsScreen.h"
-#include "ui/StatusPanel.h"
+#include "ui/club/StandingsScreen.h"
+#include "ui/club/StatusPanel.h"
+#include "ui/edit/DataEditScreen.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/DateBoxes.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {
@@ -27,13 +27,13 @@ TEST(Status, StartUpComputesEveryClubQuietly) {
     for (int v : t[0].values) total += v;
     EXPECT_GT(total, 0);
     EXPECT_TRUE(st.host.messages.empty());
-    EXPECT_FALSE(st.window.frame->p_Save.Visible());
+    EXPECT_FALSE(st.window.shell->p_Save.Visible());
 }
 
 TEST(Status, BarsFollowTheChosenClubAndTheChoiceOfDisplay) {
     StartedWindow st({2010, 12, 1});
     auto& sb = *st.window.sideBar;
-    auto& s = *st.window.sheetScreen;
+    auto& s = *st.window.dataSheetPanel;
     st.window.state.CurrentLeague = 0;
     sb.cb_TeamJ1.SetIndex(1);
     st.window.SheetCommand(6, 0);
@@ -63,10 +63,10 @@ TEST(Standings, AYearOfTheListShowsTheTableAndTotals) {
     ASSERT_EQ(sb.cb_ResultJ1.Items()[1], "2010");
     sb.cb_ResultJ1.SetIndex(2);
     st.window.Invoke(sb.cb_ResultJ1.OnChange);
-    EXPECT_EQ(ToUtf8(st.window.frame->p_Mode1.Caption()), "2009年のJ1順位");
+    EXPECT_EQ(ToUtf8(st.window.shell->p_Mode1.Caption()), "2009年のJ1順位");
     EXPECT_EQ(ToUtf8(st.window.sheet.At(0, 1).text), "チーム");
     EXPECT_EQ(st.window.sheet.At(6, 0).text, "6");
-    auto& s = *st.window.sheetScreen;
+    auto& s = *st.window.dataSheetPanel;
     EXPECT_EQ(s.SG_2.CellText(3, 0), "30");  // 60 played / 2
     EXPECT_EQ(ToUtf8(s.edt_FileName.Text()), "2009.txt");
     EXPECT_EQ(ToUtf8(s.edt_FilePath.Text()), "Data\\Data_Result\\J1\\");
@@ -84,8 +84,8 @@ TEST(Standings, ComputeSaveReorderTheListAndOfferTheNewYear) {
     // has no 2011 file yet in the J3 list, and J1 has one from the demo.
     st.Click("btn_ResultMake");
     EXPECT_EQ(ToUtf8(st.window.sheet.At(0, 2).text), "勝点");
-    EXPECT_TRUE(st.window.sheetScreen->btn_ResultSave.Enabled());
-    EXPECT_EQ(ToUtf8(st.window.sheetScreen->edt_FileName.Text()), "2011.txt");
+    EXPECT_TRUE(st.window.dataSheetPanel->btn_ResultSave.Enabled());
+    EXPECT_EQ(ToUtf8(st.window.dataSheetPanel->edt_FileName.Text()), "2011.txt");
     std::string first = st.window.sheet.At(1, 1).text;
     st.host.saveAnswers = {st.Root() / "Data/Data_Result/J1/2011.txt"};
     st.Click("btn_ResultSave");

@@ -5,9 +5,9 @@
 
 #include "StatsFixtures.h"
 #include "core/DataSheet.h"
+#include "matches/StatusMath.h"
 #include "stats/ClubStatusRun.h"
 #include "stats/SeasonHistory.h"
-#include "stats/StatusMath.h"
 
 namespace ks {
 namespace {

@@ -8,12 +8,12 @@
 #include "forecast/ForecastEngine.h"
 #include "model/Tickets.h"
 #include "records/PlanFile.h"
-#include "ui/ForecastLine.h"
-#include "ui/ForecastLists.h"
-#include "ui/GoalSheet.h"
-#include "ui/MiniSheet.h"
-#include "ui/ProbForecast.h"
-#include "ui/TicketPanel.h"
+#include "ui/forecast/EngineRun.h"
+#include "ui/forecast/GoalSheet.h"
+#include "ui/forecast/MiniSheet.h"
+#include "ui/forecast/SheetLine.h"
+#include "ui/forecast/TicketPanel.h"
+#include "ui/forecast/TotoSheet.h"
 
 namespace ks {
 namespace {
@@ -59,13 +59,13 @@ std::vector<int> Ticked(const std::vector<ui::CheckBox*>& boxes) {
         if (boxes[k]->Checked()) t.push_back(static_cast<int>(k));
     return t;
 }
-std::vector<std::vector<ui::CheckBox*>> SheetBoxes(ui::Window& w, records::Pool pool) {
+std::vector<std::vector<ui::CheckBox*>> SheetBoxes(ui::WindowModel& w, records::Pool pool) {
     std::vector<std::vector<ui::CheckBox*>> out;
-    auto add = [&](ui::ForecastLine& l) {
+    auto add = [&](ui::SheetLine& l) {
         out.push_back({l.boxes[0].get(), l.boxes[1].get(), l.boxes[2].get()});
     };
     if (pool == records::Pool::Toto)
-        for (auto& l : w.forecastLists->lines) add(*l);
+        for (auto& l : w.totoSheet->lines) add(*l);
     if (pool == records::Pool::Mini)
         for (auto& sheet : w.miniSheet->lines)
             for (auto& l : sheet) add(*l);
@@ -76,10 +76,10 @@ std::vector<std::vector<ui::CheckBox*>> SheetBoxes(ui::Window& w, records::Pool 
 }
 
 // The colour a box's mark shows: its panel's on the match sheets, its own on GOAL3.
-Rgb MarkColour(ui::Window& w, records::Pool pool, int line, int k) {
+Rgb MarkColour(ui::WindowModel& w, records::Pool pool, int line, int k) {
     if (pool == records::Pool::Goal3) return w.goalSheet->teams[line].goals[k]->Color();
-    ui::ForecastLine& l = pool == records::Pool::Toto ? *w.forecastLists->lines[line]
-                                                      : *w.miniSheet->lines[line / 5][line % 5];
+    ui::SheetLine& l = pool == records::Pool::Toto ? *w.totoSheet->lines[line]
+                                                   : *w.miniSheet->lines[line / 5][line % 5];
     return l.panels[k]->Color();
 }
 
@@ -194,7 +194,7 @@ TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
 TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     Session s;
     ui::TicketPanel& panel = *s.window.tickets;
-    ui::ForecastLine& line1 = *s.window.forecastLists->lines[0];
+    ui::SheetLine& line1 = *s.window.totoSheet->lines[0];
     s.Run(TotoClubs() +
           "check cb_Toto1_3 1\ntext edt_Budget 200\nclick btn_Tickets\nclick btn_Optimise\n");
     EXPECT_TRUE(line1.boxes[2]->Checked());
@@ -206,7 +206,7 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     int planMarks = 0, planLine = -1, planBox = -1;
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            if (s.window.forecastLists->lines[i]->panels[k]->Color() == forecast::kPlanPick) {
+            if (s.window.totoSheet->lines[i]->panels[k]->Color() == forecast::kPlanPick) {
                 ++planMarks;
                 if (Ticked(SheetBoxes(s.window, records::Pool::Toto)[i]).size() == 2) {
                     planLine = i;
@@ -220,8 +220,7 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     const std::string box =
         "cb_Toto" + std::to_string(planLine + 1) + "_" + std::to_string(planBox + 1);
     s.Run("check " + box + " 0\n");
-    EXPECT_EQ(s.window.forecastLists->lines[planLine]->panels[planBox]->Color(),
-              forecast::kNeutral);
+    EXPECT_EQ(s.window.totoSheet->lines[planLine]->panels[planBox]->Color(), forecast::kNeutral);
     EXPECT_EQ(ToUtf8(panel.SG_Tickets.CellText(1, 1)), "100円");
     EXPECT_EQ(panel.lst_Plans.Index(), -1);
     // Choosing a plan in the list marks it again.
@@ -242,7 +241,7 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     // in does) makes the chances just as wrong.
     s.Run("click btn_Optimise\n");
     ASSERT_TRUE(panel.PlanOf(records::Pool::Toto, "1"));
-    s.window.forecastLists->lines[12]->away.SetIndex(5);
+    s.window.totoSheet->lines[12]->away.SetIndex(5);
     EXPECT_FALSE(panel.PlanOf(records::Pool::Toto, "1"));
     s.Run("check cb_Toto1_1 1\n");
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
@@ -250,7 +249,7 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     s.Run("click btn_Optimise\nclick btn_TotoGo\n");
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            EXPECT_NE(s.window.forecastLists->lines[i]->panels[k]->Color(), forecast::kPlanPick)
+            EXPECT_NE(s.window.totoSheet->lines[i]->panels[k]->Color(), forecast::kPlanPick)
                 << i << k;
     EXPECT_TRUE(line1.boxes[2]->Checked());
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
@@ -259,7 +258,7 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     EXPECT_TRUE(Ticked(SheetBoxes(s.window, records::Pool::Toto)[5]).empty());
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     EXPECT_TRUE(panel.lst_Plans.Items().empty());
-    EXPECT_EQ(s.window.probForecast->lb_TotoProb[0]->Caption(), "");
+    EXPECT_EQ(s.window.engineRun->lb_TotoProb[0]->Caption(), "");
 
     // A budget for every outcome of every line: 1等 is certain, 2等 and 3等
     // cannot happen and show as 0, not as the rounding dust of the sums
@@ -364,7 +363,7 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(MarkColour(s.window, records::Pool::Toto, i, k), colours[i][k]) << i << k;
-    EXPECT_NE(s.window.probForecast->lb_TotoProb[12]->Caption(), "");
+    EXPECT_NE(s.window.engineRun->lb_TotoProb[12]->Caption(), "");
 
     // Loaded for its results: the plan shows, a new one cannot be made there.
     s.Run("open " + round.string() + "\nclick m2_5\n");

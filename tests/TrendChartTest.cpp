@@ -1,8 +1,8 @@
 // The trend chart of the listed club: which matches enter each chart, the
 // 49-value cap, oldest on the left, and which chart is shown.
 #include "ClubViewsFixture.h"
-#include "ui/ChartScale.h"
-#include "ui/Modes.h"
+#include "ui/frame/Modes.h"
+#include "ui/kit/ChartScale.h"
 
 namespace ks {
 namespace {
@@ -43,7 +43,7 @@ TEST(TrendChart, EachFormTakesItsMatchesOldestFirst) {
                        Match("2010,03,13", "浦和", 1, 0, "J1", "カシマ", ""),    // ends the list
                        Match("2010,03,06", "浦和", 1, 0, "J1", "カシマ", "99")});
     ViewsWindow v(tree);
-    ui::SheetScreen& s = v.s();
+    ui::DataSheetPanel& s = v.s();
     struct Case {
         int form;
         ui::Chart* chart;

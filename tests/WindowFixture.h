@@ -3,9 +3,9 @@
 // the test lays itself before the window starts.
 #include <functional>
 
-#include "DemoData.h"
 #include "TestSupport.h"
-#include "ui/Window.h"
+#include "demo/DemoData.h"
+#include "ui/WindowModel.h"
 
 namespace ks::test {
 
@@ -44,7 +44,7 @@ struct StartedWindow {
 
     TempDir dir;
     RecordingHost host;
-    ui::Window window;
+    ui::WindowModel window;
 };
 
 }  // namespace ks::test

@@ -1,15 +1,15 @@
 // The window model: construction, the deferred start-up, the date lists,
 // clearing the sheet, the cell styles, the full-display toggles and the
 // error box that lets the program go on.
-#include "DemoData.h"
 #include "TestSupport.h"
 #include "core/Convert.h"
-#include "ui/DateBoxes.h"
-#include "ui/Frame.h"
-#include "ui/Popups.h"
-#include "ui/SheetScreen.h"
-#include "ui/SideBar.h"
-#include "ui/Window.h"
+#include "demo/DemoData.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/DateBoxes.h"
+#include "ui/frame/PickPopups.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {
@@ -27,9 +27,9 @@ struct Started {
     TempDir dir;
     bool made;
     RecordingHost host;
-    ui::Window window;
-    ui::Frame& f() { return *window.frame; }
-    ui::SheetScreen& s() { return *window.sheetScreen; }
+    ui::WindowModel window;
+    ui::Shell& f() { return *window.shell; }
+    ui::DataSheetPanel& s() { return *window.dataSheetPanel; }
 };
 
 TEST(Startup, ScreenScaleOnlyAt1200PixelsHigh) {
@@ -178,7 +178,7 @@ TEST(FullDisplay, DataSheetEnlargesAndReturns) {
     auto& s = st.s();
     auto& f = st.f();
     const ui::Rect sheetBefore = s.scb_DataSheet.Geometry();
-    st.window.popups->rgTeam.SetVisible(true);
+    st.window.pickPopups->rgTeam.SetVisible(true);
     st.window.Invoke(s.btn_DataSheet.OnClick);
     EXPECT_EQ(ToUtf8(s.btn_DataSheet.Caption()), "全表示解除");
     EXPECT_EQ(ToUtf8(f.Menu("m3_2").Caption()), "全表示解除");
@@ -187,8 +187,8 @@ TEST(FullDisplay, DataSheetEnlargesAndReturns) {
     EXPECT_EQ(s.scb_DataSheet.Geometry().top,
               s.scb_DataSheet_Head.Geometry().top + s.scb_DataSheet_Head.Geometry().height);
     EXPECT_EQ(s.scb_DataSheet.Geometry().height, f.Guide(1).Geometry().height);
-    EXPECT_FALSE(st.window.popups->rgTeam.Visible());
-    EXPECT_FALSE(st.window.popups->rgStudium.Enabled());
+    EXPECT_FALSE(st.window.pickPopups->rgTeam.Visible());
+    EXPECT_FALSE(st.window.pickPopups->rgStudium.Enabled());
     // The menu item does what the button does.
     st.window.Invoke(f.Menu("m3_2").OnClick);
     EXPECT_EQ(ToUtf8(s.btn_DataSheet.Caption()), "Data全表示");

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "DemoData.h"
-#include "RichDemo.h"
+#include "demo/DemoData.h"
+#include "demo/RichDemo.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "../app/ScriptDriver.h"
+#include "driver/ScriptDriver.h"
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
 #include "gui/Translations.h"
-#include "ui/Frame.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/Shell.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     if (!today.empty() && !ks::ParseDate(today, day)) return 2;
     ShotHost host(std::cout, root, day);
     host.boxOut = QString::fromStdString(boxOut);
-    ks::ui::Window model(host, root);
+    ks::ui::WindowModel model(host, root);
     model.Invoke([&] { model.Construct(1366, 768); });
     ks::gui::QtHost qtHost;  // draws only; the boxes go to the script host
     ks::gui::MainWindowQt window(qtHost, model);
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     // The picture shows the whole designed screen, whatever the size of the
     // offscreen platform's screen.
-    const ks::ui::Rect& form = model.frame->Form1.Geometry();
+    const ks::ui::Rect& form = model.shell->Form1.Geometry();
     window.resize(form.width, form.height);
     QApplication::processEvents();
     model.Invoke([&] { model.Timer1Timer(); });

@@ -10,10 +10,10 @@
 #include "forecast/ForecastEngine.h"
 #include "forecast/ForecastTables.h"
 #include "forecast/Ratings.h"
+#include "matches/SheetImage.h"
+#include "matches/StatusMath.h"
 #include "stats/ClubStatusRun.h"
 #include "stats/SeasonHistory.h"
-#include "stats/SheetImage.h"
-#include "stats/StatusMath.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Host.h"
-#include "stats/PlayedMatches.h"
+#include "matches/PlayedMatches.h"
 #include "store/DataRoot.h"
 
 namespace ks::forecast {

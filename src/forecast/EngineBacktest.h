@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Host.h"
+#include "matches/PlayedMatches.h"
 #include "model/Backtest.h"
-#include "stats/PlayedMatches.h"
 #include "store/DataRoot.h"
 
 namespace ks::forecast {

@@ -1,8 +1,8 @@
 #include "forecast/ForecastEngine.h"
 
 #include "core/Convert.h"
+#include "matches/StatusMath.h"
 #include "stats/ClubStatusRun.h"
-#include "stats/StatusMath.h"
 
 namespace ks::forecast {
 namespace {

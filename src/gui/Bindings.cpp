@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "gui/QtText.h"
-#include "ui/ChartScale.h"
+#include "ui/kit/ChartScale.h"
 
 namespace ks::gui {
 namespace {

@@ -16,13 +16,13 @@
 
 #include "gui/QtText.h"
 #include "gui/SheetGrid.h"
-#include "ui/Frame.h"
-#include "ui/Popups.h"
-#include "ui/SheetScreen.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/PickPopups.h"
+#include "ui/frame/Shell.h"
 
 namespace ks::gui {
 
-MainWindowQt::MainWindowQt(QtHost& host, ui::Window& model) : host_(host), model_(model) {
+MainWindowQt::MainWindowQt(QtHost& host, ui::WindowModel& model) : host_(host), model_(model) {
     canvas_ = new QWidget(this);
     canvas_->setAutoFillBackground(true);
     // The bare window takes the mouse-move of the hover looks.
@@ -80,7 +80,7 @@ void MainWindowQt::BuildWidgets() {
     Fire fire = [this](const std::function<void()>& h) { FireHandler(h); };
     std::vector<ui::Control*> pending;
     for (ui::Control* c : model_.controls.All()) {
-        if (c == &model_.frame->Form1) continue;  // the window itself
+        if (c == &model_.shell->Form1) continue;  // the window itself
         if (c->GetKind() == ui::Kind::Timer) {
             auto* t = static_cast<ui::Timer*>(c);
             auto* qt = new QTimer(this);
@@ -95,7 +95,7 @@ void MainWindowQt::BuildWidgets() {
         if (c->Geometry().width <= 0 || c->GetKind() == ui::Kind::MenuItem)
             continue;  // not placed on screen
         // (The hidden width markers of the design do not count.)
-        if (c->Parent().empty() && c != &model_.frame->pnl_Width1 && c != &model_.frame->pnl_Width2)
+        if (c->Parent().empty() && c != &model_.shell->pnl_Width1 && c != &model_.shell->pnl_Width2)
             contentRight_ = std::max(contentRight_, c->Geometry().left + c->Geometry().width);
         pending.push_back(c);
     }
@@ -127,7 +127,7 @@ void MainWindowQt::BuildWidgets() {
     }
 
     // The data sheet: its header row and its scrolling body.
-    auto& screen = *model_.sheetScreen;
+    auto& screen = *model_.dataSheetPanel;
     auto fill = [](QWidget* host, QWidget* child) {
         auto* l = new QVBoxLayout(host);
         l->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +167,7 @@ void MainWindowQt::SyncAll() {
 }
 
 void MainWindowQt::SyncForm() {
-    const ui::Panel& form = model_.frame->Form1;
+    const ui::Panel& form = model_.shell->Form1;
     if (form.Version() != formSeen_) {
         formSeen_ = form.Version();
         setWindowTitle(Q(form.Caption()));
@@ -177,14 +177,14 @@ void MainWindowQt::SyncForm() {
         // bar: the screen is only as wide as what is placed on it, so it
         // never scrolls sideways for nothing.
         const int width =
-            std::min(r.width, std::max(contentRight_, model_.frame->pnl_Width1.Geometry().width));
+            std::min(r.width, std::max(contentRight_, model_.shell->pnl_Width1.Geometry().width));
         canvas_->setFixedSize(width, r.height - menuBar()->sizeHint().height());
         if (!shown_) FitToScreen(r.width, r.height);
     }
 }
 
 void MainWindowQt::SyncFormColor() {
-    const Rgb color = model_.frame->Form1.Color();
+    const Rgb color = model_.shell->Form1.Color();
     if (formColor_ && *formColor_ == color) return;
     formColor_ = color;
     SetColors(canvas_, color, colors::kBlack);
@@ -226,7 +226,7 @@ bool MainWindowQt::event(QEvent* e) {
     // The window manager's frame has arrived: fit once more with it.
     if (frameGuessed_ && shown_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
         frameGeometry() != geometry()) {
-        const ui::Rect& r = model_.frame->Form1.Geometry();
+        const ui::Rect& r = model_.shell->Form1.Geometry();
         FitToScreen(r.width, r.height);
         frameGuessed_ = false;  // once: the user may move and size it freely
     }
@@ -238,7 +238,7 @@ void MainWindowQt::showEvent(QShowEvent* e) {
     if (!shown_) {
         shown_ = true;
         // The real frame is known now: fit again once it has been drawn.
-        const ui::Rect& r = model_.frame->Form1.Geometry();
+        const ui::Rect& r = model_.shell->Form1.Geometry();
         QTimer::singleShot(0, this, [this, r] { FitToScreen(r.width, r.height); });
         // The deferred start-up runs once the window is on screen.
         SyncTimers();
@@ -348,7 +348,7 @@ bool MainWindowQt::focusNextPrevChild(bool next) {
 
 void MainWindowQt::ClosePopupsOutside(QWidget* pressed) {
     if (pressed->window() != this) return;
-    ui::Popups& popups = *model_.popups;
+    ui::PickPopups& popups = *model_.pickPopups;
     bool open = false;
     for (ui::RadioGroup* p :
          {&popups.rgTeam, &popups.rgTeam2, &popups.rgTeam4, &popups.rgStudium}) {
@@ -370,7 +370,7 @@ bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
         if (it != hover_.end() && it->second->OnMouseMove) FireHandler(it->second->OnMouseMove);
     }
     if (obj == canvas_ && ev->type() == QEvent::MouseMove) {
-        const auto& form = model_.frame->Form1;
+        const auto& form = model_.shell->Form1;
         if (form.OnMouseMove) FireHandler(form.OnMouseMove);
     }
     if (ev->type() == QEvent::MouseButtonPress && obj->isWidgetType())

@@ -10,7 +10,7 @@
 
 #include "gui/Bindings.h"
 #include "gui/QtHost.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
 
 class QAction;
 class QScrollArea;
@@ -23,7 +23,7 @@ class SheetGrid;
 class MainWindowQt : public QMainWindow {
     Q_OBJECT
   public:
-    MainWindowQt(QtHost& host, ui::Window& model);
+    MainWindowQt(QtHost& host, ui::WindowModel& model);
     ~MainWindowQt() override;
 
     // Brings every widget up to date with the model.
@@ -58,7 +58,7 @@ class MainWindowQt : public QMainWindow {
     void SyncTimers();
 
     QtHost& host_;
-    ui::Window& model_;
+    ui::WindowModel& model_;
     QWidget* canvas_;
     QScrollArea* scroll_;
     SheetGrid* head_ = nullptr;

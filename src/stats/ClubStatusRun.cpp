@@ -1,8 +1,8 @@
 #include "stats/ClubStatusRun.h"
 
 #include "core/FirstError.h"
+#include "matches/StatusMath.h"
 #include "stats/SeasonMatches.h"
-#include "stats/StatusMath.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {

@@ -7,9 +7,9 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "matches/SheetImage.h"
 #include "stats/ClubArchives.h"
 #include "stats/MatchTally.h"
-#include "stats/SheetImage.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
 

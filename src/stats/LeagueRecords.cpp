@@ -5,8 +5,8 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "matches/SheetImage.h"
 #include "stats/ClubArchives.h"
-#include "stats/SheetImage.h"
 #include "stats/Standings.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"

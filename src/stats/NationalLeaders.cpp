@@ -4,7 +4,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
-#include "stats/SheetImage.h"
+#include "matches/SheetImage.h"
 #include "stats/ViewContext.h"
 #include "store/TextFile.h"
 

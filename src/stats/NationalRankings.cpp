@@ -7,9 +7,9 @@
 #include "core/Convert.h"
 #include "core/CountryColors.h"
 #include "core/Cp932.h"
+#include "matches/RecordTally.h"
+#include "matches/SheetImage.h"
 #include "stats/ClubArchives.h"
-#include "stats/RecordTally.h"
-#include "stats/SheetImage.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {

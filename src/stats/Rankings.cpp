@@ -5,10 +5,10 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "matches/RecordTally.h"
+#include "matches/SheetImage.h"
 #include "stats/ClubArchives.h"
 #include "stats/HeadToHead.h"
-#include "stats/RecordTally.h"
-#include "stats/SheetImage.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/Cp932.h"
 #include "core/Messages.h"
-#include "stats/StatusMath.h"
+#include "matches/StatusMath.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/Host.h"
-#include "stats/SheetImage.h"
+#include "matches/SheetImage.h"
 #include "store/DataRoot.h"
 
 namespace ks::stats {

@@ -33,8 +33,8 @@
 #include <thread>
 #include <vector>
 
-#include "DemoData.h"
 #include "core/Cp932.h"
+#include "demo/DemoData.h"
 #include "store/TextFile.h"
 
 namespace {

@@ -18,16 +18,16 @@
 #include <cstdlib>
 #include <functional>
 
-#include "DemoData.h"
 #include "TestSupport.h"
+#include "demo/DemoData.h"
 #include "gui/MainWindowQt.h"
 #include "gui/QtHost.h"
 #include "gui/SheetGrid.h"
-#include "ui/Frame.h"
-#include "ui/Modes.h"
-#include "ui/SheetScreen.h"
-#include "ui/SideBar.h"
-#include "ui/Window.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
 
 namespace ks {
 namespace {
@@ -48,7 +48,7 @@ struct Gui {
         window = std::make_unique<gui::MainWindowQt>(host, model);
         window->show();
         // The deferred start-up runs from the event loop once shown.
-        for (int i = 0; i < 20 && model.frame->Timer1.Enabled(); ++i) QApplication::processEvents();
+        for (int i = 0; i < 20 && model.shell->Timer1.Enabled(); ++i) QApplication::processEvents();
     }
     template <typename T>
     T* Widget(const char* objectText) {
@@ -59,13 +59,13 @@ struct Gui {
     test::TempDir dir;
     bool made;
     QuietHost host;
-    ui::Window model;
+    ui::WindowModel model;
     std::unique_ptr<gui::MainWindowQt> window;
 };
 
 TEST(Gui, ShowsTheModelAndStartsOnce) {
     Gui g;
-    EXPECT_FALSE(g.model.frame->Timer1.Enabled());
+    EXPECT_FALSE(g.model.shell->Timer1.Enabled());
     EXPECT_EQ(g.window->windowTitle(), QString::fromUtf8("Kicksight Jリーグ版  Ｊリーグモード"));
     QStringList menus;
     for (QAction* a : g.window->menuBar()->actions()) menus << a->text();
@@ -120,7 +120,7 @@ TEST(Gui, ButtonsReachTheirHandlers) {
     QPushButton* b = g.Widget<QPushButton>("Data全表示");
     ASSERT_NE(b, nullptr);
     QTest::mouseClick(b, Qt::LeftButton);
-    EXPECT_EQ(ToUtf8(g.model.sheetScreen->btn_DataSheet.Caption()), "全表示解除");
+    EXPECT_EQ(ToUtf8(g.model.dataSheetPanel->btn_DataSheet.Caption()), "全表示解除");
     EXPECT_EQ(b->text(), QString::fromUtf8("全表示解除"));
 }
 
@@ -281,7 +281,7 @@ TEST(GuiKeyboard, SheetCellsOpenFromTheKeyboard) {
     EXPECT_TRUE(body->hasFocus());
     // The form's keys still work around the sheet: F2 on the sheet did not
     // switch to the entry screen.
-    EXPECT_EQ(g.model.frame->rg_Mode.Index(), 0);
+    EXPECT_EQ(g.model.shell->rg_Mode.Index(), 0);
 
     QTest::keyClick(body, 'x');
     EXPECT_EQ(body->EditingCell(), first);
@@ -311,9 +311,9 @@ TEST(GuiFit, TheRankPanelKeepsTheScreenWidth) {
     const int width = g.window->Canvas()->width();
     g.window->FireHandler([&] { g.model.FormKeyDown("F1"); });
     EXPECT_TRUE(g.model.modes->pnl_Rank.Visible());
-    EXPECT_GT(g.model.frame->Form1.Geometry().width, width);
+    EXPECT_GT(g.model.shell->Form1.Geometry().width, width);
     EXPECT_EQ(g.window->Canvas()->width(), width);
-    EXPECT_LE(width, g.model.frame->pnl_Width1.Geometry().width);
+    EXPECT_LE(width, g.model.shell->pnl_Width1.Geometry().width);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+#pragma once
+// The headless main window: the program-wide state, the data sheet, the
+// sheet commands and every control, split into one part per screen. The
+// Qt front end and the driver both build exactly this object.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/AppState.h"
+#include "core/DataSheet.h"
+#include "core/Host.h"
+#include "core/SheetCommands.h"
+#include "store/DataRoot.h"
+#include "store/Journal.h"
+#include "store/Settings.h"
+#include "ui/kit/ControlRegistry.h"
+
+namespace ks::ui {
+
+class Shell;
+class DataSheetPanel;
+class DateBoxes;
+class PickPopups;
+class SideBar;
+class TotoSheet;
+class SelectionListFiller;
+class Modes;
+class ColourSets;
+class HelpPanel;
+class RegistryScreens;
+class StadiumScreens;
+class ImportNamesScreen;
+class StatusPanel;
+class StandingsScreen;
+class DataEditScreen;
+class MatchEntryScreen;
+class ClubViews;
+class MiniSheet;
+class GoalSheet;
+class ClassicRun;
+class SheetHead;
+class EngineRun;
+class BacktestScreen;
+class TicketPanel;
+class MatchListImportPanel;
+class RoundFiles;
+class HitStatsScreen;
+class PoolHistory;
+class IncomeScreen;
+class ResultImportScreen;
+class RankingScreen;
+class ClubPagesScreen;
+class RankPanel;
+class SeasonScreens;
+class CountryViews;
+class NationalEntryScreen;
+
+class WindowModel {
+  public:
+    WindowModel(Host& host, std::filesystem::path dataRoot);
+    ~WindowModel();
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
+
+    // The window's construction, in the program's order: settings, centring
+    // on a screen of the given size, the sheet layout, today's date.
+    void Construct(int screenWidth, int screenHeight);
+    // The deferred start-up, run once after the window is on screen.
+    void Timer1Timer();
+
+    // Runs an event handler as the event loop does: an error that escapes
+    // it is shown in an error box and the program goes on.
+    void Invoke(const std::function<void()>& handler);
+    void SheetCommand(int cmd, int arg);
+
+    // A key pressed on the window ("ESC", "F1" ... "F6"); other keys do
+    // nothing.
+    void FormKeyDown(const std::string& key);
+
+    // Enables or disables the main controls together.
+    void EnableMainControls(bool on);
+    // The busy caption over the window.
+    void ShowBusy(const char* utf8Text);
+    void BlinkBusy();
+    void HideBusy();
+
+    // The window caption (CP932).
+    const std::string& Caption() const;
+    void SetCaption(std::string cp932);
+
+    Host& host;
+    DataRoot root;
+    // This run on the data root: what an earlier run left half-done is
+    // found at start-up.
+    std::unique_ptr<Session> session;
+    AppState state;
+    DataSheet sheet;
+    SheetCommands commands;
+    ControlRegistry controls;
+
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<PickPopups> pickPopups;
+    std::unique_ptr<DataSheetPanel> dataSheetPanel;
+    std::unique_ptr<DateBoxes> dates;
+    std::unique_ptr<SideBar> sideBar;
+    std::unique_ptr<TotoSheet> totoSheet;
+    std::unique_ptr<SelectionListFiller> selectionLists;
+    std::unique_ptr<Modes> modes;
+    std::unique_ptr<ColourSets> colourSets;
+    std::unique_ptr<HelpPanel> help;
+    std::unique_ptr<RegistryScreens> registryScreens;
+    std::unique_ptr<StadiumScreens> stadiumScreens;
+    // The import name tables: the site spellings of clubs and stadiums.
+    std::unique_ptr<ImportNamesScreen> importNames;
+    std::unique_ptr<StatusPanel> statusPanel;
+    std::unique_ptr<StandingsScreen> standingsScreen;
+
+    // A control's place in the window's client area (its parents' offsets
+    // added).
+    Rect AbsoluteGeometry(const Control& c) const;
+    // Shows or hides a control by name; screens that are not built yet are
+    // passed over.
+    void ShowControl(const std::string& name, bool visible);
+    void EnableControl(const std::string& name, bool enabled);
+    std::unique_ptr<DataEditScreen> dataEdit;
+    std::unique_ptr<MatchEntryScreen> matchEntry;
+    std::unique_ptr<ClubViews> clubViews;
+    // The mini toto and GOAL3 sheets (the toto sheet is totoSheet),
+    // their shared head, the forecast runs and the match-list import.
+    std::unique_ptr<MiniSheet> miniSheet;
+    std::unique_ptr<GoalSheet> goalSheet;
+    std::unique_ptr<ClassicRun> classicRun;
+    std::unique_ptr<SheetHead> sheetHead;
+    std::unique_ptr<EngineRun> engineRun;
+    std::unique_ptr<BacktestScreen> backtest;
+    std::unique_ptr<TicketPanel> tickets;
+    std::unique_ptr<MatchListImportPanel> matchListImport;
+    // The saved rounds of the pools: saves, loads and round lists.
+    std::unique_ptr<RoundFiles> roundFiles;
+    // A saved round, a hundred rounds' summary and the rate chart.
+    std::unique_ptr<HitStatsScreen> hitStats;
+    // The club lists of the pool side bar and the five best of each pool.
+    std::unique_ptr<PoolHistory> poolHistory;
+    // The income book: its entry panel, year list and view.
+    std::unique_ptr<IncomeScreen> incomeScreen;
+    // The result import from pasted results pages.
+    std::unique_ptr<ResultImportScreen> resultImport;
+    // The all-time record, the rate rankings and the record against all.
+    std::unique_ptr<RankingScreen> rankings;
+    // The hometown pages of the club information mode.
+    std::unique_ptr<ClubPagesScreen> clubPages;
+    // The league records on the rank side panel.
+    std::unique_ptr<RankPanel> rankPanel;
+    // The season maintenance: the year switch and the data move.
+    std::unique_ptr<SeasonScreens> seasonScreens;
+    // The national panel's country views and the World Cup mode switch.
+    std::unique_ptr<CountryViews> countryViews;
+    // The national match entry.
+    std::unique_ptr<NationalEntryScreen> nationalEntry;
+
+  private:
+    void ApplySettings(const SettingsValues& v);
+    bool constructed_ = false;
+};
+
+}  // namespace ks::ui

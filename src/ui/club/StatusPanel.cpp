@@ -1,0 +1,126 @@
+#include "ui/club/StatusPanel.h"
+
+#include "core/Cp932.h"
+#include "stats/ClubStatusRun.h"
+#include "stats/SeasonHistory.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/DataSheetPanel.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/Shell.h"
+#include "ui/frame/SideBar.h"
+
+namespace ks::ui {
+namespace {
+
+constexpr int kSegment = 18;
+constexpr int kBarLeft = 52;
+
+}  // namespace
+
+StatusPanel::StatusPanel(WindowModel& w)
+    : lb_StatusTitle("lb_StatusTitle", Sj("チームステータス")), w_(w) {
+    DataSheetPanel& s = *w.dataSheetPanel;
+    ControlRegistry& r = w.controls;
+    // Beside the sheet, under the summary grid; a view of a club shows it.
+    s.pStatus.SetGeometry({652, 152, 428, 152});
+    s.pStatus.SetColor({34, 34, 34});
+    s.pStatus.SetVisible(false);
+    lb_StatusTitle.SetParent("pStatus");
+    lb_StatusTitle.SetGeometry({8, 4, 200, 18});
+    lb_StatusTitle.SetFontColor({220, 220, 220});
+    lb_StatusTitle.SetBold(true);
+    r.Add(lb_StatusTitle);
+    // Bar 1 (organisation) on top, bar 5 (attack) at the bottom.
+    const char* const kNames[] = {"組織", "安定", "勢い", "守備", "攻撃"};
+    for (int bar = 0; bar < 5; ++bar) {
+        const int top = 26 + 22 * bar;
+        barLabels[bar] =
+            std::make_unique<Label>("lb_ST" + std::to_string(bar + 1), Sj(kNames[bar]));
+        barLabels[bar]->SetParent("pStatus");
+        barLabels[bar]->SetGeometry({8, top, 40, 18});
+        barLabels[bar]->SetFontColor({220, 220, 220});
+        r.Add(*barLabels[bar]);
+        for (int seg = 0; seg < 20; ++seg) {
+            Panel& p = *s.statusBars[bar][seg];
+            p.SetGeometry({kBarLeft + kSegment * seg, top, kSegment - 2, 18});
+            r.MoveToEnd(p);
+        }
+    }
+    const int kScale[] = {1, 5, 10, 15, 20};
+    for (int i = 0; i < 5; ++i) {
+        scaleLabels[i] = std::make_unique<Label>("lb_STScale" + std::to_string(kScale[i]),
+                                                 std::to_string(kScale[i]));
+        scaleLabels[i]->SetParent("pStatus");
+        scaleLabels[i]->SetGeometry({kBarLeft + kSegment * (kScale[i] - 1), 134, 24, 14});
+        scaleLabels[i]->SetFontColor({220, 220, 220});
+        r.Add(*scaleLabels[i]);
+    }
+    w.sideBar->rg_Status.OnClick = [this] { rg_StatusClick(); };
+
+    SheetCommands& c = w.commands;
+    c.Register(99, [this](SheetContext, int) { ComputeAll(); });
+    c.Register(5, [this](SheetContext, int) { SeasonHistory(); });
+    c.Register(6, [this](SheetContext, int) { DrawBars(); });
+}
+
+std::string StatusPanel::SelectedClub() const {
+    SideBar& sb = *w_.sideBar;
+    ComboBox* lists[] = {&sb.cb_TeamJ1, &sb.cb_TeamJ2, &sb.cb_TeamJ3};
+    int league = w_.state.CurrentLeague;
+    const ComboBox& list = *lists[league >= 0 && league < 3 ? league : 0];
+    return list.Index() > 0 ? list.Text() : std::string();
+}
+
+void StatusPanel::ComputeAll() {
+    SideBar& sb = *w_.sideBar;
+    stats::LeagueClubLists clubs;
+    ComboBox* lists[] = {&sb.cb_TeamJ1, &sb.cb_TeamJ2, &sb.cb_TeamJ3};
+    for (int league = 0; league < 3; ++league) {
+        const auto& items = lists[league]->Items();
+        for (size_t i = 1; i < items.size() && !items[i].empty(); ++i)
+            clubs[league].push_back(items[i]);
+    }
+    std::vector<std::string> domestic(w_.state.DomesticCompetitions.begin(),
+                                      w_.state.DomesticCompetitions.end());
+    stats::ComputeAllClubStatus(w_.root, w_.host, w_.host.Today(), clubs, domestic,
+                                w_.state.ClubStatus, [this] { w_.BlinkBusy(); });
+    // The run leaves the last league's list as the current one.
+    w_.state.CurrentLeague = 2;
+}
+
+void StatusPanel::SeasonHistory() {
+    std::string club = SelectedClub();
+    if (club.empty()) return;
+    stats::SummaryGrid grid =
+        stats::SeasonHistoryGrid(stats::ReadSeasonHistory(w_.root, w_.host, club, w_.host.Today()));
+    StringGrid& g = w_.dataSheetPanel->SG_2;
+    for (int row = 0; row < stats::kSummaryRows; ++row)
+        for (int col = 0; col < stats::kSummaryColumns; ++col) g.SetCell(col, row, grid[row][col]);
+}
+
+void StatusPanel::DrawBars() {
+    DataSheetPanel& s = *w_.dataSheetPanel;
+    stats::StatusBarColours bars = stats::StatusBars(w_.state.ClubStatus, SelectedClub());
+    for (int bar = 0; bar < 5; ++bar)
+        for (int seg = 0; seg < 20; ++seg) s.statusBars[bar][seg]->SetColor(bars[bar][seg]);
+    s.Chart1.SetVisible(false);
+    s.pStatus.SetVisible(true);
+}
+
+void StatusPanel::rg_StatusClick() {
+    DataSheetPanel& s = *w_.dataSheetPanel;
+    if (w_.sideBar->rg_Status.Index() == 0) {
+        s.pStatus.SetVisible(true);
+        for (Chart* c : {&s.Chart1, &s.Chart3, &s.Chart4, &s.Chart5}) c->SetVisible(false);
+        return;
+    }
+    s.pStatus.SetVisible(false);
+    // The national FIFA-ranking chart has no place in the J-League panel.
+    s.Chart5.SetVisible(false);
+    const int form = w_.modes->rg_DataMode.Index();
+    s.Chart1.SetVisible(form == 0);
+    s.Chart3.SetVisible(form == 1);
+    s.Chart4.SetVisible(form == 2);
+}
+
+}  // namespace ks::ui

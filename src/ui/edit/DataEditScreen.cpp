@@ -1,0 +1,204 @@
+#include "ui/edit/DataEditScreen.h"
+
+#include "core/ClubColorIndex.h"
+#include "core/Cp932.h"
+#include "records/IncomeBook.h"
+#include "store/MatchSheetSort.h"
+#include "ui/WindowModel.h"
+#include "ui/frame/DataSheetPanel.h"
+
+namespace ks::ui {
+namespace {
+
+// rg_FileType item -> sheet command: match data, standings, income.
+constexpr int kSortCommands[] = {16, 15, 19};
+constexpr int kSaveCommands[] = {12, 13, 20};
+
+const char* const kNote[] = {
+    "データシートに表示中のファイルを編集して保存します。",
+    "ファイルの種類を選び、ソートで新しい順（日付・回）に並べ替え、",
+    "保存でファイルに書き戻します。",
+    "試合データと収支データは、1列目が空の行を保存しません。",
+};
+
+}  // namespace
+
+DataEditScreen::DataEditScreen(WindowModel& w)
+    : rg_FileType("rg_FileType", Sj("ファイルの種類")),
+      l_FilePath("l_FilePath", Sj("ファイルパス")),
+      l_FileName("l_FileName", Sj("ファイル名")),
+      l_FileCnt("l_FileCnt", Sj("データバイト数")),
+      btn_Sort("btn_Sort", Sj("ソート")),
+      btn_DataWrite("btn_DataWrite", Sj("保存")),
+      w_(w) {
+    // The area of the screen panels beside the data sheet; the mode switch
+    // shows it.
+    pnl_DataWriteMode.SetGeometry({652, 152, 428, 440});
+    pnl_DataWriteMode.SetVisible(false);
+
+    for (const char* item : {"試合データ", "順位表", "収支データ"}) rg_FileType.AddItem(Sj(item));
+    rg_FileType.SetIndex(0);
+    rg_FileType.SetGeometry({8, 8, 200, 96});
+    l_FilePath.SetGeometry({8, 114, 100, 20});
+    l_FileName.SetGeometry({8, 144, 100, 20});
+    l_FileCnt.SetGeometry({8, 174, 100, 20});
+    btn_Sort.SetGeometry({220, 16, 96, 34});
+    btn_DataWrite.SetGeometry({324, 16, 96, 34});
+    btn_Sort.OnClick = [this] { btn_SortClick(); };
+    btn_DataWrite.OnClick = [this] { btn_DataWriteClick(); };
+    std::vector<std::string> note;
+    for (const char* line : kNote) note.push_back(Sj(line));
+    Memo1.SetLines(std::move(note));
+    Memo1.SetGeometry({8, 206, 412, 226});
+    // Until a view shows one whole file there is nothing to sort or save.
+    EnableEditButtons(false);
+
+    ControlRegistry& r = w.controls;
+    r.Add(pnl_DataWriteMode);
+    for (Control* c :
+         std::initializer_list<Control*>{&rg_FileType, &l_FilePath, &l_FileName, &l_FileCnt,
+                                         &btn_Sort, &btn_DataWrite, &Memo1}) {
+        c->SetParent(pnl_DataWriteMode.Name());
+        r.Add(*c);
+    }
+    DataSheetPanel& s = *w.dataSheetPanel;
+    s.edt_FilePath.SetGeometry({110, 110, 310, 24});
+    s.edt_FileName.SetGeometry({110, 140, 310, 24});
+    s.edt_FileCnt.SetGeometry({110, 170, 120, 24});
+    for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt})
+        r.Adopt(*e, pnl_DataWriteMode.Name());
+
+    SheetCommands& cmds = w.commands;
+    cmds.Register(12, [this](SheetContext, int) {
+        RunSave([](DataEditScreen& e, ShownFile& shown) {
+            return SaveMatchSheet(e.w_.host, e.w_.root, e.w_.sheet, e.w_.state, shown);
+        });
+    });
+    cmds.Register(13, [this](SheetContext, int) {
+        RunSave([](DataEditScreen& e, ShownFile& shown) {
+            return SaveStandingsSheet(e.w_.host, e.w_.root, e.w_.sheet, shown);
+        });
+    });
+    cmds.Register(16, [this](SheetContext, int) {
+        const std::shared_ptr<const ClubColorIndex> colors =
+            ClubColorIndexFor(w_.state.ClubColors, w_.state.ClubNames);
+        SortMatchSheet(w_.sheet, [this, &colors](Cell& c) { PaintOpponent(c, *colors); });
+    });
+    cmds.Register(19, [this](SheetContext, int) { records::SortIncomeSheet(w_.sheet); });
+    cmds.Register(20, [this](SheetContext, int) {
+        RunSave([](DataEditScreen& e, ShownFile& shown) {
+            return SaveIncomeSheet(e.w_.host, e.w_.root, e.w_.sheet, shown);
+        });
+    });
+}
+
+void DataEditScreen::Enter() {
+    pnl_DataWriteMode.SetVisible(true);
+    w_.SheetCommand(10, 0);
+}
+
+void DataEditScreen::EnableEditButtons(bool on) {
+    for (Button* b : {&btn_Sort, &btn_DataWrite}) {
+        b->SetEnabled(on);
+        b->SetFontColor(on ? colors::kBlack : colors::kGray);
+    }
+}
+
+void DataEditScreen::ArmSave(FileType type, std::string folderText, std::string name,
+                             std::string byteCount, const std::filesystem::path& source,
+                             std::string_view asRead) {
+    DataSheetPanel& s = *w_.dataSheetPanel;
+    s.edt_FilePath.SetText(std::move(folderText));
+    s.edt_FileName.SetText(std::move(name));
+    s.edt_FileCnt.SetText(std::move(byteCount));
+    rg_FileType.SetIndex(type);
+    source_ = source;
+    stamp_ = StampOf(asRead);
+    type_ = type;
+    EnableEditButtons(true);
+}
+
+void DataEditScreen::DisarmSave() {
+    DataSheetPanel& s = *w_.dataSheetPanel;
+    for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt}) e->SetText("");
+    source_.reset();
+    stamp_ = {};
+    EnableEditButtons(false);
+}
+
+bool DataEditScreen::KeepsShownFile(int cmd) {
+    switch (cmd) {
+        case 0:  // the selection lists
+        case 4:
+        case 5:
+        case 6:  // chart, season history, bars
+        case 10:
+        case 11:  // editable, read-only
+        case 12:
+        case 13:
+        case 20:
+        case 61:  // the saves
+        case 15:
+        case 16:
+        case 19:  // the sorts
+        case 43:  // reads the standings sheet
+        case 45:
+        case 46:
+        case 47:
+        case 48:
+        case 49:
+        case 50:
+        case 51:  // layouts
+        case 54:
+        case 62:
+        case 63:  // national chart and leader lists
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
+    ShownFile shown = Shown();
+    lastSaveWrote_ = false;
+    if (!save(*this, shown)) return;
+    lastSaveWrote_ = true;
+    if (source_) {
+        stamp_ = shown.stamp;
+        w_.dataSheetPanel->edt_FileCnt.SetText(shown.byteCount);
+    }
+}
+
+bool DataEditScreen::FileTypeFits(int item) const {
+    if (item < 0 || item >= static_cast<int>(std::size(kSaveCommands))) return false;
+    // A standings sheet sorted or saved as match data (or the other way
+    // round) would be rewritten in another file's format.
+    if (!source_ || item == type_) return true;
+    w_.host.ShowMessage(Sj("表示中のファイルは「") + rg_FileType.Items()[type_] +
+                        Sj("」です。ファイルの種類を合わせてからやり直してください。"));
+    return false;
+}
+
+void DataEditScreen::btn_SortClick() {
+    int item = rg_FileType.Index();
+    if (FileTypeFits(item)) w_.SheetCommand(kSortCommands[item], 0);
+}
+
+void DataEditScreen::btn_DataWriteClick() {
+    int item = rg_FileType.Index();
+    if (FileTypeFits(item)) w_.SheetCommand(kSaveCommands[item], 0);
+}
+
+ShownFile DataEditScreen::Shown() const {
+    const DataSheetPanel& s = *w_.dataSheetPanel;
+    return {s.edt_FilePath.Text(), s.edt_FileName.Text(), s.edt_FileCnt.Text(), source_, stamp_};
+}
+
+void DataEditScreen::PaintOpponent(Cell& cell, const ClubColorIndex& colors) const {
+    if (w_.state.WorldCupMode && paintNationalName)
+        paintNationalName(cell);
+    else
+        colors.Apply(cell);
+}
+
+}  // namespace ks::ui

@@ -1,0 +1,290 @@
+#include "ui/edit/RegistryScreens.h"
+
+#include "core/Convert.h"
+#include "core/Cp932.h"
+#include "core/Messages.h"
+#include "store/MatchFile.h"
+#include "store/Registry.h"
+#include "store/TextFile.h"
+#include "ui/WindowModel.h"
+#include "ui/edit/RegistryEditPanel.h"
+#include "ui/frame/SelectionListFiller.h"
+#include "ui/frame/SideBar.h"
+
+namespace ks::ui {
+namespace {
+
+constexpr int kListRows = 40;
+constexpr int kColorRows = 59;
+constexpr int kNameRows = 99;
+// Columns of J1, J2, J3 and JFL on the club-list screen.
+constexpr int kLeagueColumns[] = {0, 2, 4, 7};
+constexpr int kLeagues[] = {0, 1, 2, 10};
+
+}  // namespace
+
+RegistryScreens::RegistryScreens(WindowModel& w)
+    : btn_TeamEditSave("btn_TeamEditSave", Sj("保存")),
+      btn_ClubEditTest("btn_ClubEditTest", Sj("テスト")),
+      btn_ClubEditSave("btn_ClubEditSave", Sj("保存")),
+      btn_NameSave("btn_NameSave", Sj("保存")),
+      w_(w) {
+    SetUpEditPanel(
+        w, pnl_TeamEditMode, Memo4,
+        {"Ｊリーグ各リーグの所属クラブを登録・入替えします。", "",
+         "「J1登録」「J2登録」「J3登録」「JFL登録」の列にクラブ名を",
+         "入力してください（各リーグ40クラブまで）。",
+         "セルの切り取り・貼り付けで入替えができます。", "空いたセルは保存のときに詰められます。",
+         "", "新しいクラブは、保存のときに試合データファイルを", "作成するかどうかを確認します。"});
+    SetUpEditPanel(
+        w, pnl_ClubEditMode, Memo2,
+        {"クラブ名を表示する色を設定します。", "", "背景と文字の色を青（B）・緑（G）・赤（R）の",
+         "0～255の数値で入力してください。", "", "「テスト」で入力した色をクラブ名に表示します。",
+         "「保存」で Color.txt ファイルに保存します。"});
+    SetUpEditPanel(
+        w, pnl_ClubNameMode, Memo10,
+        {"クラブの現在の名前と旧名を登録します。", "", "旧名で保存された過去の試合データも、",
+         "同じクラブのデータとして読み込まれます。",
+         "未使用の欄は「未登録」のままにしてください。"});
+    struct Placed {
+        Button* b;
+        Panel* p;
+        Rect r;
+    } buttons[] = {{&btn_TeamEditSave, &pnl_TeamEditMode, {8, 8, 120, 34}},
+                   {&btn_ClubEditTest, &pnl_ClubEditMode, {8, 8, 120, 34}},
+                   {&btn_ClubEditSave, &pnl_ClubEditMode, {136, 8, 120, 34}},
+                   {&btn_NameSave, &pnl_ClubNameMode, {8, 8, 120, 34}}};
+    for (Placed& p : buttons) {
+        p.b->SetParent(p.p->Name());
+        p.b->SetGeometry(p.r);
+        w.controls.Add(*p.b);
+    }
+    btn_TeamEditSave.OnClick = [&w] { w.SheetCommand(23, 0); };
+    btn_ClubEditTest.OnClick = [&w] { w.SheetCommand(27, 0); };
+    btn_ClubEditSave.OnClick = [&w] { w.SheetCommand(28, 0); };
+    btn_NameSave.OnClick = [&w] { w.SheetCommand(65, 0); };
+
+    SheetCommands& c = w.commands;
+    c.Register(22, [this](SheetContext, int) { ClubListView(); });
+    c.Register(23, [this](SheetContext, int) { ClubListSave(); });
+    c.Register(26, [this](SheetContext, int) { ColorView(); });
+    c.Register(27, [this](SheetContext, int) { ColorTest(); });
+    c.Register(28, [this](SheetContext, int) { ColorSave(); });
+    c.Register(43, [this](SheetContext, int arg) { ListFromStandings(arg); });
+    c.Register(64, [this](SheetContext, int) { NameView(); });
+    c.Register(65, [this](SheetContext, int) { NameSave(); });
+}
+
+std::vector<std::string> RegistryScreens::RegisteredClubs() {
+    std::vector<std::string> clubs;
+    SideBar& sb = *w_.sideBar;
+    for (ComboBox* list : {&sb.cb_TeamJ1, &sb.cb_TeamJ2, &sb.cb_TeamJ3})
+        for (int i = 1; i < list->Count(); ++i) clubs.push_back(list->Items()[i]);
+    return clubs;
+}
+
+void RegistryScreens::ClubListView() {
+    SetHeader(w_, {"J1登録", "チーム", "J2登録", "チーム", "J3登録", "チーム", nullptr, "JFL登録",
+                   "チーム", "行"});
+    for (int row = 1; row <= kListRows; ++row) w_.sheet.At(row, 9).text = IntToStr(row);
+    fs::path folder = w_.root.Resolve(kCategoryFolder);
+    listRead_.fill(false);
+    listCut_.fill(false);
+    for (int i = 0; i < 4; ++i) {
+        fs::path file = folder / LeagueListName(kLeagues[i]);
+        std::string data;
+        if (i < 2) {
+            // A missing J1 or J2 is reported; the lists that are there are
+            // still shown, so that the save does not empty them.
+            std::error_code ec;
+            const bool folderThere = fs::is_directory(folder, ec);
+            if (!LoadTextFile(w_.host, file, folder, data)) {
+                if (!folderThere) break;
+                continue;
+            }
+        } else if (auto d = ReadWholeFile(file)) {
+            data = std::move(*d);
+        } else {
+            continue;
+        }
+        listRead_[i] = true;
+        listCut_[i] = StopsEarly(data);
+        int row = 1;
+        for (std::string_view line : SplitLines(data)) {
+            if (row >= DataSheet::kRows) break;
+            w_.sheet.At(row++, kLeagueColumns[i]).text = std::string(line);
+        }
+    }
+    w_.sheet.Touch();
+}
+
+void RegistryScreens::ClubListSave() {
+    // Every name is checked before anything is asked or written: a name
+    // that cannot be a file name would be a club without its match file.
+    // The whole save stops, so the lists on screen stay as typed to be
+    // corrected.
+    if (RefuseBrokenCells(w_, {std::begin(kLeagueColumns), std::end(kLeagueColumns)}, kListRows,
+                          false))
+        return;
+    for (int col : kLeagueColumns)
+        for (int row = 1; row <= kListRows; ++row) {
+            const std::string& name = w_.sheet.At(row, col).text;
+            if (!name.empty() && !w_.root.File(kGamesFolder, name, ".txt")) {
+                w_.host.ShowMessage(UnsafeNameMessage(name));
+                return;
+            }
+        }
+    // New clubs first get their match file, holding the header alone.
+    for (int col : kLeagueColumns) {
+        for (int row = 1; row <= kListRows; ++row) {
+            const std::string name = w_.sheet.At(row, col).text;
+            if (name.empty()) continue;
+            auto file = w_.root.File(kGamesFolder, name, ".txt");
+            if (!file) continue;
+            std::error_code ec;
+            if (fs::exists(*file, ec)) continue;
+            if (w_.host.AskYesNo(Sj(msg::kWarningCaption),
+                                 name + Sj(".txt ファイルを作成します。"))) {
+                fs::create_directories(file->parent_path(), ec);
+                if (!WriteFileAtomic(*file, JoinLines({MatchFileHeader()})))
+                    w_.host.ShowMessage(Sj(msg::kWriteFailed));
+            } else {
+                w_.host.ShowMessage(name + Sj(".txt ファイルの作成を中断しました。"));
+            }
+        }
+    }
+    fs::path folder = w_.root.Resolve(kCategoryFolder);
+    for (int i = 0; i < 4; ++i) {
+        const std::string file = LeagueListName(kLeagues[i]);
+        const std::vector<std::string> names = ColumnTexts(w_, kLeagueColumns[i], kListRows);
+        if (!listRead_[i] && names.empty()) continue;
+        if (listCut_[i]) {
+            w_.host.ShowMessage(StopsEarlyMessage(file));
+            continue;
+        }
+        AskAndWrite(w_, file + Sj(" ファイルを上書き保存します。"), folder / file, names,
+                    file + Sj(" ファイルに保存しました。"),
+                    file + Sj(" ファイルの保存を中断しました。"));
+    }
+    w_.selectionLists->RefillLeagueLists();
+}
+
+void RegistryScreens::ListFromStandings(int league) {
+    if (league < 0 || league > 2) return;
+    std::vector<std::string> names;
+    for (int row = 1; row < DataSheet::kRows && !w_.sheet.At(row, 1).text.empty(); ++row)
+        names.push_back(w_.sheet.At(row, 1).text);
+    if (!WriteNameList(w_.root, LeagueListName(league), names))
+        w_.host.ShowMessage(Sj(msg::kWriteFailed));
+    w_.selectionLists->RefillLeagueLists();
+}
+
+void RegistryScreens::ColorView() {
+    SetHeader(w_, {"クラブ名", "背景B", "背景G", "背景R", "文字B", "文字G", "文字R"});
+    std::vector<std::string> clubs = RegisteredClubs();
+    for (int row = 1; row <= static_cast<int>(clubs.size()) && row < DataSheet::kRows; ++row)
+        w_.sheet.At(row, 0).text = clubs[row - 1];
+    for (int row = 1; row <= kColorRows; ++row) {
+        const std::string& name = w_.sheet.At(row, 0).text;
+        if (name.empty()) continue;
+        Rgb bg{255, 255, 255}, fg{0, 0, 0};
+        for (const ClubColor& c : w_.state.ClubColors)
+            if (c.name == name) {
+                bg = c.background;
+                fg = c.text;
+                break;
+            }
+        const int values[] = {bg.b, bg.g, bg.r, fg.b, fg.g, fg.r};
+        for (int k = 0; k < 6; ++k) w_.sheet.At(row, k + 1).text = IntToStr(values[k]);
+    }
+    w_.sheet.Touch();
+}
+
+void RegistryScreens::ColorTest() {
+    auto component = [this](int row, int col) {
+        return static_cast<uint8_t>(StrToInt(w_.sheet.At(row, col).text));
+    };
+    for (int row = 1; row <= kColorRows; ++row) {
+        Cell& name = w_.sheet.At(row, 0);
+        if (name.text.empty()) continue;
+        name.background = {component(row, 3), component(row, 2), component(row, 1)};
+        name.textColor = {component(row, 6), component(row, 5), component(row, 4)};
+        w_.sheet.Touch();
+    }
+}
+
+bool RegistryScreens::RefuseBadColors() {
+    for (int row = 1; row <= kColorRows; ++row) {
+        if (w_.sheet.At(row, 0).text.empty()) continue;
+        for (int col = 1; col <= 6; ++col) {
+            int v = 0;
+            if (TryStrToInt(w_.sheet.At(row, col).text, v) && v >= 0 && v <= 255) continue;
+            // Color.txt is read at every start-up: a value it cannot take
+            // would stop each one.
+            w_.host.ShowMessage(
+                IntToStr(row) +
+                Sj("行目の色の値は 0～255 の整数で入力してください。保存を中止しました。"));
+            return true;
+        }
+    }
+    return false;
+}
+
+void RegistryScreens::ColorSave() {
+    if (RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5, 6}, kColorRows, true) || RefuseBadColors()) return;
+    // The colour table keeps the clubs the screen does not list (JFL clubs,
+    // former members): their lines follow the rows on screen.
+    auto kept = ColorLinesNotShown(w_.root, RowNames(w_, kColorRows));
+    if (!kept) {
+        w_.host.ShowMessage(Sj("Color.txt ファイルを最後まで読み込めません。保存を中止しました。"));
+        return;
+    }
+    std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
+    lines.insert(lines.end(), kept->begin(), kept->end());
+    AskAndWrite(w_, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root), lines,
+                Sj("Color.txt ファイルに保存しました。"),
+                Sj("Color.txt ファイルの保存を中断しました。"));
+    LoadClubColors(w_.root, w_.state.ClubColors);
+}
+
+void RegistryScreens::NameView() {
+    std::vector<const char*> header{"現行名"};
+    static const char* const kFormer[] = {"旧名1", "旧名2", "旧名3", "旧名4", "旧名5",
+                                          "旧名6", "旧名7", "旧名8", "旧名9"};
+    header.insert(header.end(), std::begin(kFormer), std::end(kFormer));
+    SetHeader(w_, header);
+    std::vector<std::string> clubs = RegisteredClubs();
+    for (int row = 1; row <= static_cast<int>(clubs.size()) && row < DataSheet::kRows; ++row)
+        w_.sheet.At(row, 0).text = clubs[row - 1];
+    const std::string unregistered = Sj("未登録");
+    for (int row = 1; row <= kNameRows; ++row) {
+        const std::string& name = w_.sheet.At(row, 0).text;
+        if (name.empty()) continue;
+        const ClubNameRow* found = nullptr;
+        for (const ClubNameRow& r : w_.state.ClubNames)
+            if (r[0] == name) {
+                found = &r;
+                break;
+            }
+        for (int k = 1; k < 10; ++k) w_.sheet.At(row, k).text = found ? (*found)[k] : unregistered;
+    }
+    w_.sheet.Touch();
+}
+
+void RegistryScreens::NameSave() {
+    if (RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, kNameRows, true)) return;
+    // The names of clubs the screen does not list stay, after its rows.
+    auto kept = LinesNotShown(NameFile(w_.root), RowNames(w_, kNameRows));
+    if (!kept) {
+        w_.host.ShowMessage(Sj("Name.txt ファイルを最後まで読み込めません。保存を中止しました。"));
+        return;
+    }
+    std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
+    lines.insert(lines.end(), kept->begin(), kept->end());
+    AskAndWrite(w_, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root), lines,
+                Sj("Name.txt ファイルに保存しました。"),
+                Sj("Name.txt ファイルの保存を中断しました。"));
+    LoadClubNames(w_.root, w_.state.ClubNames);
+}
+
+}  // namespace ks::ui

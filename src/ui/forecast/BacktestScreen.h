@@ -1,0 +1,29 @@
+#pragma once
+// Two items of the data menu beyond the bookkeeping: "オープンデータの取り込み"
+// imports an openfootball season file chosen in the open dialog into the
+// club files (the report shown afterwards), and "予想エンジンの検証" runs
+// every engine walk-forward over the J1 matches of the data: the six
+// newest seasons before this year's (a season before them is the engines'
+// first history), one row per engine and season and one for all of them
+// on the sheet, and beside it the reliability of the best engine (how often
+// what it gave a chance of x per cent happened).
+#include "ui/kit/Controls.h"
+
+namespace ks::ui {
+
+class WindowModel;
+
+class BacktestScreen {
+  public:
+    explicit BacktestScreen(WindowModel& w);
+
+    Chart Chart_Reliability{"Chart_Reliability"};
+
+    void m4_9Click();
+    void m4_10Click();
+
+  private:
+    WindowModel& w_;
+};
+
+}  // namespace ks::ui

@@ -1,0 +1,52 @@
+#pragma once
+// The probabilistic engines on the sheets: the engine chosen in cb_Engine
+// ("最良", "DC", "Elo") fitted on every match played before today, then on
+// "確率" each toto or mini toto line with both clubs gets its pick marked
+// as the engine's own (taken back by the next run or by "クリア", the
+// user's ticks kept) and its three chances shown beside it ("52 26 22":
+// per cent for "1", "0", "2"); on the GOAL3 sheet each team gets its most
+// likely goal count ticked and the chances of 0, 1, 2 and 3+ goals shown.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/kit/Controls.h"
+
+namespace ks::model {
+class Model;
+}
+
+namespace ks::ui {
+
+class WindowModel;
+
+class EngineRun {
+  public:
+    explicit EngineRun(WindowModel& w);
+
+    ComboBox cb_Engine{"cb_Engine"};
+    Button btn_ProbGo;
+    std::array<std::unique_ptr<Label>, 13> lb_TotoProb;
+    std::array<std::array<std::unique_ptr<Label>, 5>, 2> lb_MiniProb;
+    std::array<std::unique_ptr<Label>, 6> lb_GoalProb;
+    std::unique_ptr<Label> lb_ProbHead, lb_GoalProbHead;
+
+    void btn_ProbGoClick();
+    // The shown chances of the sheet in view are emptied (with its picks).
+    void ClearShown();
+
+    // The engine chosen in cb_Engine fitted on every match played before
+    // today; null, after a message, when there is none.
+    std::unique_ptr<model::Model> FitChosen();
+    // The chosen engine's name as cb_Engine shows it.
+    std::string EngineName() const;
+
+  private:
+    WindowModel& w_;
+};
+
+// "52 26 22": the chances in whole per cent, in the order given.
+std::string ChanceText(const std::vector<double>& chances);
+
+}  // namespace ks::ui

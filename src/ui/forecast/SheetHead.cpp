@@ -1,0 +1,160 @@
+#include "ui/forecast/SheetHead.h"
+
+#include "core/Cp932.h"
+#include "ui/WindowModel.h"
+#include "ui/forecast/ClassicRun.h"
+#include "ui/forecast/GoalSheet.h"
+#include "ui/forecast/MiniSheet.h"
+#include "ui/forecast/SheetLine.h"
+#include "ui/forecast/TotoSheet.h"
+#include "ui/frame/ColourSets.h"
+#include "ui/frame/Shell.h"
+
+namespace ks::ui {
+namespace {
+
+// Resting, hover and pressed colours of the pool buttons.
+struct PoolLook {
+    Rgb resting, hover, pressed;
+};
+constexpr PoolLook kTotoLook{{0xCC, 0xBB, 0x00}, {0xFF, 0xEE, 0x00}, {136, 102, 0}};
+constexpr PoolLook kMiniLook{{0x11, 0x66, 0xBB}, {0x22, 0x88, 0xDD}, {0, 68, 136}};
+constexpr PoolLook kGoalLook{{0x22, 0x88, 0x55}, {0x44, 0xAA, 0x77}, {17, 85, 51}};
+constexpr Rgb kHoverCaption{0xFF, 0x44, 0xAA};
+constexpr Rgb kTitleColour{232, 236, 244};
+
+void Hover(Panel& b, const PoolLook& look) {
+    b.SetColor(look.hover);
+    b.SetFontColor(kHoverCaption);
+}
+
+}  // namespace
+
+SheetHead::SheetHead(WindowModel& w)
+    : lb_Round("lb_Round", Sj("第")),
+      lb_RoundEnd("lb_RoundEnd", Sj("回")),
+      btn_TotoGo("btn_TotoGo", Sj("自動")),
+      btn_TotoAndGo("btn_TotoAndGo", Sj("予想")),
+      btn_TotoClear("btn_TotoClear", Sj("クリア")),
+      btn_TotoOutput("btn_TotoOutput", Sj("保存")),
+      w_(w) {
+    ControlRegistry& reg = w.controls;
+    const std::string head = "scb_TotoSheetHead";
+
+    // First row: the pools, the round and the forecast buttons.
+    Panel29.SetGeometry({2, 1, 154, 26});
+    Panel29.SetParent(head);
+    Panel29.SetColor({250, 250, 245});
+    reg.Add(Panel29);
+    struct Pool {
+        Panel& button;
+        const PoolLook& look;
+        const char* menu;
+        int left;
+    };
+    for (Pool p :
+         {Pool{btn_TotoChg, kTotoLook, "m5_1", 2}, Pool{btn_MiniChg, kMiniLook, "m5_2", 52},
+          Pool{btn_GoalChg, kGoalLook, "m5_3", 102}}) {
+        p.button.SetGeometry({p.left, 2, 48, 22});
+        p.button.SetParent("Panel29");
+        p.button.SetColor(p.look.resting);
+        p.button.SetBold(true);
+        w.colourSets->AttachPressedLook(p.button, p.look.pressed, p.look.hover);
+        // The buttons do what the mode menu's items do.
+        const std::string menu = p.menu;
+        p.button.OnClick = [&w, menu] {
+            if (auto& h = w.shell->Menu(menu).OnClick) h();
+        };
+        reg.Add(p.button);
+    }
+    btn_TotoChg.OnMouseMove = [this] { btn_TotoChgMouseMove(); };
+    btn_MiniChg.OnMouseMove = [this] { btn_MiniChgMouseMove(); };
+    btn_GoalChg.OnMouseMove = [this] { btn_GoalChgMouseMove(); };
+    Panel29.OnMouseMove = [this] { Panel29MouseMove(); };
+
+    lb_Round.SetGeometry({162, 5, 14, 20});
+    edt_TotoCnt.SetGeometry({178, 3, 44, 22});
+    edt_TotoCnt.SetText("0");
+    lb_RoundEnd.SetGeometry({224, 5, 14, 20});
+    for (Control* c : std::initializer_list<Control*>{&lb_Round, &edt_TotoCnt, &lb_RoundEnd}) {
+        c->SetParent(head);
+        reg.Add(*c);
+    }
+    int left = 244;
+    for (Button* b : {&btn_TotoGo, &btn_TotoAndGo, &btn_TotoClear, &btn_TotoOutput}) {
+        b->SetGeometry({left, 1, 52, 26});
+        left += 54;
+        b->SetParent(head);
+        w.colourSets->AttachPressedLook(*b);
+        w.colourSets->AttachHoverCaption(*b);
+        reg.Add(*b);
+    }
+    btn_TotoGo.OnClick = [&w] { w.classicRun->btn_TotoGoClick(); };
+    btn_TotoAndGo.OnClick = [&w] { w.classicRun->btn_TotoAndGoClick(); };
+    btn_TotoClear.OnClick = [&w] { w.classicRun->btn_TotoClearClick(); };
+    for (Button* b :
+         {&w.totoSheet->btn_TotoSave, &w.miniSheet->btn_MiniSave, &w.goalSheet->btn_GoalSave})
+        w.colourSets->AttachPressedLook(*b);
+
+    // Second row: the column titles of the sheet in view.
+    for (Panel* p : {&pnl_TotoHead, &pnl_GoalHead}) {
+        p->SetGeometry({0, 28, 640, 28});
+        p->SetParent(head);
+        p->SetColor(kTitleColour);
+        reg.Add(*p);
+    }
+    pnl_GoalHead.SetVisible(false);
+    using namespace columns;
+    const std::string toto = "pnl_TotoHead", goal = "pnl_GoalHead";
+    AddTitle("lb_HeadCate", "カテゴリ", toto, {kCate, 4, 62, 20});
+    AddTitle("lb_HeadHome", "ホーム", toto, {kHome, 4, 80, 20});
+    AddTitle("lb_HeadAway", "アウェイ", toto, {kAway, 4, 80, 20});
+    AddTitle("lb_HeadWin", "90\n勝", toto, {kPicks + 2, 0, 26, 28});
+    AddTitle("lb_HeadDraw", "引\n分", toto, {kPicks + kPickStep + 6, 0, 26, 28});
+    AddTitle("lb_HeadLoss", "90\n負", toto, {kPicks + 2 * kPickStep + 2, 0, 26, 28});
+    pnl_Toto1.SetCaption(Sj("気温"));
+    pnl_Toto1.SetGeometry({kTemp, 2, 40, 22});
+    pnl_Toto1.SetColor(kTitleColour);
+    pnl_Toto1.SetParent(toto);
+    reg.Add(pnl_Toto1);
+    AddTitle("lb_HeadResult", "結果", toto, {kResult + 6, 4, 40, 20});
+    AddTitle("lb_HeadGoalCate", "カテゴリ", goal, {22, 4, 62, 20});
+    AddTitle("lb_HeadGoalTeam", "チーム", goal, {86, 4, 100, 20});
+    AddTitle("lb_HeadGoal0", "0\n点", goal, {230, 0, 26, 28});
+    AddTitle("lb_HeadGoal1", "1\n点", goal, {264, 0, 26, 28});
+    AddTitle("lb_HeadGoal2", "2\n点", goal, {298, 0, 26, 28});
+    AddTitle("lb_HeadGoal3", "3点\n以上", goal, {328, 0, 30, 28});
+    AddTitle("lb_HeadGoalScore", "スコア", goal, {364, 4, 50, 20});
+    AddTitle("lb_HeadGoalResult", "結果", goal, {478, 4, 40, 20});
+}
+
+void SheetHead::AddTitle(const char* name, const char* utf8, const std::string& parent, Rect r) {
+    auto l = std::make_unique<Label>(name, Sj(utf8));
+    l->SetGeometry(r);
+    l->SetParent(parent);
+    l->SetFontSize(8);
+    w_.controls.Add(*l);
+    titles.push_back(std::move(l));
+}
+
+void SheetHead::ModeEntered(int mode) {
+    w_.totoSheet->ShowScores(mode == 2);
+    w_.miniSheet->ShowScores(mode == 12);
+    const bool goal = mode == 13 || mode == 14;
+    pnl_TotoHead.SetVisible(!goal);
+    pnl_GoalHead.SetVisible(goal);
+    if (mode == 11 || mode == 12) pnl_Toto1.SetCaption(Sj(mode == 11 ? "気温" : "スコア"));
+}
+
+void SheetHead::btn_TotoChgMouseMove() { Hover(btn_TotoChg, kTotoLook); }
+void SheetHead::btn_MiniChgMouseMove() { Hover(btn_MiniChg, kMiniLook); }
+void SheetHead::btn_GoalChgMouseMove() { Hover(btn_GoalChg, kGoalLook); }
+
+void SheetHead::Panel29MouseMove() {
+    btn_TotoChg.SetColor(kTotoLook.resting);
+    btn_MiniChg.SetColor(kMiniLook.resting);
+    btn_GoalChg.SetColor(kGoalLook.resting);
+    for (Panel* b : {&btn_TotoChg, &btn_MiniChg, &btn_GoalChg}) b->SetFontColor(colors::kBlack);
+}
+
+}  // namespace ks::ui

@@ -1,0 +1,358 @@
+#include "ui/records/RoundFiles.h"
+
+#include <system_error>
+
+#include "core/Convert.h"
+#include "core/Cp932.h"
+#include "core/Messages.h"
+#include "records/PlanFile.h"
+#include "store/Journal.h"
+#include "store/Settings.h"
+#include "store/TextFile.h"
+#include "ui/WindowModel.h"
+#include "ui/forecast/ClassicRun.h"
+#include "ui/forecast/EngineRun.h"
+#include "ui/forecast/GoalSheet.h"
+#include "ui/forecast/MiniSheet.h"
+#include "ui/forecast/SheetHead.h"
+#include "ui/forecast/SheetLine.h"
+#include "ui/forecast/TicketPanel.h"
+#include "ui/forecast/TotoSheet.h"
+#include "ui/frame/Modes.h"
+#include "ui/frame/Shell.h"
+
+namespace ks::ui {
+namespace {
+
+using records::Pool;
+
+// The forecast mode and the result-editing mode of each pool.
+constexpr int kForecastMode[] = {0, 11, 13};
+constexpr int kEditMode[] = {2, 12, 14};
+constexpr int kTitleCount = 2;
+// The categories a saved line can bring back: the first six items.
+constexpr int kLoadableCategories = 6;
+constexpr int kDefaultNewest = 5000;
+
+const char* const kWrongTag[] = {"toto の予想データではありません！",
+                                 "mini toto の予想データではありません！",
+                                 "toto Goal3 の予想データではありません！"};
+const char* const kWrongTagEdited = "toto Goal3の予想データではありません！";
+
+// What one sheet line is made of, whichever sheet it belongs to.
+struct LineControls {
+    ComboBox* category;
+    ComboBox* home;
+    ComboBox* away;  // null on the GOAL3 sheet
+    std::vector<CheckBox*> picks;
+    EditBox* score;
+    ComboBox* result;
+};
+
+// Whether a round file holds results (scores, hit marks or a hit count),
+// which a forecast saved over it would drop.
+bool HoldsResults(Pool pool, const fs::path& file) {
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) return false;
+    const std::optional<records::PoolRound> round = records::ParseRound(pool, *bytes);
+    if (!round) return false;
+    auto filled = [](const std::string& field) {
+        return field.find_first_not_of(' ') != std::string::npos;
+    };
+    for (const records::PickLine& l : round->lines)
+        if (filled(l.score) || filled(l.mark)) return true;
+    for (const records::HitSummary& h : round->summaries)
+        if (filled(h.count) && h.count.rfind("??", 0) != 0) return true;
+    return false;
+}
+
+std::vector<LineControls> SheetLines(WindowModel& w, Pool pool) {
+    std::vector<LineControls> out;
+    auto add = [&](SheetLine& l) {
+        out.push_back({&l.cb_Cate,
+                       &l.home,
+                       &l.away,
+                       {l.boxes[0].get(), l.boxes[1].get(), l.boxes[2].get()},
+                       &l.score,
+                       &l.result});
+    };
+    switch (pool) {
+        case Pool::Toto:
+            for (auto& l : w.totoSheet->lines) add(*l);
+            break;
+        case Pool::Mini:
+            for (auto& sheet : w.miniSheet->lines)
+                for (auto& l : sheet) add(*l);
+            break;
+        case Pool::Goal3:
+            for (auto& t : w.goalSheet->teams) {
+                LineControls c{t.cate.get(), t.team.get(),  nullptr,
+                               {},           t.score.get(), t.result.get()};
+                for (auto& g : t.goals) c.picks.push_back(g.get());
+                out.push_back(c);
+            }
+            break;
+    }
+    return out;
+}
+
+// The hit boxes of each sheet of a pool: count and rate.
+std::vector<std::pair<EditBox*, EditBox*>> HitBoxes(WindowModel& w, Pool pool) {
+    switch (pool) {
+        case Pool::Toto:
+            return {{&w.totoSheet->edt_TotoChg1, &w.totoSheet->edt_TotoChg2}};
+        case Pool::Mini:
+            return {{&w.miniSheet->edt_MiniAChg1, &w.miniSheet->edt_MiniAChg2},
+                    {&w.miniSheet->edt_MiniBChg1, &w.miniSheet->edt_MiniBChg2}};
+        case Pool::Goal3:
+            break;
+    }
+    return {{&w.goalSheet->edt_GoalChg1, &w.goalSheet->edt_GoalChg2}};
+}
+
+// The selected item's text; "選択" when a club list has no selection.
+std::string ChosenText(const ComboBox& list) {
+    if (list.Index() < 0) return list.Count() > 0 ? list.Items()[0] : Sj("選択");
+    return list.Text();
+}
+
+int ItemOf(const ComboBox& list, const std::string& text, int count) {
+    for (int i = 0; i < count && i < list.Count(); ++i)
+        if (list.Items()[i] == text) return i;
+    return -1;
+}
+
+}  // namespace
+
+RoundFiles::RoundFiles(WindowModel& w) : w_(w) {
+    int top = 22;
+    for (ComboBox* c : {&cb_Info_03, &cb_Info_05, &cb_Info_06}) {
+        c->SetParent("gb_Toto");
+        c->SetGeometry({8, top, 232, 24});
+        top += 30;
+        w.controls.Add(*c);
+    }
+    w.sheetHead->btn_TotoOutput.OnClick = [this] { btn_TotoOutputClick(); };
+    w.totoSheet->btn_TotoSave.OnClick = [this] { btn_TotoSaveClick(); };
+    w.miniSheet->btn_MiniSave.OnClick = [this] { btn_MiniSaveClick(); };
+    w.goalSheet->btn_GoalSave.OnClick = [this] { btn_GoalSaveClick(); };
+    struct Load {
+        const char* item;
+        Pool pool;
+        bool edited;
+    };
+    for (Load l : {Load{"m2_2", Pool::Toto, false}, Load{"m2_3", Pool::Mini, false},
+                   Load{"m2_4", Pool::Goal3, false}, Load{"m2_5", Pool::Toto, true},
+                   Load{"m2_6", Pool::Mini, true}, Load{"m2_7", Pool::Goal3, true}})
+        w.shell->Menu(l.item).OnClick = [this, l] { LoadRound(l.pool, l.edited); };
+}
+
+ComboBox& RoundFiles::RoundList(Pool pool) {
+    return pool == Pool::Toto ? cb_Info_03 : pool == Pool::Mini ? cb_Info_05 : cb_Info_06;
+}
+
+int& RoundFiles::NewestBound(Pool pool) {
+    AppState& s = w_.state;
+    return pool == Pool::Toto   ? s.TotoRoundNewest
+           : pool == Pool::Mini ? s.MiniRoundNewest
+                                : s.Goal3RoundNewest;
+}
+
+int RoundFiles::OldestBound(Pool pool) const {
+    const AppState& s = w_.state;
+    return pool == Pool::Toto   ? s.TotoRoundOldest
+           : pool == Pool::Mini ? s.MiniRoundOldest
+                                : s.Goal3RoundOldest;
+}
+
+void RoundFiles::FillRoundList(Pool pool) {
+    const fs::path folder = w_.root.Resolve(records::InfoOf(pool).folder);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
+    const records::RoundScan scan =
+        records::ScanRounds(w_.root, pool, NewestBound(pool), OldestBound(pool));
+    static const char* const kTitles[] = {"toto予想", "mini予想", "Goal3予想"};
+    std::vector<std::string> items{Sj(kTitles[static_cast<int>(pool)]), Sj("100回分")};
+    items.insert(items.end(), scan.names.begin(), scan.names.end());
+    ComboBox& list = RoundList(pool);
+    list.SetItems(std::move(items));
+    list.SetIndex(0);
+    lowest_[static_cast<int>(pool)] = scan.lowest;
+    if (pool == Pool::Toto) totoHighest_ = scan.highest;
+}
+
+void RoundFiles::btn_TotoOutputClick() {
+    const Shell& f = *w_.shell;
+    SaveRound(f.scb_MiniTotoSheet.Visible()   ? Pool::Mini
+              : f.scb_GoalTotoSheet.Visible() ? Pool::Goal3
+                                              : Pool::Toto,
+              false);
+}
+
+records::PoolRound RoundFiles::FromSheet(Pool pool, bool edited) const {
+    records::PoolRound r;
+    r.pool = pool;
+    r.round = w_.sheetHead->edt_TotoCnt.Text();
+    for (const LineControls& c : SheetLines(w_, pool)) {
+        records::PickLine l;
+        l.category = c.category->Text();
+        l.home = ChosenText(*c.home);
+        if (c.away) l.away = ChosenText(*c.away);
+        for (CheckBox* p : c.picks) l.picks.push_back(p->Checked());
+        if (edited) {
+            l.score = c.score->Text();
+            l.mark = c.result->Index() >= 0 ? c.result->Text() : std::string();
+        }
+        r.lines.push_back(std::move(l));
+    }
+    if (edited) {
+        for (auto [count, rate] : HitBoxes(w_, pool))
+            r.summaries.push_back({count->Text(), rate->Text()});
+    } else if (pool == Pool::Mini) {
+        r.summaries = {records::ForecastSummary(r.lines, 0, 5),
+                       records::ForecastSummary(r.lines, 5, 5)};
+    } else {
+        r.summaries = {records::ForecastSummary(r.lines, 0, r.lines.size())};
+    }
+    return r;
+}
+
+void RoundFiles::SaveRound(Pool pool, bool edited) {
+    const records::PoolInfo& info = records::InfoOf(pool);
+    // A missing pool folder is made rather than leaving the press without
+    // an effect.
+    const fs::path folder = w_.root.Resolve(info.folder);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string proposed =
+        std::string(info.prefix) + Sj("第") + w_.sheetHead->edt_TotoCnt.Text() + Sj("回");
+    const std::optional<fs::path> file = records::ChooseRoundSaveFile(w_.host, folder, proposed);
+    if (!file) return;
+    // A finished round loaded as a forecast and saved over itself would lose
+    // its results: the player is asked once more, in so many words.
+    if (!edited && HoldsResults(pool, *file) &&
+        !w_.host.AskYesNo(Sj("警告"), Sj("このファイルには結果（スコア・的中）が入っています。予想"
+                                         "として保存すると結果は消えます。保存しますか？")))
+        return;
+    if (!WriteRoundAndPlan(pool, edited, *file)) {
+        w_.host.ShowMessage(Sj(msg::kWriteFailed));
+        return;
+    }
+    if (edited) return;
+    // The round just saved becomes the pool's newest bound on disk; the
+    // list is scanned again from the default bound. A round box that is
+    // not a number stops here, with the file written.
+    const int round = StrToInt(w_.sheetHead->edt_TotoCnt.Text());
+    if (!WriteRoundRange(w_.root, static_cast<int>(pool) + 1, round, LowestFound(pool)))
+        w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
+    NewestBound(pool) = kDefaultNewest;
+    FillRoundList(pool);
+}
+
+bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file) {
+    const std::string round = records::FormatRound(FromSheet(pool, edited));
+    const fs::path planFile = records::PlanPathFor(file);
+    const std::optional<records::PlanFile> plan =
+        w_.tickets->PlanOf(pool, w_.sheetHead->edt_TotoCnt.Text());
+    std::error_code ec;
+    if (!plan) {
+        if (!WriteFileAtomic(file, round)) return false;
+        // A plan an earlier save left under this name is not this round's.
+        fs::remove(planFile, ec);
+        return true;
+    }
+    // The round and its plan are written together.
+    std::vector<PlannedWrite> writes(2);
+    writes[0].file = file;
+    writes[1].file = planFile;
+    // What stands there now is kept in the journal, so a stopped save can
+    // be undone; a file that is there but cannot be read is not replaced.
+    for (PlannedWrite& w : writes)
+        if (fs::exists(w.file, ec) && !(w.before = ReadWholeFile(w.file))) return false;
+    writes[0].after = round;
+    writes[1].after = records::FormatPlan(*plan);
+    const std::vector<bool> done = WriteTogether(
+        w_.root.Root(),
+        Sj("予想の保存（") + FromUtf8(file.filename().string()).value_or(std::string()) + Sj("）"),
+        writes);
+    return done[0] && done[1];
+}
+
+void RoundFiles::LoadRound(Pool pool, bool edited) {
+    // The file is chosen and checked first: a cancelled dialog or a file of
+    // another pool leaves the sheet and the screen as they were.
+    const std::optional<fs::path> file =
+        w_.host.OpenDialog(w_.root.Resolve(records::InfoOf(pool).folder));
+    if (!file) return;
+    std::error_code ec;
+    std::optional<std::string> data;
+    if (fs::is_regular_file(*file, ec)) data = ReadWholeFile(*file);
+    if (!data) {
+        w_.host.ShowMessage(Sj(msg::kNoFile));
+        return;
+    }
+    const std::optional<records::PoolRound> round = records::ParseRound(pool, *data);
+    if (!round) {
+        w_.host.ShowMessage(Sj(edited && pool == Pool::Goal3 ? kWrongTagEdited
+                                                             : kWrongTag[static_cast<int>(pool)]));
+        return;
+    }
+    ClassicRun& runner = *w_.classicRun;
+    if (pool == Pool::Toto)
+        runner.ClearPicks();
+    else if (pool == Pool::Mini)
+        runner.MiniClearPicks();
+    else
+        runner.Goal3Clear();
+    w_.modes->HideEditPanels();
+    w_.modes->EnterMode((edited ? kEditMode : kForecastMode)[static_cast<int>(pool)]);
+    ToSheet(*round, edited);
+    // The plan saved beside the round, when it still fits the sheet.
+    if (std::optional<std::string> text = ReadWholeFile(records::PlanPathFor(*file)))
+        if (std::optional<records::PlanFile> plan = records::ParsePlan(pool, *text))
+            w_.tickets->Restore(*plan);
+}
+
+void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {
+    w_.sheetHead->edt_TotoCnt.SetText(r.round);
+    // The chances shown belonged to the clubs the sheet held before.
+    w_.engineRun->ClearShown();
+    const std::vector<LineControls> controls = SheetLines(w_, r.pool);
+    const std::string hit = Sj("○");
+    std::vector<std::string> unknown;
+    // A saved club is looked for among every item of its list. One that the
+    // list no longer holds leaves the line on "選択" rather than on the
+    // club of the round shown before, and is named afterwards.
+    auto choose = [&](ComboBox& list, const std::string& name) {
+        const int item = ItemOf(list, name, list.Count());
+        list.SetIndex(item >= 0 ? item : 0);
+        if (item < 0 && !name.empty()) unknown.push_back(name);
+    };
+    for (size_t i = 0; i < controls.size() && i < r.lines.size(); ++i) {
+        const LineControls& c = controls[i];
+        const records::PickLine& l = r.lines[i];
+        if (int item = ItemOf(*c.category, l.category, kLoadableCategories); item >= 0)
+            c.category->SetIndex(item);
+        choose(*c.home, l.home);
+        if (c.away) choose(*c.away, l.away);
+        for (size_t k = 0; k < c.picks.size() && k < l.picks.size(); ++k)
+            if (l.picks[k]) c.picks[k]->SetChecked(true);
+        if (!edited) continue;
+        c.score->SetText(l.score);
+        c.result->SetIndex(l.mark == hit ? 0 : 1);
+    }
+    if (edited) {
+        const auto boxes = HitBoxes(w_, r.pool);
+        for (size_t s = 0; s < boxes.size() && s < r.summaries.size(); ++s) {
+            boxes[s].first->SetText(r.summaries[s].count);
+            boxes[s].second->SetText(r.summaries[s].rate);
+        }
+    }
+    if (!unknown.empty()) {
+        std::string names;
+        for (const std::string& n : unknown) names += Sj("「") + n + Sj("」");
+        w_.host.ShowMessage(names + Sj("はチームの一覧にないため、選択に戻しました。"));
+    }
+}
+
+}  // namespace ks::ui
