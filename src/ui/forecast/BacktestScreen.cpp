@@ -83,9 +83,9 @@ BacktestScreen::BacktestScreen(WindowModel& w) : w_(w) {
 }
 
 void BacktestScreen::m4_9Click() {
-    w_.modes->HideEditPanels();
-    w_.modes->EnterMode(0);
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    w_.HideEditPanels();
+    w_.EnterMode(0);
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     w_.SheetCommand(1, 0);
     const forecast::PlayedData data = forecast::LoadPlayedData(w_.host, w_.root);
     // Seasons before this one that have J1 matches; the oldest is history only.
@@ -98,7 +98,7 @@ void BacktestScreen::m4_9Click() {
     std::sort(seasons.begin(), seasons.end());
     seasons.erase(std::unique(seasons.begin(), seasons.end()), seasons.end());
     if (seasons.size() < 2) {
-        w_.shell->p_Mode1.SetCaption(Sj("参考データ"));
+        w_.SetSheetTitle(Sj("参考データ"));
         w_.host.ShowMessage(
             Sj("J1の試合データが2シーズン以上ないため、予想エンジンを検証できません。"));
         return;
@@ -154,11 +154,11 @@ void BacktestScreen::m4_9Click() {
     chart.AddPoint(1, {"100", 100, {}});
     chart.SetVisible(true);
 
-    w_.shell->p_Mode1.SetCaption(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) +
+    w_.SetSheetTitle(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) +
                                  "-" + IntToStr(options.lastSeason) +
                                  Sj("、試合前の結果だけで予想）"));
     w_.dataEdit->EnableEditButtons(false);
-    w_.dataSheetPanel->UseCellStyle(0);
+    w_.UseCellStyle(0);
 }
 
 void BacktestScreen::m4_10Click() {
@@ -166,7 +166,7 @@ void BacktestScreen::m4_10Click() {
     if (!file) return;
     import::OpenImportReport report;
     {
-        BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+        BusyBox busy(w_.ClubStatusBox(), w_.host);
         report = import::ImportOpenFootball(w_.host, w_.root, {*file}, w_.host.Today());
     }
     for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/ForecastFile.h"
 #include "ui/kit/Controls.h"
@@ -45,9 +46,15 @@ class RoundFiles {
     void SaveRound(records::Pool pool, bool edited);
     // The round file, and the ticket plan of the sheet beside it when the
     // ticket panel has one (else a plan left beside it is removed).
-    bool WriteRoundAndPlan(records::Pool pool, bool edited, const fs::path& file);
+    bool WriteRoundAndPlan(records::Pool pool, const std::string& round, const fs::path& file);
+    // What saving the pool's sheet over `file` would lose when it is the
+    // file the sheet shows: the clubs the sheet put back on "選択", or what
+    // was written to the file since it was read. The question to ask, or
+    // none when nothing would be lost.
+    std::optional<std::string> LossOverShownFile(records::Pool pool, const fs::path& file) const;
     records::PoolRound FromSheet(records::Pool pool, bool edited) const;
-    void ToSheet(const records::PoolRound& round, bool edited);
+    // The round onto the sheet; the saved clubs the lists no longer hold.
+    std::vector<std::string> ToSheet(const records::PoolRound& round, bool edited);
     ComboBox& RoundList(records::Pool pool);
     int& NewestBound(records::Pool pool);
     int OldestBound(records::Pool pool) const;
