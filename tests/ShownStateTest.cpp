@@ -81,7 +81,8 @@ TEST(ShownState, EachChangeDecidesWhatASaveOverTheLoadedRoundDoes) {
          SheetKind::Toto, Pool::Toto, "第512回.txt", false, "第512回.txt", nullptr},
         {"data-edit mode", "open 第512回.txt\nclick m2_2\nclick m4_8\n", SheetKind::Data,
          Pool::Toto, "第512回.txt", false, "第512回.txt", nullptr},
-        {"nothing loaded", "", SheetKind::Toto, Pool::Toto, "", false, "第512回.txt", nullptr},
+        {"round saved", "", SheetKind::Toto, Pool::Toto, "第512回.txt", false, "第512回.txt",
+         nullptr},
     };
     for (const Case& c : cases) {
         Session s;
@@ -96,7 +97,7 @@ TEST(ShownState, EachChangeDecidesWhatASaveOverTheLoadedRoundDoes) {
         EXPECT_EQ(shown.Sheet(), c.sheet) << c.name;
         EXPECT_EQ(shown.Pool(), c.pool) << c.name;
         const ui::Shown::File* toto = shown.FileOf(Pool::Toto);
-        EXPECT_EQ(toto ? ToUtf8(toto->path.filename().string()) : "", c.totoFile) << c.name;
+        EXPECT_EQ(toto ? toto->path.filename().string() : "", c.totoFile) << c.name;
         EXPECT_EQ(toto && toto->reset, c.reset) << c.name;
 
         const fs::path target = folder / c.target;
