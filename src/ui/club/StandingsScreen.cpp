@@ -179,8 +179,7 @@ void StandingsScreen::cb_ResultChange(int league) {
         w_.state.CurrentLeague = league;
         w_.SheetCommand(1, 0);
         w_.SheetCommand(2, 0);
-        w_.SetSheetTitle(list.Text() +
-                                     Sj("年のJ" + std::to_string(league + 1) + "順位"));
+        w_.SetSheetTitle(list.Text() + Sj("年のJ" + std::to_string(league + 1) + "順位"));
         w_.UseCellStyle(0);
     }
     s.edt_Info01.SetText("");

@@ -154,9 +154,8 @@ void BacktestScreen::m4_9Click() {
     chart.AddPoint(1, {"100", 100, {}});
     chart.SetVisible(true);
 
-    w_.SetSheetTitle(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) +
-                                 "-" + IntToStr(options.lastSeason) +
-                                 Sj("、試合前の結果だけで予想）"));
+    w_.SetSheetTitle(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) + "-" +
+                     IntToStr(options.lastSeason) + Sj("、試合前の結果だけで予想）"));
     w_.dataEdit->EnableEditButtons(false);
     w_.UseCellStyle(0);
 }

@@ -165,8 +165,7 @@ void CountryViews::TrendChart() {
     DataSheetPanel& s = *w_.dataSheetPanel;
     Chart* const all[] = {&s.Chart1, &s.Chart3, &s.Chart4, &s.Chart5};
     for (Chart* c : all) c->ClearSeries(0);
-    const stats::TrendChart data =
-        stats::NationalTrendChart(w_.sheet, w_.DisplayForm());
+    const stats::TrendChart data = stats::NationalTrendChart(w_.sheet, w_.DisplayForm());
     Chart* const byForm[] = {&s.Chart1, &s.Chart5, &s.Chart4};
     Chart& chart = *byForm[data.form];
     chart.SetCaption(data.title);

@@ -114,8 +114,7 @@ void HitStatsScreen::RoundListChange(Pool pool) {
             (list.Index() == 1 ? kSummaryCommand : kRoundCommand)[static_cast<int>(pool)], 0);
         if (list.Index() == 1 && !WriteHitRates(w_.root, w_.state.HitRates))
             w_.host.ShowMessage(Sj("Setting2.dat ファイルに保存できませんでした。"));
-        w_.SetSheetTitle(list.Index() == 1 ? list.Items()[0] + " " + list.Text()
-                                                       : list.Text());
+        w_.SetSheetTitle(list.Index() == 1 ? list.Items()[0] + " " + list.Text() : list.Text());
         s.UseCellStyle(0);
     }
     DrawRateChart();
