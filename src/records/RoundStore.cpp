@@ -36,6 +36,7 @@ RoundSave SaveRound(const DataRoot& root, const fs::path& file, const PoolRound&
                     const std::optional<PlanFile>& plan) {
     RoundSave out;
     const std::string text = FormatRound(round);
+    out.stamp = StampOf(text);
     const fs::path planFile = PlanPathFor(file);
     const std::string fileName = FromUtf8(file.filename().string()).value_or(std::string());
     std::error_code ec;
@@ -67,12 +68,19 @@ RoundSave SaveRound(const DataRoot& root, const fs::path& file, const PoolRound&
     return out;
 }
 
+std::optional<FileStamp> StampOfFile(const fs::path& file) {
+    const std::optional<std::string> data = ReadWholeFile(file);
+    if (!data) return std::nullopt;
+    return StampOf(*data);
+}
+
 LoadedRound LoadRound(Pool pool, const fs::path& file) {
     LoadedRound out;
     std::error_code ec;
     std::optional<std::string> data;
     if (fs::is_regular_file(file, ec)) data = ReadWholeFile(file);
     if (!data) return out;
+    out.stamp = StampOf(*data);
     std::optional<PoolRound> round = ParseRound(pool, *data);
     if (!round) {
         out.status = LoadedRound::Status::WrongPool;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileStamp.h"
 #include "records/ForecastFile.h"
 #include "records/PlanFile.h"
 #include "store/DataRoot.h"
@@ -25,6 +26,8 @@ struct RoundSave {
     // CP932; empty when all went well. When `written` is true it tells of
     // a stale plan that could not be taken away.
     std::string error;
+    // The stamp of the round as written.
+    FileStamp stamp;
 };
 // Writes `round` into `file`. With a plan, the round and the plan beside it
 // are written together under the journal of `root`, the files they replace
@@ -38,8 +41,12 @@ struct LoadedRound {
     PoolRound round;
     // The plan beside the file, when there is one of the same pool.
     std::optional<PlanFile> plan;
+    // The stamp of the round file as read.
+    FileStamp stamp;
 };
 LoadedRound LoadRound(Pool pool, const fs::path& file);
+// The stamp of what `file` holds now; nullopt when it cannot be read.
+std::optional<FileStamp> StampOfFile(const fs::path& file);
 
 // The bytes of the pool's round file `name` (CP932, without ".txt"), for a
 // view of it. A name that cannot be a file name gives nullopt; a missing

@@ -251,16 +251,6 @@ bool LoadTextFile(Host& host, const fs::path& file, const fs::path& folder, std:
     return true;
 }
 
-FileStamp StampOf(std::string_view data) {
-    // FNV-1a, 64 bits: enough to tell an edited file from the one shown.
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : data) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return {data.size(), h, !StopsEarly(data)};
-}
-
 std::string StopsEarlyMessage(std::string_view name) {
     return Sj("「") + std::string(name) +
            Sj("」は途中に読み込めない文字（NUL）があるため、ファイル全体を書き戻せません。"

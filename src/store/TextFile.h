@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileStamp.h"
+
 namespace ks {
 
 class Host;
@@ -80,20 +82,6 @@ class FieldReader {
 };
 std::vector<std::string_view> SplitFields(std::string_view line);
 
-// What a reader saw of a file: its size and a hash of its bytes, and
-// whether the whole of it was taken in (readers stop at a NUL byte, so a
-// file holding one was read only up to it). A writer that rewrites a file
-// it read compares stamps first, so that nothing written in between and
-// nothing past the NUL is lost.
-struct FileStamp {
-    size_t size = 0;
-    uint64_t hash = 0;
-    bool readWhole = true;
-    bool operator==(const FileStamp&) const = default;
-};
-FileStamp StampOf(std::string_view data);
-// The data ends before its last byte for the line and field readers.
-inline bool StopsEarly(std::string_view data) { return data.find('\0') != std::string_view::npos; }
 // "「NAME」は途中に読み込めない文字（NUL）があるため、書き換えられません。..."
 std::string StopsEarlyMessage(std::string_view cp932FileName);
 

@@ -86,14 +86,21 @@ WindowModel::WindowModel(Host& h, std::filesystem::path dataRoot)
     seasonScreens = std::make_unique<SeasonScreens>(*this);
     countryViews = std::make_unique<CountryViews>(*this);
     nationalEntry = std::make_unique<NationalEntryScreen>(*this);
+    // The order above is what the constructors still need: a part is built
+    // after the parts whose controls it places itself in or beside (the
+    // data-edit panel adopts the sheet screen's file boxes, the chance
+    // labels stand beside the sheet lines, the round lists sit in the side
+    // bar). Nothing else hangs on it: listeners connect to `events`, and a
+    // handler that calls into another part finds that part when it runs.
     commands.Register(0, [this](SheetContext, int) { selectionLists->FillSelectionLists(); });
-    // The ordinary buttons sink while pressed.
+    // The ordinary buttons sink while pressed (their screens give them no
+    // look of their own).
     for (const char* n :
          {"btn_DataSave", "btn_DataRead", "btn_Sort", "btn_DataWrite", "btn_ResultMake",
           "btn_ResultSave", "btn_ResultMake2", "btn_TeamEditSave", "btn_ClubEditTest",
           "btn_ClubEditSave", "btn_NameSave", "btn_StudiumEditSave", "btn_CateEditSave",
           "btn_DataSave3", "btn_DataRead2", "btn_Run", "btn_Run4", "btn_Run2", "btn_Run3"})
-        if (Control* c = controls.Find(n); c && !c->OnMouseDown) colourSets->AttachPressedLook(*c);
+        if (Control* c = controls.Find(n)) colourSets->AttachPressedLook(*c);
     for (const char* n :
          {"p_Save", "p_Version", "p_DataMode", "pnl_TopicMenu", "pnl_KeyMenu", "pnl_ColorSetting",
           "rgTeam", "rgTeam2", "rgTeam4", "rgStudium", "pnl_Rank"})
@@ -148,6 +155,15 @@ void WindowModel::ApplySettings(const SettingsValues& v) {
 }
 
 WindowModel::~WindowModel() = default;
+
+void WindowModel::UseCellStyle(int style) { dataSheetPanel->UseCellStyle(style); }
+void WindowModel::SetSheetTitle(std::string cp932) { shell->p_Mode1.SetCaption(std::move(cp932)); }
+EditBox& WindowModel::ClubStatusBox() { return dataSheetPanel->edt_Info01; }
+EditBox& WindowModel::NationalStatusBox() { return dataSheetPanel->edt_Info02; }
+int WindowModel::DisplayForm() const { return modes->rg_DataMode.Index(); }
+void WindowModel::EnterMode(int mode) { modes->EnterMode(mode); }
+void WindowModel::HideEditPanels() { modes->HideEditPanels(); }
+void WindowModel::HidePopups() { pickPopups->HideAll(); }
 
 const std::string& WindowModel::Caption() const { return shell->Form1.Caption(); }
 void WindowModel::SetCaption(std::string cp932) { shell->Form1.SetCaption(std::move(cp932)); }

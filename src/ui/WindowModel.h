@@ -12,6 +12,8 @@
 #include "core/SheetCommands.h"
 #include "store/DataRoot.h"
 #include "store/Settings.h"
+#include "ui/ScreenEvents.h"
+#include "ui/Shown.h"
 #include "ui/kit/ControlRegistry.h"
 
 namespace ks::ui {
@@ -84,6 +86,24 @@ class WindowModel {
     void BlinkBusy();
     void HideBusy();
 
+    // Services the screens share, so that none reaches into the part that
+    // provides them.
+    // The data sheet's cell style (0 the plain one, 1 a club's matches ...).
+    void UseCellStyle(int style);
+    // The title bar over the data sheet: what the sheet shows (CP932).
+    void SetSheetTitle(std::string cp932);
+    // The status boxes that blink while a club-side or a national view is
+    // reckoned.
+    EditBox& ClubStatusBox();
+    EditBox& NationalStatusBox();
+    // The data column's form: 0 temperature, 1 rank, 2 attendance.
+    int DisplayForm() const;
+    // The mode switch: `mode` shown, as the mode menu shows it.
+    void EnterMode(int mode);
+    // The edit panels and side displays hidden; the pick-lists closed.
+    void HideEditPanels();
+    void HidePopups();
+
     // The window caption (CP932).
     const std::string& Caption() const;
     void SetCaption(std::string cp932);
@@ -97,6 +117,12 @@ class WindowModel {
     DataSheet sheet;
     SheetCommands commands;
     ControlRegistry controls;
+    // What is shown: the mode, the sheet in view and the file each sheet
+    // shows. The mode switch and the loaders change it; the rest read it.
+    Shown shown;
+    // The events several parts follow (declared before the parts, so that
+    // every part's listeners go before the events they listen to).
+    ScreenEvents events;
 
     std::unique_ptr<Shell> shell;
     std::unique_ptr<PickPopups> pickPopups;

@@ -30,17 +30,6 @@ constexpr int kMiniAFirst = 13, kMiniBFirst = 18, kGoal3First = 23;
 }  // namespace
 
 ClubViews::ClubViews(WindowModel& w) : w_(w) {
-    SideBar& sb = *w.sideBar;
-    sb.cb_TeamJ1.OnChange = [this] { cb_TeamJ1Change(); };
-    sb.cb_TeamJ2.OnChange = [this] { cb_TeamJ2Change(); };
-    sb.cb_TeamJ3.OnChange = [this] { cb_TeamJ3Change(); };
-    sb.cb_TeamJ1R.OnChange = [this] { cb_TeamJ1RChange(); };
-    sb.cb_TeamJ2R.OnChange = [this] { cb_TeamJ2RChange(); };
-    sb.cb_TeamJ3R.OnChange = [this] { cb_TeamJ3RChange(); };
-    sb.cb_TeamJ1_2.OnChange = [this] { cb_TeamJ1_2Change(); };
-    sb.cb_TeamJ2_2.OnChange = [this] { cb_TeamJ2_2Change(); };
-    sb.cb_TeamJ3_2.OnChange = [this] { cb_TeamJ3_2Change(); };
-
     SheetCommands& c = w.commands;
     c.Register(3, [this](SheetContext, int) { SeasonMatchList(); });
     c.Register(4, [this](SheetContext, int) { ClubTrendChart(); });
@@ -124,11 +113,11 @@ stats::ViewContext ClubViews::Context() const {
         colors->Apply(cell);
     };
     return {w_.root,       w_.host,          st.ClubNames,
-            st.Venues,     std::move(paint), stats::DataModeLabel(w_.modes->rg_DataMode.Index()),
+            st.Venues,     std::move(paint), stats::DataModeLabel(w_.DisplayForm()),
             st.CurrentYear};
 }
 
-void ClubViews::SetTitle(const std::string& cp932) { w_.shell->p_Mode1.SetCaption(cp932); }
+void ClubViews::SetTitle(const std::string& cp932) { w_.SetSheetTitle(cp932); }
 
 void ClubViews::ApplyStatusSwitch() {
     if (Control* c = w_.controls.Find("rg_Status"); c && c->OnClick) c->OnClick();
@@ -159,8 +148,8 @@ void ClubViews::ShowSummary(const stats::SummaryGrid& grid) {
 // ---- The J-League panel -------------------------------------------------
 
 void ClubViews::ClubChange(int league) {
-    w_.modes->HideEditPanels();
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    w_.HideEditPanels();
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     LeagueControls lc = League(league);
     SetTitle(Sj(kNothingShown));
     if (lc.club.Index() <= 0) {
@@ -179,7 +168,7 @@ void ClubViews::ClubChange(int league) {
             c->SetEnabled(true);
         ArchiveYearList(league);
         SetTitle(lc.club.Text() + Sj(" の ") + IntToStr(w_.state.CurrentYear) + Sj("年の成績"));
-        w_.dataSheetPanel->UseCellStyle(1);
+        w_.UseCellStyle(1);
     }
     ApplyStatusSwitch();
 }
@@ -195,8 +184,8 @@ void ClubViews::ResetClubSelectors() {
 }
 
 void ClubViews::YearChange(int league) {
-    w_.modes->HideEditPanels();
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    w_.HideEditPanels();
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     LeagueControls lc = League(league);
     SetTitle(Sj(kNothingShown));
     w_.state.CurrentLeague = league;
@@ -213,12 +202,12 @@ void ClubViews::YearChange(int league) {
     w_.SheetCommand(21, 0);
     w_.SheetCommand(4, 0);
     SetTitle(lc.club.Text() + Sj(" の ") + lc.year.Text() + Sj("年の成績"));
-    w_.dataSheetPanel->UseCellStyle(1);
+    w_.UseCellStyle(1);
 }
 
 void ClubViews::OpponentChange(int league) {
-    w_.modes->HideEditPanels();
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    w_.HideEditPanels();
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     LeagueControls lc = League(league);
     w_.SheetCommand(1, 0);
     if (lc.club.Index() <= 0 || lc.opponent.Index() <= 0) {
@@ -227,7 +216,7 @@ void ClubViews::OpponentChange(int league) {
     }
     w_.SheetCommand(38, league);
     SetTitle(lc.club.Text() + Sj(" と ") + lc.opponent.Text() + Sj(" の対戦成績"));
-    w_.dataSheetPanel->UseCellStyle(1);
+    w_.UseCellStyle(1);
 }
 
 void ClubViews::ArchiveYearList(int league) {
@@ -251,7 +240,7 @@ void ClubViews::SeasonMatchList() {
 void ClubViews::ShowSeasonOf(const std::string& club) {
     w_.sheet.ClearCells();
     ShowFile(stats::SeasonMatchList(Context(), club, w_.sheet), true);
-    w_.dataSheetPanel->UseCellStyle(1);
+    w_.UseCellStyle(1);
 }
 
 void ClubViews::ArchivedSeason() {
@@ -275,7 +264,7 @@ void ClubViews::ClubTrendChart() {
     DataSheetPanel& s = *w_.dataSheetPanel;
     Chart* const charts[] = {&s.Chart1, &s.Chart3, &s.Chart4};
     for (Chart* c : charts) c->ClearSeries(0);
-    const stats::TrendChart data = stats::ClubTrendChart(w_.sheet, w_.modes->rg_DataMode.Index());
+    const stats::TrendChart data = stats::ClubTrendChart(w_.sheet, w_.DisplayForm());
     Chart& chart = *charts[data.form];
     chart.SetCaption(data.title);
     const Rgb kPointColor{0, 0, 255};
@@ -348,21 +337,21 @@ bool ClubViews::SidesChosen(const RowSides& sides) const {
 void ClubViews::LatestTenClick(int row) {
     const RowSides sides = ForecastRowSides(row);
     if (!SidesChosen(sides)) return;
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     w_.SheetCommand(1, 0);
     w_.SheetCommand(7, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の最近10試合の成績"));
-    w_.dataSheetPanel->UseCellStyle(0);
+    w_.UseCellStyle(0);
 }
 
 void ClubViews::RowHeadToHeadClick(int row) {
     const RowSides sides = ForecastRowSides(row);
     if (!SidesChosen(sides)) return;
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     w_.SheetCommand(1, 0);
     w_.SheetCommand(39, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の対戦成績"));
-    w_.dataSheetPanel->UseCellStyle(0);
+    w_.UseCellStyle(0);
 }
 
 void ClubViews::ResultFetchClick(int row) {

@@ -17,30 +17,11 @@
 
 namespace ks::ui {
 
-RankingScreen::RankingScreen(WindowModel& w) : w_(w) {
-    SideBar& sb = *w.sideBar;
-    sb.cb_Info_02.OnChange = [this] { cb_Info_02Change(); };
-    sb.cb_Info_12.OnChange = [this] { cb_Info_12Change(); };
-    sb.cb_Info_07.OnChange = [this] { cb_Info_07Change(); };
-    sb.cb_Info_08.OnChange = [this] { cb_Info_08Change(); };
-    sb.cb_Info_09.OnChange = [this] { cb_Info_09Change(); };
-    sb.cb_Info_10.OnChange = [this] { cb_Info_10Change(); };
-    sb.cb_Info_11.OnChange = [this] { cb_Info_11Change(); };
-    // The country pickers open beside their buttons, as the club pickers
-    // of the side bar do.
-    for (auto [list, button] :
-         {std::pair{&sb.cb_Info_08, &sb.btnDG}, std::pair{&sb.cb_Info_11, &sb.btnDO}})
-        button->OnClick = [this, list = list, button = button] {
-            const Rect b = w_.AbsoluteGeometry(*button);
-            const Rect g = w_.AbsoluteGeometry(w_.sideBar->gb_National);
-            const int left = g.left - static_cast<int>(140 * w_.state.ScreenScale);
-            w_.pickPopups->OpenStadiumPopup(*list, left, b.top + b.height, 550, "代表チーム選択",
-                                            true);
-        };
-    leaders = std::make_unique<LeaderLists>(w);
-}
+RankingScreen::RankingScreen(WindowModel& w) : w_(w) { leaders = std::make_unique<LeaderLists>(w); }
 
 RankingScreen::~RankingScreen() = default;
+
+void RankingScreen::rg_Status2Click() { leaders->rg_Status2Click(); }
 
 std::vector<std::string> RankingScreen::ItemsFromOne(const std::vector<std::string>& items,
                                                      int limit) {
@@ -67,7 +48,7 @@ void RankingScreen::Blink(EditBox& box) {
 void RankingScreen::RankingCommand(int selector, int league) {
     SideBar& sb = *w_.sideBar;
     const stats::ViewContext ctx = w_.clubViews->Context();
-    const stats::RankingProgress nationalBlink = [this] { Blink(w_.dataSheetPanel->edt_Info02); };
+    const stats::RankingProgress nationalBlink = [this] { Blink(w_.NationalStatusBox()); };
     switch (selector) {
         case 0:
             if (sb.cb_Info_02.Index() > 0) {
@@ -86,9 +67,9 @@ void RankingScreen::RankingCommand(int selector, int league) {
             const auto kind = static_cast<stats::RateKind>(selector - 2);
             auto caption =
                 stats::RateRanking(ctx, kind, name, ItemsFromOne(sb.cb_Info_02.Items(), 100),
-                                   w_.sheet, [this] { Blink(w_.dataSheetPanel->edt_Info01); });
+                                   w_.sheet, [this] { Blink(w_.ClubStatusBox()); });
             sb.cb_Info_02.SetIndex(0);
-            if (caption) w_.shell->p_Mode1.SetCaption(*caption);
+            if (caption) w_.SetSheetTitle(*caption);
             break;
         }
         case 5:
@@ -135,7 +116,7 @@ void RankingScreen::RankingCommand(int selector, int league) {
             for (Control* c :
                  std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
                 c->SetEnabled(false);
-            if (caption) w_.shell->p_Mode1.SetCaption(*caption);
+            if (caption) w_.SetSheetTitle(*caption);
             break;
         }
         case 11:
@@ -157,7 +138,7 @@ void RankingScreen::RankingCommand(int selector, int league) {
 }
 
 void RankingScreen::Run(const std::function<void()>& view) {
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     view();
 }
 
@@ -165,13 +146,13 @@ void RankingScreen::ClubView(ComboBox& list, int selector, const char* captionAf
     Run([&] {
         w_.SheetCommand(1, 0);
         if (list.Index() <= 0) {
-            w_.shell->p_Mode1.SetCaption(Sj("参考データ"));
+            w_.SetSheetTitle(Sj("参考データ"));
             return;
         }
         const std::string club = list.Text();
         RankingCommand(selector);
-        w_.shell->p_Mode1.SetCaption(club + Sj(captionAfterClub));
-        w_.dataSheetPanel->UseCellStyle(0);
+        w_.SetSheetTitle(club + Sj(captionAfterClub));
+        w_.UseCellStyle(0);
     });
 }
 
@@ -187,20 +168,20 @@ void RankingScreen::cb_Info_07Change() {
         if (item < 1 || item > 9) return;
         w_.SheetCommand(1, 0);
         RankingCommand(2 + (item - 1) / 3, (item - 1) % 3);
-        w_.dataSheetPanel->UseCellStyle(0);
+        w_.UseCellStyle(0);
     });
 }
 
 void RankingScreen::NationalView(ComboBox& list, const std::function<void()>& view) {
     if (list.Index() <= 0) {
-        w_.shell->p_Mode1.SetCaption(Sj("参考データ"));
+        w_.SetSheetTitle(Sj("参考データ"));
         return;
     }
-    BusyBox busy(w_.dataSheetPanel->edt_Info02, w_.host);
+    BusyBox busy(w_.NationalStatusBox(), w_.host);
     w_.SheetCommand(1, 0);
     view();
     w_.dataEdit->EnableEditButtons(false);
-    w_.dataSheetPanel->UseCellStyle(0);
+    w_.UseCellStyle(0);
 }
 
 void RankingScreen::cb_Info_08Change() {
@@ -208,7 +189,7 @@ void RankingScreen::cb_Info_08Change() {
     NationalView(list, [&] {
         const std::string country = list.Text();
         RankingCommand(5);
-        w_.shell->p_Mode1.SetCaption(country + Sj("代表 の通算成績"));
+        w_.SetSheetTitle(country + Sj("代表 の通算成績"));
     });
 }
 
@@ -233,7 +214,7 @@ void RankingScreen::cb_Info_11Change() {
     NationalView(list, [&] {
         const std::string country = list.Text();
         RankingCommand(10);
-        w_.shell->p_Mode1.SetCaption(country + Sj("代表 と各国代表の対戦成績"));
+        w_.SetSheetTitle(country + Sj("代表 と各国代表の対戦成績"));
     });
 }
 

@@ -43,6 +43,8 @@ class RankingScreen {
     void cb_Info_09Change();
     void cb_Info_10Change();
     void cb_Info_11Change();
+    // The choice between the national leader lists.
+    void rg_Status2Click();
 
     std::unique_ptr<LeaderLists> leaders;
 

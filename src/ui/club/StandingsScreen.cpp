@@ -81,14 +81,8 @@ StandingsScreen::StandingsScreen(WindowModel& w)
 
     cb_DataCate3.OnChange = [this] { cb_DataCate3Change(); };
     rg_LeagueStyle2.OnClick = [this] { KeepSeasonInStep(); };
-    w.dates->edt_DataYear3.OnChange = [this] { KeepSeasonInStep(); };
     btn_ResultMake.OnClick = [this] { btn_ResultMakeClick(); };
-    s.btn_ResultSave.OnClick = [this] { btn_ResultSaveClick(); };
     btn_ResultMake2.OnClick = [this] { btn_ResultMake2Click(); };
-    SideBar& sb = *w.sideBar;
-    sb.cb_ResultJ1.OnChange = [this] { cb_ResultChange(0); };
-    sb.cb_ResultJ2.OnChange = [this] { cb_ResultChange(1); };
-    sb.cb_ResultJ3.OnChange = [this] { cb_ResultChange(2); };
 
     SheetCommands& c = w.commands;
     c.Register(2, [this](SheetContext, int) {
@@ -170,20 +164,19 @@ void StandingsScreen::StandingsYearList(int league) {
 
 void StandingsScreen::cb_ResultChange(int league) {
     DataSheetPanel& s = *w_.dataSheetPanel;
-    w_.modes->HideEditPanels();
+    w_.HideEditPanels();
     s.edt_Info01.SetText(Sj("処理中"));
     w_.host.Repaint();
     ComboBox& list = YearList(league);
     if (list.Index() <= 0) {
         w_.SheetCommand(1, 0);
-        w_.shell->p_Mode1.SetCaption(Sj("参考データ"));
+        w_.SetSheetTitle(Sj("参考データ"));
     } else {
         w_.state.CurrentLeague = league;
         w_.SheetCommand(1, 0);
         w_.SheetCommand(2, 0);
-        w_.shell->p_Mode1.SetCaption(list.Text() +
-                                     Sj("年のJ" + std::to_string(league + 1) + "順位"));
-        w_.dataSheetPanel->UseCellStyle(0);
+        w_.SetSheetTitle(list.Text() + Sj("年のJ" + std::to_string(league + 1) + "順位"));
+        w_.UseCellStyle(0);
     }
     s.edt_Info01.SetText("");
 }
@@ -207,12 +200,12 @@ void StandingsScreen::KeepSeasonInStep() {
 
 void StandingsScreen::btn_ResultMakeClick() {
     DataSheetPanel& s = *w_.dataSheetPanel;
-    w_.modes->HideEditPanels();
+    w_.HideEditPanels();
     s.edt_Info04.SetText(Sj("集計中"));
     w_.host.Repaint();
     w_.SheetCommand(1, 0);
     w_.SheetCommand(42, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
-    w_.dataSheetPanel->UseCellStyle(0);
+    w_.UseCellStyle(0);
     s.btn_ResultSave.SetEnabled(true);
     s.btn_ResultSave.SetFontColor(colors::kBlack);
     s.edt_Info04.SetText("");
@@ -227,7 +220,7 @@ void StandingsScreen::btn_ResultSaveClick() {
 }
 
 void StandingsScreen::btn_ResultMake2Click() {
-    if (w_.modes->rg_DataMode.Index() != 1) {
+    if (w_.DisplayForm() != 1) {
         w_.host.ShowMessage(Sj("表示データが順位に設定されているときだけ実行できます。"));
         return;
     }

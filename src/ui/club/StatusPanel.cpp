@@ -55,7 +55,6 @@ StatusPanel::StatusPanel(WindowModel& w)
         scaleLabels[i]->SetFontColor({220, 220, 220});
         r.Add(*scaleLabels[i]);
     }
-    w.sideBar->rg_Status.OnClick = [this] { rg_StatusClick(); };
 
     SheetCommands& c = w.commands;
     c.Register(99, [this](SheetContext, int) { ComputeAll(); });
@@ -117,7 +116,7 @@ void StatusPanel::rg_StatusClick() {
     s.pStatus.SetVisible(false);
     // The national FIFA-ranking chart has no place in the J-League panel.
     s.Chart5.SetVisible(false);
-    const int form = w_.modes->rg_DataMode.Index();
+    const int form = w_.DisplayForm();
     s.Chart1.SetVisible(form == 0);
     s.Chart3.SetVisible(form == 1);
     s.Chart4.SetVisible(form == 2);

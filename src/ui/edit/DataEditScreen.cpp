@@ -112,8 +112,7 @@ void DataEditScreen::ArmSave(FileType type, std::string folderText, std::string 
     s.edt_FileName.SetText(std::move(name));
     s.edt_FileCnt.SetText(std::move(byteCount));
     rg_FileType.SetIndex(type);
-    source_ = source;
-    stamp_ = StampOf(asRead);
+    w_.shown.DataFileShown(source, StampOf(asRead));
     type_ = type;
     EnableEditButtons(true);
 }
@@ -121,10 +120,11 @@ void DataEditScreen::ArmSave(FileType type, std::string folderText, std::string 
 void DataEditScreen::DisarmSave() {
     DataSheetPanel& s = *w_.dataSheetPanel;
     for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt}) e->SetText("");
-    source_.reset();
-    stamp_ = {};
+    w_.shown.DataFileDropped();
     EnableEditButtons(false);
 }
+
+bool DataEditScreen::Armed() const { return w_.shown.FileOf(SheetKind::Data) != nullptr; }
 
 bool DataEditScreen::KeepsShownFile(int cmd) {
     switch (cmd) {
@@ -163,8 +163,8 @@ void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
     lastSaveWrote_ = false;
     if (!save(*this, shown)) return;
     lastSaveWrote_ = true;
-    if (source_) {
-        stamp_ = shown.stamp;
+    if (shown.source) {
+        w_.shown.DataFileShown(*shown.source, shown.stamp);
         w_.dataSheetPanel->edt_FileCnt.SetText(shown.byteCount);
     }
 }
@@ -173,7 +173,7 @@ bool DataEditScreen::FileTypeFits(int item) const {
     if (item < 0 || item >= static_cast<int>(std::size(kSaveCommands))) return false;
     // A standings sheet sorted or saved as match data (or the other way
     // round) would be rewritten in another file's format.
-    if (!source_ || item == type_) return true;
+    if (!Armed() || item == type_) return true;
     w_.host.ShowMessage(Sj("表示中のファイルは「") + rg_FileType.Items()[type_] +
                         Sj("」です。ファイルの種類を合わせてからやり直してください。"));
     return false;
@@ -191,7 +191,12 @@ void DataEditScreen::btn_DataWriteClick() {
 
 ShownFile DataEditScreen::Shown() const {
     const DataSheetPanel& s = *w_.dataSheetPanel;
-    return {s.edt_FilePath.Text(), s.edt_FileName.Text(), s.edt_FileCnt.Text(), source_, stamp_};
+    ShownFile shown{s.edt_FilePath.Text(), s.edt_FileName.Text(), s.edt_FileCnt.Text(), {}, {}};
+    if (const Shown::File* f = w_.shown.FileOf(SheetKind::Data)) {
+        shown.source = f->path;
+        shown.stamp = f->stamp;
+    }
+    return shown;
 }
 
 void DataEditScreen::PaintOpponent(Cell& cell, const ClubColorIndex& colors) const {

@@ -45,7 +45,7 @@ class DataEditScreen {
     void ArmSave(FileType type, std::string folderText, std::string name, std::string byteCount,
                  const std::filesystem::path& source, std::string_view asRead);
     void DisarmSave();
-    bool Armed() const { return source_.has_value(); }
+    bool Armed() const;
     // Whether sheet command `cmd` leaves the sheet showing the file it
     // showed (sorts, saves, layouts, the charts and bars beside it).
     static bool KeepsShownFile(int cmd);
@@ -73,10 +73,8 @@ class DataEditScreen {
     // file wrote becomes what the sheet mirrors.
     void RunSave(bool (*save)(DataEditScreen&, ShownFile&));
     WindowModel& w_;
-    // The file the armed save may write back, what was read of it, and its
-    // kind; unset while the save is disarmed.
-    std::optional<std::filesystem::path> source_;
-    FileStamp stamp_;
+    // The kind of the file the armed save may write back (the file and its
+    // stamp are the data sheet's in WindowModel::shown).
     FileType type_ = kMatchFile;
     bool lastSaveWrote_ = false;
 };

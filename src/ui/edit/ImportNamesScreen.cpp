@@ -83,7 +83,7 @@ void ImportNamesScreen::N4Click() { Open(kTeams); }
 void ImportNamesScreen::N6Click() { Open(kStadiums); }
 
 void ImportNamesScreen::Open(Table table) {
-    w_.modes->HideEditPanels();
+    w_.HideEditPanels();
     pnl_ImportSet.SetVisible(true);
     // The copy panel shares the place beside the sheet; its button opens it
     // again.
@@ -92,7 +92,7 @@ void ImportNamesScreen::Open(Table table) {
     w_.SheetCommand(1, 0);
     w_.SheetCommand(10, 0);
     w_.SheetCommand(60, table);
-    w_.dataSheetPanel->UseCellStyle(kImportStyle);
+    w_.UseCellStyle(kImportStyle);
     rg_ImportSet.SetIndex(table);
 }
 

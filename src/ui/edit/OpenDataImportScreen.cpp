@@ -41,7 +41,7 @@ void OpenDataImportScreen::m4_10Click() {
     if (!file) return;
     import::OpenImportReport report;
     {
-        BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+        BusyBox busy(w_.ClubStatusBox(), w_.host);
         report = import::ImportOpenFootball(w_.host, w_.root, {*file}, w_.host.Today());
     }
     for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);

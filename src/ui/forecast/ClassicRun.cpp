@@ -10,7 +10,6 @@
 #include "ui/forecast/MiniSheet.h"
 #include "ui/forecast/TicketPanel.h"
 #include "ui/forecast/TotoSheet.h"
-#include "ui/frame/Shell.h"
 
 namespace ks::ui {
 namespace {
@@ -88,14 +87,14 @@ void ClassicRun::ResetGoalTeams() {
 }
 
 void ClassicRun::Go(bool withUserBonus) {
-    Shell& f = *w_.shell;
-    if (f.scb_GoalTotoSheet.Visible()) {
+    const records::Pool inView = w_.shown.Pool();
+    if (inView == records::Pool::Goal3) {
         w_.host.ShowMessage(Sj("toto Goal3 の予想はできません。"));
         return;
     }
     // The run takes back the ticket plan's marks with its own.
-    w_.tickets->ForgetInView();
-    if (f.scb_MiniTotoSheet.Visible()) {
+    w_.tickets->ForgetShown();
+    if (inView == records::Pool::Mini) {
         MiniForecast(withUserBonus);
     } else {
         Forecast(withUserBonus);
@@ -110,10 +109,10 @@ void ClassicRun::btn_TotoClearClick() {
     // The sheet in view is the one cleared: on the GOAL3 sheet that is its
     // goal boxes, never the picks of the hidden toto sheet.
     w_.engineRun->ClearShown();
-    Shell& f = *w_.shell;
-    if (f.scb_GoalTotoSheet.Visible())
+    const records::Pool inView = w_.shown.Pool();
+    if (inView == records::Pool::Goal3)
         Goal3Clear();
-    else if (f.scb_MiniTotoSheet.Visible())
+    else if (inView == records::Pool::Mini)
         MiniClearPicks();
     else
         ClearPicks();

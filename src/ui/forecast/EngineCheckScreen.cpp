@@ -61,9 +61,9 @@ EngineCheckScreen::EngineCheckScreen(WindowModel& w) : w_(w) {
 }
 
 void EngineCheckScreen::m4_9Click() {
-    w_.modes->HideEditPanels();
-    w_.modes->EnterMode(0);
-    BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
+    w_.HideEditPanels();
+    w_.EnterMode(0);
+    BusyBox busy(w_.ClubStatusBox(), w_.host);
     w_.SheetCommand(1, 0);
     const forecast::PlayedData data = forecast::LoadPlayedData(w_.host, w_.root);
     // Seasons before this one that have J1 matches; the oldest is history only.
@@ -76,7 +76,7 @@ void EngineCheckScreen::m4_9Click() {
     std::sort(seasons.begin(), seasons.end());
     seasons.erase(std::unique(seasons.begin(), seasons.end()), seasons.end());
     if (seasons.size() < 2) {
-        w_.shell->p_Mode1.SetCaption(Sj("参考データ"));
+        w_.SetSheetTitle(Sj("参考データ"));
         w_.host.ShowMessage(
             Sj("J1の試合データが2シーズン以上ないため、予想エンジンを検証できません。"));
         return;
@@ -132,11 +132,10 @@ void EngineCheckScreen::m4_9Click() {
     chart.AddPoint(1, {"100", 100, {}});
     chart.SetVisible(true);
 
-    w_.shell->p_Mode1.SetCaption(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) +
-                                 "-" + IntToStr(options.lastSeason) +
-                                 Sj("、試合前の結果だけで予想）"));
+    w_.SetSheetTitle(Sj("予想エンジンの検証（J1 ") + IntToStr(options.firstSeason) + "-" +
+                     IntToStr(options.lastSeason) + Sj("、試合前の結果だけで予想）"));
     w_.dataEdit->EnableEditButtons(false);
-    w_.dataSheetPanel->UseCellStyle(0);
+    w_.UseCellStyle(0);
 }
 
 }  // namespace ks::ui

@@ -15,10 +15,11 @@
 #include "ui/forecast/TicketPanel.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
-#include "ui/frame/Shell.h"
 
 namespace ks::ui {
 namespace {
+
+using records::Pool;
 
 constexpr model::EngineKind kEngines[] = {model::EngineKind::Best, model::EngineKind::DixonColes,
                                           model::EngineKind::Elo};
@@ -87,28 +88,23 @@ EngineRun::EngineRun(WindowModel& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), w
     for (Label* l : {lb_ProbHead.get(), lb_GoalProbHead.get()}) l->SetFontColor(colors::kBlack);
 
     // A chance shown belongs to the clubs it was computed for: another club
-    // or category on the line takes it away.
-    auto clearOnChange = [](ItemList& list, std::vector<Label*> labels) {
-        list.OnChange = [previous = list.OnChange, labels] {
-            for (Label* l : labels) l->SetCaption("");
-            if (previous) previous();
-        };
-    };
-    auto clearLine = [&](SheetLine& line, Label& label) {
-        for (ItemList* list :
-             {static_cast<ItemList*>(&line.home), static_cast<ItemList*>(&line.away),
-              static_cast<ItemList*>(&line.cb_Cate)})
-            clearOnChange(*list, {&label});
-    };
-    for (int i = 0; i < 13; ++i) clearLine(*w.totoSheet->lines[i], *lb_TotoProb[i]);
-    for (int s = 0; s < 2; ++s)
-        for (int i = 0; i < 5; ++i) clearLine(*w.miniSheet->lines[s][i], *lb_MiniProb[s][i]);
-    for (int m = 0; m < 3; ++m)
-        for (int side = 0; side < 2; ++side)
-            for (ItemList* list :
-                 {static_cast<ItemList*>(w.goalSheet->teams[2 * m + side].team.get()),
-                  static_cast<ItemList*>(w.goalSheet->teams[2 * m + side].cate.get())})
-                clearOnChange(*list, {lb_GoalProb[2 * m].get(), lb_GoalProb[2 * m + 1].get()});
+    // or category on the line takes it away (on the GOAL3 sheet, the
+    // chances of both teams of the match).
+    clubsChanged_ = w.events.lineClubsChanged.Connect([this](Pool pool, int line) {
+        switch (pool) {
+            case Pool::Toto:
+                if (line >= 0 && line < 13) lb_TotoProb[line]->SetCaption("");
+                break;
+            case Pool::Mini:
+                if (line >= 0 && line < 10) lb_MiniProb[line / 5][line % 5]->SetCaption("");
+                break;
+            case Pool::Goal3:
+                if (line >= 0 && line < 6)
+                    for (int side = 0; side < 2; ++side)
+                        lb_GoalProb[2 * (line / 2) + side]->SetCaption("");
+                break;
+        }
+    });
 }
 
 std::string EngineRun::EngineName() const {
@@ -132,16 +128,16 @@ std::unique_ptr<model::Model> EngineRun::FitChosen() {
 }
 
 void EngineRun::btn_ProbGoClick() {
-    Shell& f = *w_.shell;
+    const Pool inView = w_.shown.Pool();
     // A sheet without a single match to reckon is told so, not left as it is.
     bool anyMatch = false;
     auto both = [&](const ComboBox& home, const ComboBox& away) {
         anyMatch = anyMatch || (home.Index() > 0 && away.Index() > 0);
     };
-    if (f.scb_GoalTotoSheet.Visible()) {
+    if (inView == Pool::Goal3) {
         for (int m = 0; m < 3; ++m)
             both(w_.goalSheet->Team(2 * m + 1), w_.goalSheet->Team(2 * m + 2));
-    } else if (f.scb_MiniTotoSheet.Visible()) {
+    } else if (inView == Pool::Mini) {
         for (const auto& side : w_.miniSheet->lines)
             for (const auto& line : side) both(line->home, line->away);
     } else {
@@ -156,9 +152,9 @@ void EngineRun::btn_ProbGoClick() {
     if (!model) return;
     // Whatever covering the ticket panel showed for this sheet is gone with
     // the marks this run takes back.
-    w_.tickets->ForgetInView();
+    w_.tickets->ForgetShown();
 
-    if (f.scb_GoalTotoSheet.Visible()) {
+    if (inView == Pool::Goal3) {
         GoalSheet& g = *w_.goalSheet;
         for (int m = 0; m < 3; ++m) {
             ComboBox& home = g.Team(2 * m + 1);
@@ -186,7 +182,7 @@ void EngineRun::btn_ProbGoClick() {
         }
         return;
     }
-    const bool mini = f.scb_MiniTotoSheet.Visible();
+    const bool mini = inView == Pool::Mini;
     std::vector<std::pair<SheetLine*, Label*>> lines;
     if (mini) {
         for (int s = 0; s < 2; ++s)
@@ -212,11 +208,11 @@ void EngineRun::btn_ProbGoClick() {
 }
 
 void EngineRun::ClearShown() {
-    w_.tickets->ForgetInView();
-    Shell& f = *w_.shell;
-    if (f.scb_GoalTotoSheet.Visible()) {
+    w_.tickets->ForgetShown();
+    const Pool inView = w_.shown.Pool();
+    if (inView == Pool::Goal3) {
         for (auto& l : lb_GoalProb) l->SetCaption("");
-    } else if (f.scb_MiniTotoSheet.Visible()) {
+    } else if (inView == Pool::Mini) {
         for (auto& side : lb_MiniProb)
             for (auto& l : side) l->SetCaption("");
     } else {

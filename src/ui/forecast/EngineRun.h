@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/kit/Controls.h"
+#include "ui/kit/Event.h"
 
 namespace ks::model {
 class Model;
@@ -44,6 +45,7 @@ class EngineRun {
 
   private:
     WindowModel& w_;
+    Connection clubsChanged_;
 };
 
 // "52 26 22": the chances in whole per cent, in the order given.

@@ -8,6 +8,7 @@
 #include "ui/forecast/SheetLine.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
+#include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
 namespace {
@@ -85,6 +86,8 @@ GoalSheet::GoalSheet(WindowModel& w)
         l.button = std::make_unique<Button>("btnGT" + n, Sj("…"));
         l.button->SetGeometry({196, top, 16, 20});
         l.button->OnClick = [&w, &l] { w.pickPopups->OpenTeamPopup(*l.team, *l.button); };
+        for (ComboBox* list : {l.cate.get(), l.team.get()})
+            list->OnChange = [&w, t] { w.events.lineClubsChanged(records::Pool::Goal3, t); };
         for (Control* c :
              std::initializer_list<Control*>{l.cate.get(), l.team.get(), l.button.get()}) {
             c->SetParent(box);
@@ -94,6 +97,7 @@ GoalSheet::GoalSheet(WindowModel& w)
             l.goals[k] = std::make_unique<CheckBox>("cb_Goal" + n + "_" + IntToStr(k + 1), "");
             l.goals[k]->SetGeometry({228 + 34 * k, top + 2, 18, 16});
             l.goals[k]->SetParent(box);
+            l.goals[k]->OnClick = [&w] { w.events.pickTicked(records::Pool::Goal3); };
             reg.Add(*l.goals[k]);
         }
         l.score = std::make_unique<EditBox>("edt_GoalScore" + n);
@@ -116,6 +120,7 @@ GoalSheet::GoalSheet(WindowModel& w)
     edt_GoalChg2.SetGeometry({168, foot, 50, 21});
     btn_GoalSave.SetGeometry({226, foot - 1, 60, 24});
     btn_GoalSave.SetVisible(false);
+    btn_GoalSave.OnClick = [&w] { w.roundFiles->btn_GoalSaveClick(); };
     lb_GoalHint.SetGeometry({294, foot + 2, 340, 20});
     for (EditBox* e : {&edt_GoalChg1, &edt_GoalChg2}) e->SetReadOnly(true);
     for (Control* c : std::initializer_list<Control*>{&lb_GoalHits, &edt_GoalChg1, &lb_GoalRate,

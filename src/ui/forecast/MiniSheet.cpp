@@ -6,6 +6,7 @@
 #include "ui/WindowModel.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/Shell.h"
+#include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
 namespace {
@@ -100,11 +101,15 @@ MiniSheet::MiniSheet(WindowModel& w)
             // Forecast rows 13 to 17 for A, 18 to 22 for B.
             line.Wire(w, 13 + 5 * s + i, MiniRaise(s, i + 1));
             line.result.OnChange = [this, s] { UpdateHits(s); };
+            line.WireChanges(
+                [&w, n = 5 * s + i] { w.events.lineClubsChanged(records::Pool::Mini, n); },
+                [&w] { w.events.pickTicked(records::Pool::Mini); });
         }
     }
     const int foot = SheetTop(2) + 2;
     btn_MiniSave.SetGeometry({22, foot - 1, 60, 24});
     btn_MiniSave.SetVisible(false);
+    btn_MiniSave.OnClick = [&w] { w.roundFiles->btn_MiniSaveClick(); };
     lb_MiniHint.SetGeometry({90, foot + 2, 340, 20});
     for (Control* c : std::initializer_list<Control*>{&btn_MiniSave, &lb_MiniHint}) {
         c->SetParent(box);

@@ -9,6 +9,7 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
 #include "ui/frame/Shell.h"
+#include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
 namespace {
@@ -92,6 +93,7 @@ SheetHead::SheetHead(WindowModel& w)
     btn_TotoGo.OnClick = [&w] { w.classicRun->btn_TotoGoClick(); };
     btn_TotoAndGo.OnClick = [&w] { w.classicRun->btn_TotoAndGoClick(); };
     btn_TotoClear.OnClick = [&w] { w.classicRun->btn_TotoClearClick(); };
+    btn_TotoOutput.OnClick = [&w] { w.roundFiles->btn_TotoOutputClick(); };
     for (Button* b :
          {&w.totoSheet->btn_TotoSave, &w.miniSheet->btn_MiniSave, &w.goalSheet->btn_GoalSave})
         w.colourSets->AttachPressedLook(*b);
@@ -126,6 +128,7 @@ SheetHead::SheetHead(WindowModel& w)
     AddTitle("lb_HeadGoal3", "3点\n以上", goal, {328, 0, 30, 28});
     AddTitle("lb_HeadGoalScore", "スコア", goal, {364, 4, 50, 20});
     AddTitle("lb_HeadGoalResult", "結果", goal, {478, 4, 40, 20});
+    modeChanged_ = w.events.modeChanged.Connect([this](int mode) { ModeEntered(mode); });
 }
 
 void SheetHead::AddTitle(const char* name, const char* utf8, const std::string& parent, Rect r) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/kit/Controls.h"
+#include "ui/kit/Event.h"
 
 namespace ks::ui {
 
@@ -40,6 +41,7 @@ class SheetHead {
     void AddTitle(const char* name, const char* utf8, const std::string& parent, Rect r);
 
     WindowModel& w_;
+    Connection modeChanged_;
 };
 
 }  // namespace ks::ui

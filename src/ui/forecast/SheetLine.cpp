@@ -85,6 +85,13 @@ void SheetLine::Wire(WindowModel& w, int row, int raise) {
     resultButton.OnClick = [&w, row] { w.clubViews->ResultFetchClick(row); };
 }
 
+void SheetLine::WireChanges(const std::function<void()>& clubsChanged,
+                            const std::function<void()>& ticked) {
+    for (ItemList* list : std::initializer_list<ItemList*>{&cb_Cate, &home, &away})
+        list->OnChange = clubsChanged;
+    for (auto& b : boxes) b->OnClick = ticked;
+}
+
 forecast::MatchRow SheetLine::Row() const {
     forecast::MatchRow row;
     if (home.Index() > 0) row.home = home.Text();

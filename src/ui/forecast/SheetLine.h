@@ -47,6 +47,10 @@ class SheetLine {
     // Wires the pick-list buttons (the pop-up raised by `raise` pixels) and
     // the row buttons of forecast row `row`.
     void Wire(WindowModel& w, int row, int raise);
+    // Calls `clubsChanged` when the player chooses another category or club
+    // on the line, `ticked` when a pick box is ticked or unticked.
+    void WireChanges(const std::function<void()>& clubsChanged,
+                     const std::function<void()>& ticked);
 
     // The line as the engine sees it: a club list on "選択" or on no item
     // gives no club.

@@ -322,30 +322,12 @@ TicketPanel::TicketPanel(WindowModel& w)
 
     // Another club or category on a line makes the chances the panel knew
     // of that sheet wrong; a tick box the player changes moves the figures.
-    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
-        std::vector<ItemList*> lists;
-        for (const Line& l : LinesOf(w, pool)) {
-            if (l.match) {
-                lists.insert(lists.end(), {l.cate, l.home, l.away});
-            } else {
-                GoalSheet::TeamLine& team = w.goalSheet->teams[l.team];
-                lists.insert(lists.end(), {team.cate.get(), team.team.get()});
-            }
-            for (CheckBox* b : l.boxes)
-                b->OnClick = [this, pool, previous = b->OnClick] {
-                    if (previous) previous();
-                    BoxClicked(pool);
-                };
-        }
-        for (ItemList* list : lists)
-            list->OnChange = [this, pool, previous = list->OnChange] {
-                if (State(pool).known) {
-                    State(pool) = {};
-                    if (pnl_Tickets.Visible() && InView() == pool) Refresh();
-                }
-                if (previous) previous();
-            };
-    }
+    listening_[0] = w.events.lineClubsChanged.Connect([this](Pool pool, int) {
+        if (!State(pool).known) return;
+        State(pool) = {};
+        if (pnl_Tickets.Visible() && w_.shown.Pool() == pool) Refresh();
+    });
+    listening_[1] = w.events.pickTicked.Connect([this](Pool pool) { BoxClicked(pool); });
 }
 
 bool TicketPanel::StillFits(Pool pool) const {
@@ -359,15 +341,8 @@ bool TicketPanel::Knows(Pool pool) {
     return false;
 }
 
-Pool TicketPanel::InView() const {
-    const Shell& f = *w_.shell;
-    if (f.scb_GoalTotoSheet.Visible()) return Pool::Goal3;
-    if (f.scb_MiniTotoSheet.Visible()) return Pool::Mini;
-    return Pool::Toto;
-}
-
 void TicketPanel::btn_TicketsClick() {
-    w_.modes->HideEditPanels();
+    w_.HideEditPanels();
     // The copy panel takes the same place.
     if (w_.matchListImport->pnl_CopyMode.Visible()) w_.matchListImport->btn_CopyModeClick();
     pnl_Tickets.SetVisible(true);
@@ -378,7 +353,7 @@ void TicketPanel::btn_TicketsClick() {
 void TicketPanel::btn_TicketCloseClick() { pnl_Tickets.SetVisible(false); }
 
 void TicketPanel::btn_OptimiseClick() {
-    const Pool pool = InView();
+    const Pool pool = w_.shown.Pool();
     const model::Pool mpool = ModelPool(pool);
     // A budget that is not a whole number stops here with the conversion
     // error; one below a single combination with a message.
@@ -435,7 +410,7 @@ void TicketPanel::btn_OptimiseClick() {
 }
 
 void TicketPanel::SelectPlanOnSheet() {
-    const Pool pool = InView();
+    const Pool pool = w_.shown.Pool();
     const std::vector<Line> lines = LinesOf(w_, pool);
     const std::vector<Group> groups = GroupsOf(pool);
     for (size_t item = 0; item < listed_.size(); ++item) {
@@ -454,7 +429,7 @@ void TicketPanel::SelectPlanOnSheet() {
 
 void TicketPanel::lst_PlansClick() {
     const int item = lst_Plans.Index();
-    const Pool pool = InView();
+    const Pool pool = w_.shown.Pool();
     if (item < 0 || item >= static_cast<int>(listed_.size()) || !Knows(pool)) {
         Refresh();
         return;
@@ -474,7 +449,7 @@ void TicketPanel::lst_PlansClick() {
 void TicketPanel::BoxClicked(Pool pool) {
     const std::vector<Line> lines = LinesOf(w_, pool);
     for (const Line& l : lines) DropUntickedMarkColour(l);
-    if (!pnl_Tickets.Visible() || InView() != pool) return;
+    if (!pnl_Tickets.Visible() || w_.shown.Pool() != pool) return;
     if (!Knows(pool)) {
         Refresh();
         return;
@@ -493,14 +468,14 @@ void TicketPanel::BoxClicked(Pool pool) {
     ShowFigures();
 }
 
-void TicketPanel::ForgetInView() {
-    const Pool pool = InView();
+void TicketPanel::ForgetShown() {
+    const Pool pool = w_.shown.Pool();
     State(pool) = {};
     if (pnl_Tickets.Visible()) Refresh();
 }
 
 void TicketPanel::Refresh() {
-    const Pool pool = InView();
+    const Pool pool = w_.shown.Pool();
     Knows(pool);
     const PoolState& s = State(pool);
     static const char* const kTitles[] = {"買い目の最適化（toto）",
@@ -545,7 +520,7 @@ void TicketPanel::ClearFigures() {
 
 void TicketPanel::ShowFigures() {
     ClearFigures();
-    const Pool pool = InView();
+    const Pool pool = w_.shown.Pool();
     const PoolState& s = State(pool);
     if (!s.known) {
         lb_TicketNote.SetCaption(

@@ -18,6 +18,7 @@
 #include "model/Tickets.h"
 #include "records/PlanFile.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/Event.h"
 
 namespace ks::ui {
 
@@ -45,7 +46,7 @@ class TicketPanel {
 
     // The panel forgets what it knew of the sheet in view (its chances and
     // plans); the marks on the sheet stay as they are.
-    void ForgetInView();
+    void ForgetShown();
     // The plan of a pool's sheet as it stands, for saving beside its round
     // file; none when the panel knows no chances for that sheet.
     std::optional<records::PlanFile> PlanOf(records::Pool pool, const std::string& round) const;
@@ -69,7 +70,6 @@ class TicketPanel {
         long long budget = 0;
     };
 
-    records::Pool InView() const;
     // Whether the panel knows chances for the pool's sheet as it stands:
     // clubs put on a line by any means (a fixture list read in, say) make
     // the chances it had wrong, and they are forgotten.
@@ -90,6 +90,7 @@ class TicketPanel {
     std::array<PoolState, 3> state_;
     // Per item of lst_Plans: the group and the plan.
     std::vector<std::pair<int, int>> listed_;
+    std::array<Connection, 2> listening_;
 };
 
 }  // namespace ks::ui

@@ -6,6 +6,7 @@
 #include "ui/WindowModel.h"
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/Shell.h"
+#include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
 namespace {
@@ -58,6 +59,8 @@ TotoSheet::TotoSheet(WindowModel& w)
         w.controls.Adopt(temp, sheet);
         line.Wire(w, i, TotoRaise(i + 1));
         line.result.OnChange = [this] { UpdateHits(); };
+        line.WireChanges([&w, i] { w.events.lineClubsChanged(records::Pool::Toto, i); },
+                         [&w] { w.events.pickTicked(records::Pool::Toto); });
     }
     const int foot = 4 + kLineHeight * 13;
     lb_TotoHits.SetGeometry({22, foot + 2, 44, 20});
@@ -66,6 +69,7 @@ TotoSheet::TotoSheet(WindowModel& w)
     edt_TotoChg2.SetGeometry({168, foot, 50, 21});
     btn_TotoSave.SetGeometry({226, foot - 1, 60, 24});
     btn_TotoSave.SetVisible(false);
+    btn_TotoSave.OnClick = [&w] { w.roundFiles->btn_TotoSaveClick(); };
     lb_TotoHint.SetGeometry({294, foot + 2, 340, 20});
     for (EditBox* e : {&edt_TotoChg1, &edt_TotoChg2}) e->SetReadOnly(true);
     for (Control* c : std::initializer_list<Control*>{&lb_TotoHits, &edt_TotoChg1, &lb_TotoRate,

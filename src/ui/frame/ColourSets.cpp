@@ -86,7 +86,6 @@ ColourSets::ColourSets(WindowModel& w)
         AttachPressedLook(*b, kPressed, colors::kButtonFace, true);
         AttachHoverCaption(*b);
     }
-    w.shell->Form1.OnMouseMove = [this] { FormMouseMove(); };
 }
 
 void ColourSets::ApplyCaptionRule(int index) {
@@ -129,7 +128,7 @@ void ColourSets::CheckColorBox(int mode, int index) {
 }
 
 void ColourSets::m6_1Click() {
-    w_.pickPopups->HideAll();
+    w_.HidePopups();
     // The overlays go first, giving back what they locked; the dialog then
     // disables the main controls itself.
     w_.modes->HideOverlays();

@@ -5,6 +5,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
+#include "ui/club/StandingsScreen.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
 
@@ -47,6 +48,7 @@ DataSheetPanel::DataSheetPanel(WindowModel& w)
     btn_TotoSheet.SetGeometry({1084, 638, 120, 34});
     btn_DataSheet.OnClick = [this] { btn_DataSheetClick(); };
     btn_TotoSheet.OnClick = [this] { btn_TotoSheetClick(); };
+    btn_ResultSave.OnClick = [&w] { w.standingsScreen->btn_ResultSaveClick(); };
 
     edt_Info01.SetGeometry({1212, 604, 120, 24});
     for (EditBox* e : {&edt_Info01, &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath,
@@ -156,7 +158,7 @@ void DataSheetPanel::RestoreSavedLayout() {
 }
 
 void DataSheetPanel::btn_DataSheetClick() {
-    w_.pickPopups->HideAll();
+    w_.HidePopups();
     Shell& f = *w_.shell;
     const std::string full = Sj(kFullData), off = Sj(kFullOff);
     bool dataEnlarged = btn_DataSheet.Caption() == off;
@@ -182,7 +184,7 @@ void DataSheetPanel::btn_DataSheetClick() {
 }
 
 void DataSheetPanel::btn_TotoSheetClick() {
-    w_.pickPopups->HideAll();
+    w_.HidePopups();
     Shell& f = *w_.shell;
     const std::string off = Sj(kFullOff);
     bool dataEnlarged = btn_DataSheet.Caption() == off;

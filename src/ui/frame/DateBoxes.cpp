@@ -2,6 +2,7 @@
 
 #include "core/Convert.h"
 #include "ui/WindowModel.h"
+#include "ui/club/StandingsScreen.h"
 
 namespace ks::ui {
 
@@ -21,6 +22,8 @@ DateBoxes::DateBoxes(WindowModel& w) {
     FillDayList(cb_DataDay2, 2000, 1);
     cb_DataMon.OnChange = [this] { cb_DataMonChange(); };
     cb_DataMon2.OnChange = [this] { cb_DataMon2Change(); };
+    // The standings season follows the year typed here.
+    edt_DataYear3.OnChange = [&w] { w.standingsScreen->KeepSeasonInStep(); };
     for (int i = 0; i < 13; ++i)
         edt_Temp[i] = std::make_unique<EditBox>("edt_Temp" + IntToStr(i + 1));
 

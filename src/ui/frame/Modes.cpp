@@ -4,7 +4,6 @@
 #include "ui/WindowModel.h"
 #include "ui/edit/ResultImportScreen.h"
 #include "ui/edit/StadiumScreens.h"
-#include "ui/forecast/SheetHead.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
 #include "ui/frame/DataSheetPanel.h"
@@ -371,6 +370,15 @@ void Modes::SwitchMode() {
         f.scb_MiniTotoSheet.SetVisible(info.area == Area::Mini);
         f.scb_GoalTotoSheet.SetVisible(info.area == Area::Goal);
     }
+    {
+        using records::Pool;
+        std::optional<Pool> forecast;
+        if (info.area == Area::Toto) forecast = Pool::Toto;
+        if (info.area == Area::Mini) forecast = Pool::Mini;
+        if (info.area == Area::Goal) forecast = Pool::Goal3;
+        w_.shown.ModeEntered(mode, forecast, info.area == Area::Unchanged,
+                             info.sheet == SheetUse::EditableKept);
+    }
     if (info.screen) w_.ShowControl(info.screen, true);
     if (mode == 1) w_.ShowControl("pnl_TotoBtn", true);
     // The standings computation stands beside the match entry.
@@ -385,7 +393,7 @@ void Modes::SwitchMode() {
             w_.ShowControl(n, mode == 14);
     }
 
-    if (w_.sheetHead) w_.sheetHead->ModeEntered(mode);
+    w_.events.modeChanged(mode);
 
     // One-time fillings.
     SelectionListFiller& lists = *w_.selectionLists;
@@ -407,12 +415,14 @@ void Modes::SwitchMode() {
                  {"cb_MiniAHome", "cb_MiniAAway", "cb_MiniBHome", "cb_MiniBAway"})
                 if (auto* c = w_.controls.FindAs<ComboBox>(side + std::to_string(i)))
                     SelectionListFiller::CopyList(teams, *c);
+        w_.shown.LinesReset(records::Pool::Mini);
     }
     if ((mode == 13 || mode == 14) && !goalFilled_) {
         goalFilled_ = true;
         for (int i = 1; i <= 6; ++i)
             if (auto* c = w_.controls.FindAs<ComboBox>("cb_GoalTeam" + std::to_string(i)))
                 SelectionListFiller::CopyList(teams, *c);
+        w_.shown.LinesReset(records::Pool::Goal3);
     }
     if (mode == 5) w_.nationalEntry->Prepare();
     if (mode == 15 && !worldFilled_) {

@@ -135,6 +135,9 @@ void SelectionListFiller::FillTotoLists(const std::vector<std::string>& items) {
             list->SetItems(items);
             list->SetIndex(0);
         }
+    // Every line of the toto sheet is back on "選択": a round loaded onto it
+    // is no longer what it shows.
+    w_.shown.LinesReset(records::Pool::Toto);
 }
 
 void SelectionListFiller::FillSelectionLists() {

@@ -5,6 +5,7 @@
 
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
+#include "ui/frame/ColourSets.h"
 
 namespace ks::ui {
 namespace {
@@ -178,6 +179,8 @@ Shell::Shell(WindowModel& w)
     for (const MenuEntry& e : kMenu)
         menu.push_back(std::make_unique<MenuItem>(e.name, Sj(e.caption), e.parent));
     Menu("N2").OnClick = [&w] { w.host.Quit(); };
+    // Moving over the window takes the hover looks off the buttons.
+    Form1.OnMouseMove = [&w] { w.colourSets->FormMouseMove(); };
 
     ControlRegistry& r = w.controls;
     for (Control* c : std::initializer_list<Control*>{

@@ -2,11 +2,18 @@
 
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
+#include "ui/club/ClubViews.h"
+#include "ui/club/RankingScreen.h"
+#include "ui/club/StandingsScreen.h"
+#include "ui/club/StatusPanel.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/Modes.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
+#include "ui/national/CountryViews.h"
 #include "ui/records/HitStatsScreen.h"
+#include "ui/records/IncomeScreen.h"
+#include "ui/records/PoolHistory.h"
 
 namespace ks::ui {
 namespace {
@@ -91,6 +98,60 @@ SideBar::SideBar(WindowModel& w)
     btnJ1_b.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ1_2, btnJ1_b, gb_J); };
     btnJ2_b.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ2_2, btnJ2_b, gb_J); };
     btnJ3_b.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ3_2, btnJ3_b, gb_J); };
+    // The country pickers open the tall pick-list left of the side bar, or
+    // (the ranking lists) beside their buttons, as the club pickers do.
+    auto countryPicker = [this](ComboBox& list, Button& button, int height, const char* caption) {
+        Rect b = w_.AbsoluteGeometry(button);
+        Rect g = w_.AbsoluteGeometry(gb_National);
+        const double scale = w_.state.ScreenScale;
+        w_.pickPopups->OpenStadiumPopup(list, g.left - static_cast<int>(240 * scale), b.top, height,
+                                        caption, true);
+    };
+    btnDH.OnClick = [this, countryPicker] {
+        countryPicker(cb_TeamW1, btnDH, 610, "代表チーム選択");
+    };
+    btnDA.OnClick = [this, countryPicker] {
+        countryPicker(cb_TeamW3, btnDA, 600, "対戦チーム選択");
+    };
+    for (auto [list, button] : {std::pair{&cb_Info_08, &btnDG}, std::pair{&cb_Info_11, &btnDO}})
+        button->OnClick = [this, list = list, button = button] {
+            const Rect b = w_.AbsoluteGeometry(*button);
+            const Rect g = w_.AbsoluteGeometry(gb_National);
+            const int left = g.left - static_cast<int>(140 * w_.state.ScreenScale);
+            w_.pickPopups->OpenStadiumPopup(*list, left, b.top + b.height, 550, "代表チーム選択",
+                                            true);
+        };
+    // The lists and choices of the side bar drive the views of the screens
+    // that own them; each screen is asked when its control is used, so the
+    // parts may be built in any order.
+    cb_TeamJ1.OnChange = [&w] { w.clubViews->cb_TeamJ1Change(); };
+    cb_TeamJ2.OnChange = [&w] { w.clubViews->cb_TeamJ2Change(); };
+    cb_TeamJ3.OnChange = [&w] { w.clubViews->cb_TeamJ3Change(); };
+    cb_TeamJ1R.OnChange = [&w] { w.clubViews->cb_TeamJ1RChange(); };
+    cb_TeamJ2R.OnChange = [&w] { w.clubViews->cb_TeamJ2RChange(); };
+    cb_TeamJ3R.OnChange = [&w] { w.clubViews->cb_TeamJ3RChange(); };
+    cb_TeamJ1_2.OnChange = [&w] { w.clubViews->cb_TeamJ1_2Change(); };
+    cb_TeamJ2_2.OnChange = [&w] { w.clubViews->cb_TeamJ2_2Change(); };
+    cb_TeamJ3_2.OnChange = [&w] { w.clubViews->cb_TeamJ3_2Change(); };
+    cb_ResultJ1.OnChange = [&w] { w.standingsScreen->cb_ResultChange(0); };
+    cb_ResultJ2.OnChange = [&w] { w.standingsScreen->cb_ResultChange(1); };
+    cb_ResultJ3.OnChange = [&w] { w.standingsScreen->cb_ResultChange(2); };
+    cb_Info_02.OnChange = [&w] { w.rankings->cb_Info_02Change(); };
+    cb_Info_12.OnChange = [&w] { w.rankings->cb_Info_12Change(); };
+    cb_Info_07.OnChange = [&w] { w.rankings->cb_Info_07Change(); };
+    cb_Info_08.OnChange = [&w] { w.rankings->cb_Info_08Change(); };
+    cb_Info_09.OnChange = [&w] { w.rankings->cb_Info_09Change(); };
+    cb_Info_10.OnChange = [&w] { w.rankings->cb_Info_10Change(); };
+    cb_Info_11.OnChange = [&w] { w.rankings->cb_Info_11Change(); };
+    cb_Info_13.OnChange = [&w] { w.poolHistory->cb_Info_13Change(); };
+    cb_Info_14.OnChange = [&w] { w.poolHistory->cb_Info_14Change(); };
+    cb_Info_15.OnChange = [&w] { w.poolHistory->cb_Info_15Change(); };
+    cb_Info_04.OnChange = [&w] { w.incomeScreen->cb_Info_04Change(); };
+    rg_Status.OnClick = [&w] { w.statusPanel->rg_StatusClick(); };
+    rg_Status2.OnClick = [&w] { w.rankings->rg_Status2Click(); };
+    cb_TeamW1.OnChange = [&w] { w.countryViews->cb_TeamW1Change(); };
+    cb_TeamW1R.OnChange = [&w] { w.countryViews->cb_TeamW1RChange(); };
+    cb_TeamW3.OnChange = [&w] { w.countryViews->cb_TeamW3Change(); };
     lb_004.SetParent("gb_J");
     lb_004.SetGeometry({8, top, 232, 18});
     top += 18;
@@ -221,7 +282,7 @@ SideBar::SideBar(WindowModel& w)
 }
 
 void SideBar::rg_TeamSecClick() {
-    w_.pickPopups->HideAll();
+    w_.HidePopups();
     w_.ShowControl("ListBox5", false);
     w_.ShowControl("ListBox6", false);
     switch (rg_TeamSec.Index()) {
@@ -252,7 +313,7 @@ void SideBar::rg_TeamSecClick() {
             {
                 // The national chart of the data column's form: temperature,
                 // FIFA ranking or attendance.
-                const int form = w_.modes->rg_DataMode.Index();
+                const int form = w_.DisplayForm();
                 const char* const shown = form == 1 ? "Chart5" : form == 2 ? "Chart4" : "Chart1";
                 for (const char* chart : {"Chart1", "Chart3", "Chart4", "Chart5"})
                     w_.ShowControl(chart, std::string(chart) == shown);

@@ -27,25 +27,6 @@ constexpr int kNationalStyle = 4;  // "代表試合結果"
 }  // namespace
 
 CountryViews::CountryViews(WindowModel& w) : w_(w) {
-    SideBar& sb = *w.sideBar;
-    sb.cb_TeamW1.OnChange = [this] { cb_TeamW1Change(); };
-    sb.cb_TeamW1R.OnChange = [this] { cb_TeamW1RChange(); };
-    sb.cb_TeamW3.OnChange = [this] { cb_TeamW3Change(); };
-    // The country pickers open the tall pick-list left of the side bar.
-    auto picker = [this](ComboBox& list, Button& button, int height, const char* caption) {
-        Rect b = w_.AbsoluteGeometry(button);
-        Rect g = w_.AbsoluteGeometry(w_.sideBar->gb_National);
-        const double scale = w_.state.ScreenScale;
-        w_.pickPopups->OpenStadiumPopup(list, g.left - static_cast<int>(240 * scale), b.top, height,
-                                        caption, true);
-    };
-    sb.btnDH.OnClick = [this, picker] {
-        picker(w_.sideBar->cb_TeamW1, w_.sideBar->btnDH, 610, "代表チーム選択");
-    };
-    sb.btnDA.OnClick = [this, picker] {
-        picker(w_.sideBar->cb_TeamW3, w_.sideBar->btnDA, 600, "対戦チーム選択");
-    };
-
     Shell& f = *w.shell;
     f.Menu("m5_5").OnClick = [this] { m5_5Click(); };
     f.Menu("m5_4").OnClick = [this] { m5_4Click(); };
@@ -68,11 +49,11 @@ stats::ViewContext CountryViews::Context() const {
             st.ClubNames,
             st.Venues,
             stats::PaintCountry,
-            stats::NationalDataModeLabel(w_.modes->rg_DataMode.Index()),
+            stats::NationalDataModeLabel(w_.DisplayForm()),
             st.CurrentYear};
 }
 
-void CountryViews::SetTitle(const std::string& cp932) { w_.shell->p_Mode1.SetCaption(cp932); }
+void CountryViews::SetTitle(const std::string& cp932) { w_.SetSheetTitle(cp932); }
 
 void CountryViews::CurrentYearTitle() {
     SetTitle(w_.sideBar->cb_TeamW1.Text() + Sj("代表 の ") + IntToStr(w_.state.CurrentYear) +
@@ -83,8 +64,8 @@ void CountryViews::CurrentYearTitle() {
 
 void CountryViews::cb_TeamW1Change() {
     SideBar& sb = *w_.sideBar;
-    w_.modes->HideEditPanels();
-    BusyBox busy(w_.dataSheetPanel->edt_Info02, w_.host);
+    w_.HideEditPanels();
+    BusyBox busy(w_.NationalStatusBox(), w_.host);
     if (sb.cb_TeamW1.Index() <= 0) {
         w_.SheetCommand(1, 0);
         for (Control* c : std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
@@ -102,13 +83,13 @@ void CountryViews::cb_TeamW1Change() {
     sb.cb_TeamW3.SetIndex(0);
     ArchiveYearList();
     CurrentYearTitle();
-    w_.dataSheetPanel->UseCellStyle(kNationalStyle);
+    w_.UseCellStyle(kNationalStyle);
 }
 
 void CountryViews::cb_TeamW1RChange() {
     SideBar& sb = *w_.sideBar;
     SetTitle(Sj(kNothingShown));
-    BusyBox busy(w_.dataSheetPanel->edt_Info02, w_.host);
+    BusyBox busy(w_.NationalStatusBox(), w_.host);
     // No country chosen: nothing to show (the list is disabled then).
     if (sb.cb_TeamW1.Index() <= 0) return;
     if (sb.cb_TeamW1R.Index() <= 0) {
@@ -116,7 +97,7 @@ void CountryViews::cb_TeamW1RChange() {
         w_.SheetCommand(14, 0);
         w_.SheetCommand(54, 0);
         CurrentYearTitle();
-        w_.dataSheetPanel->UseCellStyle(kNationalStyle);
+        w_.UseCellStyle(kNationalStyle);
         return;
     }
     w_.state.CurrentLeague = 0;
@@ -124,13 +105,13 @@ void CountryViews::cb_TeamW1RChange() {
     w_.SheetCommand(35, 0);
     w_.SheetCommand(54, 0);
     SetTitle(sb.cb_TeamW1.Text() + Sj("代表 の ") + sb.cb_TeamW1R.Text() + Sj("年の成績"));
-    w_.dataSheetPanel->UseCellStyle(kNationalStyle);
+    w_.UseCellStyle(kNationalStyle);
 }
 
 void CountryViews::cb_TeamW3Change() {
     SideBar& sb = *w_.sideBar;
-    w_.modes->HideEditPanels();
-    BusyBox busy(w_.dataSheetPanel->edt_Info02, w_.host);
+    w_.HideEditPanels();
+    BusyBox busy(w_.NationalStatusBox(), w_.host);
     w_.SheetCommand(1, 0);
     if (sb.cb_TeamW1.Index() <= 0 || sb.cb_TeamW3.Index() <= 0) {
         SetTitle(Sj(kNothingShown));
@@ -138,7 +119,7 @@ void CountryViews::cb_TeamW3Change() {
     }
     w_.SheetCommand(36, 0);
     SetTitle(sb.cb_TeamW1.Text() + Sj("代表 と ") + sb.cb_TeamW3.Text() + Sj("代表 の対戦成績"));
-    w_.dataSheetPanel->UseCellStyle(kNationalStyle);
+    w_.UseCellStyle(kNationalStyle);
 }
 
 void CountryViews::ArchiveYearList() {
@@ -184,8 +165,7 @@ void CountryViews::TrendChart() {
     DataSheetPanel& s = *w_.dataSheetPanel;
     Chart* const all[] = {&s.Chart1, &s.Chart3, &s.Chart4, &s.Chart5};
     for (Chart* c : all) c->ClearSeries(0);
-    const stats::TrendChart data =
-        stats::NationalTrendChart(w_.sheet, w_.modes->rg_DataMode.Index());
+    const stats::TrendChart data = stats::NationalTrendChart(w_.sheet, w_.DisplayForm());
     Chart* const byForm[] = {&s.Chart1, &s.Chart5, &s.Chart4};
     Chart& chart = *byForm[data.form];
     chart.SetCaption(data.title);
@@ -215,6 +195,9 @@ void CountryViews::FillForecastLists(const std::vector<std::string>& items) {
             c->SetItems(items);
             c->SetIndex(0);
         }
+    // Every sheet's lines are back on "選択".
+    for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
+        w_.shown.LinesReset(pool);
 }
 
 void CountryViews::m5_5Click() {

@@ -24,7 +24,6 @@ void Fill(SideBar& sb, const std::optional<stats::LeaderEntries>& entries) {
 }  // namespace
 
 LeaderLists::LeaderLists(WindowModel& w) : w_(w) {
-    w.sideBar->rg_Status2.OnClick = [this] { rg_Status2Click(); };
     w.commands.Register(62, [this](SheetContext, int) { UpdateLeaders(); });
     w.commands.Register(63, [this](SheetContext, int) { ShowLeaders(); });
 }

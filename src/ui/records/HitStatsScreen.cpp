@@ -82,12 +82,6 @@ HitStatsScreen::HitStatsScreen(WindowModel& w) : w_(w) {
     g.top = img_Radar[0]->Geometry().top;
     g.radar4Left = img_Radar[3]->Geometry().left;
 
-    RoundFiles& rf = *w.roundFiles;
-    rf.cb_Info_03.OnChange = [this] { cb_Info_03Change(); };
-    rf.cb_Info_05.OnChange = [this] { cb_Info_05Change(); };
-    rf.cb_Info_06.OnChange = [this] { cb_Info_06Change(); };
-    for (ComboBox* c : {&rf.cb_Info_03, &rf.cb_Info_05, &rf.cb_Info_06}) c->SetEnabled(true);
-
     SheetCommands& c = w.commands;
     for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
         c.Register(kRoundCommand[static_cast<int>(pool)],
@@ -114,14 +108,13 @@ void HitStatsScreen::RoundListChange(Pool pool) {
     ComboBox& list = RoundList(pool);
     w_.SheetCommand(1, 0);
     if (list.Index() <= 0) {
-        w_.shell->p_Mode1.SetCaption(Sj("参考データ"));
+        w_.SetSheetTitle(Sj("参考データ"));
     } else {
         w_.SheetCommand(
             (list.Index() == 1 ? kSummaryCommand : kRoundCommand)[static_cast<int>(pool)], 0);
         if (list.Index() == 1 && !WriteHitRates(w_.root, w_.state.HitRates))
             w_.host.ShowMessage(Sj("Setting2.dat ファイルに保存できませんでした。"));
-        w_.shell->p_Mode1.SetCaption(list.Index() == 1 ? list.Items()[0] + " " + list.Text()
-                                                       : list.Text());
+        w_.SetSheetTitle(list.Index() == 1 ? list.Items()[0] + " " + list.Text() : list.Text());
         s.UseCellStyle(0);
     }
     DrawRateChart();

@@ -32,7 +32,6 @@ IncomeScreen::IncomeScreen(WindowModel& w)
         e->SetText("0");
     btn_DataSave3.OnClick = [this] { btn_DataSave3Click(); };
     btn_DataRead2.OnClick = [this] { btn_DataRead2Click(); };
-    w.sideBar->cb_Info_04.OnChange = [this] { cb_Info_04Change(); };
 
     // The forecast area, which the entry modes leave free, as the match
     // entry uses it; the group box fills the scroll box.

@@ -41,20 +41,15 @@ class BusyText {
 
 PoolHistory::PoolHistory(WindowModel& w)
     : l_Best1("l_Best1", "toto"), l_Best2("l_Best2", "mini"), l_Best3("l_Best3", "Goal3"), w_(w) {
-    SideBar& sb = *w.sideBar;
-    sb.cb_Info_13.OnChange = [this] { cb_Info_13Change(); };
-    sb.cb_Info_14.OnChange = [this] { cb_Info_14Change(); };
-    sb.cb_Info_15.OnChange = [this] { cb_Info_15Change(); };
-
     // Below the club lists, side by side in their order: a caption and the
     // five best lines of each pool.
     ControlRegistry& r = w.controls;
     Label* captions[] = {&l_Best1, &l_Best2, &l_Best3};
     ListBox* lists[] = {&ListBox1, &ListBox2, &ListBox3};
     for (int i = 0; i < 3; ++i) {
-        captions[i]->SetParent(sb.gb_Toto.Name());
+        captions[i]->SetParent("gb_Toto");
         captions[i]->SetGeometry({8 + 78 * i, 296, 76, 18});
-        lists[i]->SetParent(sb.gb_Toto.Name());
+        lists[i]->SetParent("gb_Toto");
         lists[i]->SetGeometry({8 + 78 * i, 316, 76, 96});
         r.Add(*captions[i]);
         r.Add(*lists[i]);
@@ -120,7 +115,7 @@ void PoolHistory::ClubListChange(Pool pool) {
                             PoolArg(pool));
         }
         // The pool statistics are reference data, not a file or a season.
-        w_.shell->p_Mode1.SetCaption(Sj("参考データ"));
+        w_.SetSheetTitle(Sj("参考データ"));
     });
     error.Run([&] { s.UseCellStyle(0); });
     error.Rethrow();

@@ -18,6 +18,7 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
+#include "ui/records/HitStatsScreen.h"
 
 namespace ks::ui {
 namespace {
@@ -113,10 +114,9 @@ RoundFiles::RoundFiles(WindowModel& w) : w_(w) {
         top += 30;
         w.controls.Add(*c);
     }
-    w.sheetHead->btn_TotoOutput.OnClick = [this] { btn_TotoOutputClick(); };
-    w.totoSheet->btn_TotoSave.OnClick = [this] { btn_TotoSaveClick(); };
-    w.miniSheet->btn_MiniSave.OnClick = [this] { btn_MiniSaveClick(); };
-    w.goalSheet->btn_GoalSave.OnClick = [this] { btn_GoalSaveClick(); };
+    cb_Info_03.OnChange = [&w] { w.hitStats->cb_Info_03Change(); };
+    cb_Info_05.OnChange = [&w] { w.hitStats->cb_Info_05Change(); };
+    cb_Info_06.OnChange = [&w] { w.hitStats->cb_Info_06Change(); };
     struct Load {
         const char* item;
         Pool pool;
@@ -160,13 +160,7 @@ void RoundFiles::FillRoundList(Pool pool) {
     if (pool == Pool::Toto) totoHighest_ = scan.highest;
 }
 
-void RoundFiles::btn_TotoOutputClick() {
-    const Shell& f = *w_.shell;
-    SaveRound(f.scb_MiniTotoSheet.Visible()   ? Pool::Mini
-              : f.scb_GoalTotoSheet.Visible() ? Pool::Goal3
-                                              : Pool::Toto,
-              false);
-}
+void RoundFiles::btn_TotoOutputClick() { SaveRound(w_.shown.Pool(), false); }
 
 records::PoolRound RoundFiles::FromSheet(Pool pool, bool edited) const {
     records::PoolRound r;
@@ -211,6 +205,11 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
         !w_.host.AskYesNo(Sj("警告"), Sj("このファイルには結果（スコア・的中）が入っています。予想"
                                          "として保存すると結果は消えます。保存しますか？")))
         return;
+    // Saved over the file the sheet shows, what the sheet no longer holds
+    // of it would be lost too: the player is asked in the same words.
+    if (const std::optional<std::string> loss = LossOverShownFile(pool, *file);
+        loss && !w_.host.AskYesNo(Sj("警告"), *loss))
+        return;
     const records::RoundSave saved =
         records::SaveRound(w_.root, *file, FromSheet(pool, edited),
                            w_.tickets->PlanOf(pool, w_.sheetHead->edt_TotoCnt.Text()));
@@ -218,6 +217,8 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
         w_.host.ShowMessage(Sj(msg::kWriteFailed));
         return;
     }
+    // The sheet now shows the file just written.
+    w_.shown.RoundSaved(pool, *file, saved.stamp);
     if (!saved.error.empty()) w_.host.ShowMessage(saved.error);
     if (edited) return;
     // The round just saved becomes the pool's newest bound on disk; the
@@ -228,6 +229,31 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
         w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
     NewestBound(pool) = kDefaultNewest;
     FillRoundList(pool);
+}
+
+std::optional<std::string> RoundFiles::LossOverShownFile(Pool pool, const fs::path& file) const {
+    const Shown::File* shown = w_.shown.FileOf(pool);
+    if (!shown) return std::nullopt;
+    std::error_code ec;
+    const bool same = fs::equivalent(shown->path, file, ec) ||
+                      shown->path.lexically_normal() == file.lexically_normal();
+    if (!same) return std::nullopt;
+    const std::optional<FileStamp> now = records::StampOfFile(file);
+    if (shown->reset) {
+        if (shown->lost.empty())
+            return Sj(
+                "シートのクラブの一覧が読み直され、読み込んだファイルのクラブは選択に戻ってい"
+                "ます。このファイルに上書きすると、ファイルのクラブは消えます。保存しますか？");
+        std::string names;
+        for (const std::string& n : shown->lost) names += Sj("「") + n + Sj("」");
+        return names + Sj("はチームの一覧になかったため、シートでは選択に戻っています。このファイ"
+                          "ルに上書きすると、これらのクラブは消えます。保存しますか？");
+    }
+    if (now && *now != shown->stamp)
+        return Sj(
+            "このファイルは読み込んだ後で書き換えられています。上書きすると、その変更は消え"
+            "ます。保存しますか？");
+    return std::nullopt;
 }
 
 void RoundFiles::LoadRound(Pool pool, bool edited) {
@@ -253,14 +279,23 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
         runner.MiniClearPicks();
     else
         runner.Goal3Clear();
-    w_.modes->HideEditPanels();
-    w_.modes->EnterMode((edited ? kEditMode : kForecastMode)[static_cast<int>(pool)]);
-    ToSheet(loaded.round, edited);
+    w_.HideEditPanels();
+    w_.EnterMode((edited ? kEditMode : kForecastMode)[static_cast<int>(pool)]);
+    std::vector<std::string> lost = ToSheet(loaded.round, edited);
+    // The sheet shows this file, all of it unless a club was put back on
+    // "選択".
+    w_.shown.RoundLoaded(pool, *file, loaded.stamp, lost);
+    if (!lost.empty()) {
+        std::string names;
+        for (const std::string& n : lost) names += Sj("「") + n + Sj("」");
+        w_.host.ShowMessage(names + Sj("はチームの一覧にないため、選択に戻しました。"));
+    }
     // The plan saved beside the round, when it still fits the sheet.
     if (loaded.plan) w_.tickets->Restore(*loaded.plan);
+    w_.events.roundLoaded(pool);
 }
 
-void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {
+std::vector<std::string> RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {
     w_.sheetHead->edt_TotoCnt.SetText(r.round);
     // The chances shown belonged to the clubs the sheet held before.
     w_.engineRun->ClearShown();
@@ -295,11 +330,7 @@ void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {
             boxes[s].second->SetText(r.summaries[s].rate);
         }
     }
-    if (!unknown.empty()) {
-        std::string names;
-        for (const std::string& n : unknown) names += Sj("「") + n + Sj("」");
-        w_.host.ShowMessage(names + Sj("はチームの一覧にないため、選択に戻しました。"));
-    }
+    return unknown;
 }
 
 }  // namespace ks::ui

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/ForecastFile.h"
 #include "ui/kit/Controls.h"
@@ -43,8 +44,14 @@ class RoundFiles {
     // Writes the pool's sheet as a round file through the save dialog. A
     // forecast save then records the round range and rescans the list.
     void SaveRound(records::Pool pool, bool edited);
+    // What saving the pool's sheet over `file` would lose when it is the
+    // file the sheet shows: the clubs the sheet put back on "選択", or what
+    // was written to the file since it was read. The question to ask, or
+    // none when nothing would be lost.
+    std::optional<std::string> LossOverShownFile(records::Pool pool, const fs::path& file) const;
     records::PoolRound FromSheet(records::Pool pool, bool edited) const;
-    void ToSheet(const records::PoolRound& round, bool edited);
+    // The round onto the sheet; the saved clubs the lists no longer hold.
+    std::vector<std::string> ToSheet(const records::PoolRound& round, bool edited);
     ComboBox& RoundList(records::Pool pool);
     int& NewestBound(records::Pool pool);
     int OldestBound(records::Pool pool) const;
