@@ -20,6 +20,7 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -125,13 +126,10 @@ int ItemOf(const ComboBox& list, const std::string& text, int count) {
 }  // namespace
 
 RoundFiles::RoundFiles(WindowModel& w) : w_(w) {
-    int top = 22;
-    for (ComboBox* c : {&cb_Info_03, &cb_Info_05, &cb_Info_06}) {
-        c->SetParent("gb_Toto");
-        c->SetGeometry({8, top, 232, 24});
-        top += 30;
-        w.controls.Add(*c);
-    }
+    // The saved rounds of the three pools at the top of the pool box.
+    Place(w.controls, {{cb_Info_03, "gb_Toto", {8, 22, 232, 24}},
+                       {cb_Info_05, "gb_Toto", {8, 52, 232, 24}},
+                       {cb_Info_06, "gb_Toto", {8, 82, 232, 24}}});
     w.sheetHead->btn_TotoOutput.OnClick = [this] { btn_TotoOutputClick(); };
     w.totoSheet->btn_TotoSave.OnClick = [this] { btn_TotoSaveClick(); };
     w.miniSheet->btn_MiniSave.OnClick = [this] { btn_MiniSaveClick(); };
