@@ -5,25 +5,22 @@
 #include "ui/WindowModel.h"
 #include "ui/edit/DataEditScreen.h"
 #include "ui/frame/DataSheetPanel.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 
 ClubPagesScreen::ClubPagesScreen(WindowModel& w) : w_(w) {
-    // The edit-panel area beside the data sheet, which the mode shows.
-    pnl_DataPageMode.SetGeometry({652, 152, 428, 440});
     pnl_DataPageMode.SetColor({221, 221, 221});
     pnl_DataPageMode.SetVisible(false);
     for (const char* item : {"Ｊ League ホームタウン情報", "北海道・東北・上越", "関東Ａ", "関東Ｂ",
                              "信越・中部", "関西", "中国・四国", "九州"})
         cb_Info_01.AddItem(Sj(item));
     cb_Info_01.SetIndex(0);
-    cb_Info_01.SetParent(pnl_DataPageMode.Name());
-    cb_Info_01.SetGeometry({8, 8, 240, 24});
     cb_Info_01.OnChange = [this] { cb_Info_01Change(); };
 
-    ControlRegistry& r = w.controls;
-    r.Add(pnl_DataPageMode);
-    r.Add(cb_Info_01);
+    // The edit-panel area beside the data sheet, which the mode shows.
+    Place(w.controls, {{pnl_DataPageMode, "", {652, 152, 428, 440}},
+                       {cb_Info_01, pnl_DataPageMode.Name(), {8, 8, 240, 24}}});
 }
 
 void ClubPagesScreen::cb_Info_01Change() {

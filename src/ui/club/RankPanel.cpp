@@ -11,6 +11,7 @@
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 #include "ui/kit/RepaintPacer.h"
 
 namespace ks::ui {
@@ -56,38 +57,31 @@ RankPanel::RankPanel(WindowModel& w)
       btn_Read6("btn_Read6", Sj("再計算")),
       w_(w) {
     Modes& m = *w.modes;
-    const std::string panel = m.pnl_Rank.Name();
-    // Below the league choice: the list choice, then one title and its list
-    // (all five in the same place), the button at the foot.
     for (const char* item : {"連勝", "無敗", "無失点", "勝ち点", "優勝回数"})
         rg_RankDisp2.AddItem(Sj(item));
     rg_RankDisp2.SetColumns(2);
-    rg_RankDisp2.SetParent(panel);
-    rg_RankDisp2.SetGeometry({8, 52, 232, 70});
-    Label* titles[] = {&lb_Rank1, &lb_Rank2, &lb_Rank3, &lb_Rank4, &lb_Rank5};
-    ListBox* lists[] = {&lb_LeagueRank1, &lb_LeagueRank2, &lb_LeagueRank3, &lb_LeagueRank4,
-                        &lb_LeagueRank5};
-    for (int i = 0; i < stats::kRecordLists; ++i) {
-        titles[i]->SetParent(panel);
-        titles[i]->SetGeometry({8, 130, 232, 20});
-        titles[i]->SetBold(true);
-        lists[i]->SetParent(panel);
-        lists[i]->SetGeometry({8, 152, 232, 354});
-    }
-    btn_Read6.SetParent(panel);
-    btn_Read6.SetGeometry({8, 514, 232, 32});
+    for (Label* title : {&lb_Rank1, &lb_Rank2, &lb_Rank3, &lb_Rank4, &lb_Rank5})
+        title->SetBold(true);
 
     m.rg_RankDisp.OnClick = [this] { rg_RankDispClick(); };
     rg_RankDisp2.OnClick = [this] { rg_RankDisp2Click(); };
     btn_Read6.OnClick = [this] { btn_Read6Click(); };
 
-    ControlRegistry& r = w.controls;
-    r.Add(rg_RankDisp2);
-    for (int i = 0; i < stats::kRecordLists; ++i) {
-        r.Add(*titles[i]);
-        r.Add(*lists[i]);
-    }
-    r.Add(btn_Read6);
+    // Below the league choice: the list choice, then one title and its list
+    // (all five in the same place), the button at the foot.
+    const std::string_view p = m.pnl_Rank.Name();
+    Place(w.controls, {{rg_RankDisp2, p, {8, 52, 232, 70}},
+                       {lb_Rank1, p, {8, 130, 232, 20}},
+                       {lb_LeagueRank1, p, {8, 152, 232, 354}},
+                       {lb_Rank2, p, {8, 130, 232, 20}},
+                       {lb_LeagueRank2, p, {8, 152, 232, 354}},
+                       {lb_Rank3, p, {8, 130, 232, 20}},
+                       {lb_LeagueRank3, p, {8, 152, 232, 354}},
+                       {lb_Rank4, p, {8, 130, 232, 20}},
+                       {lb_LeagueRank4, p, {8, 152, 232, 354}},
+                       {lb_Rank5, p, {8, 130, 232, 20}},
+                       {lb_LeagueRank5, p, {8, 152, 232, 354}},
+                       {btn_Read6, p, {8, 514, 232, 32}}});
 
     rg_RankDisp2.SetIndex(0);
     rg_RankDisp2Click();

@@ -11,6 +11,7 @@
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -34,7 +35,6 @@ StandingsScreen::StandingsScreen(WindowModel& w)
       w_(w) {
     // Beside the match entry, which fills the forecast area; the mode
     // switch shows both together.
-    pnl_ResultMake.SetGeometry({652, 376, 428, 216});
     pnl_ResultMake.SetColor({221, 221, 221});
     pnl_ResultMake.SetVisible(false);
     for (const char* l : {"J1", "J2", "J3"}) cb_DataCate3.AddItem(l);
@@ -45,39 +45,28 @@ StandingsScreen::StandingsScreen(WindowModel& w)
     for (EditBox* e : {&edt_DataMon3, &edt_DataDay3, &edt_DataYear4, &edt_DataMon4, &edt_DataDay4})
         e->SetReadOnly(true);
 
-    ControlRegistry& r = w.controls;
-    r.Add(pnl_ResultMake);
+    // The start year box belongs to the date boxes, the save button and the
+    // status box to the data sheet.
     DataSheetPanel& s = *w.dataSheetPanel;
-    struct Placed {
-        Control& c;
-        Rect rect;
-        bool own;
-    } placed[] = {
-        {lb_ResultMake, {8, 6, 300, 18}, true},
-        {cb_DataCate3, {8, 30, 70, 24}, true},
-        {rg_LeagueStyle2, {90, 24, 200, 40}, true},
-        {w.dates->edt_DataYear3, {8, 72, 56, 24}, false},
-        {edt_DataMon3, {68, 72, 32, 24}, true},
-        {edt_DataDay3, {104, 72, 32, 24}, true},
-        {lb_Season, {142, 74, 20, 20}, true},
-        {edt_DataYear4, {164, 72, 56, 24}, true},
-        {edt_DataMon4, {224, 72, 32, 24}, true},
-        {edt_DataDay4, {260, 72, 32, 24}, true},
-        {btn_ResultMake, {8, 108, 100, 32}, true},
-        {s.btn_ResultSave, {116, 108, 100, 32}, false},
-        {s.edt_Info04, {224, 112, 120, 24}, false},
-        {lb_ResultMake2, {8, 158, 400, 18}, true},
-        {btn_ResultMake2, {8, 180, 100, 32}, true},
-    };
-    for (Placed& p : placed) {
-        p.c.SetGeometry(p.rect);
-        if (p.own) {
-            p.c.SetParent(pnl_ResultMake.Name());
-            r.Add(p.c);
-        } else {
-            r.Adopt(p.c, pnl_ResultMake.Name());
-        }
-    }
+    const std::string_view p = pnl_ResultMake.Name();
+    Place(w.controls, {
+                          {pnl_ResultMake, "", {652, 376, 428, 216}},
+                          {lb_ResultMake, p, {8, 6, 300, 18}},
+                          {cb_DataCate3, p, {8, 30, 70, 24}},
+                          {rg_LeagueStyle2, p, {90, 24, 200, 40}},
+                          {w.dates->edt_DataYear3, p, {8, 72, 56, 24}, Join::Adopt},
+                          {edt_DataMon3, p, {68, 72, 32, 24}},
+                          {edt_DataDay3, p, {104, 72, 32, 24}},
+                          {lb_Season, p, {142, 74, 20, 20}},
+                          {edt_DataYear4, p, {164, 72, 56, 24}},
+                          {edt_DataMon4, p, {224, 72, 32, 24}},
+                          {edt_DataDay4, p, {260, 72, 32, 24}},
+                          {btn_ResultMake, p, {8, 108, 100, 32}},
+                          {s.btn_ResultSave, p, {116, 108, 100, 32}, Join::Adopt},
+                          {s.edt_Info04, p, {224, 112, 120, 24}, Join::Adopt},
+                          {lb_ResultMake2, p, {8, 158, 400, 18}},
+                          {btn_ResultMake2, p, {8, 180, 100, 32}},
+                      });
 
     cb_DataCate3.OnChange = [this] { cb_DataCate3Change(); };
     rg_LeagueStyle2.OnClick = [this] { KeepSeasonInStep(); };

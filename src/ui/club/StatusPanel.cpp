@@ -8,6 +8,7 @@
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -21,39 +22,35 @@ StatusPanel::StatusPanel(WindowModel& w)
     : lb_StatusTitle("lb_StatusTitle", Sj("チームステータス")), w_(w) {
     DataSheetPanel& s = *w.dataSheetPanel;
     ControlRegistry& r = w.controls;
-    // Beside the sheet, under the summary grid; a view of a club shows it.
-    s.pStatus.SetGeometry({652, 152, 428, 152});
     s.pStatus.SetColor({34, 34, 34});
     s.pStatus.SetVisible(false);
-    lb_StatusTitle.SetParent("pStatus");
-    lb_StatusTitle.SetGeometry({8, 4, 200, 18});
     lb_StatusTitle.SetFontColor({220, 220, 220});
     lb_StatusTitle.SetBold(true);
-    r.Add(lb_StatusTitle);
+    // Beside the sheet, under the summary grid; a view of a club shows it.
+    // The data sheet owns the panel and the bars' segments.
+    const std::string_view p = s.pStatus.Name();
+    Place(r, {{s.pStatus, "", {652, 152, 428, 152}, Join::None},
+              {lb_StatusTitle, p, {8, 4, 200, 18}}});
     // Bar 1 (organisation) on top, bar 5 (attack) at the bottom.
     const char* const kNames[] = {"組織", "安定", "勢い", "守備", "攻撃"};
     for (int bar = 0; bar < 5; ++bar) {
         const int top = 26 + 22 * bar;
         barLabels[bar] =
             std::make_unique<Label>("lb_ST" + std::to_string(bar + 1), Sj(kNames[bar]));
-        barLabels[bar]->SetParent("pStatus");
-        barLabels[bar]->SetGeometry({8, top, 40, 18});
         barLabels[bar]->SetFontColor({220, 220, 220});
-        r.Add(*barLabels[bar]);
-        for (int seg = 0; seg < 20; ++seg) {
-            Panel& p = *s.statusBars[bar][seg];
-            p.SetGeometry({kBarLeft + kSegment * seg, top, kSegment - 2, 18});
-            r.MoveToEnd(p);
-        }
+        Place(r, {{*barLabels[bar], p, {8, top, 40, 18}}});
+        for (int seg = 0; seg < 20; ++seg)
+            Place(r, {{*s.statusBars[bar][seg],
+                       p,
+                       {kBarLeft + kSegment * seg, top, kSegment - 2, 18},
+                       Join::Adopt}});
     }
     const int kScale[] = {1, 5, 10, 15, 20};
     for (int i = 0; i < 5; ++i) {
         scaleLabels[i] = std::make_unique<Label>("lb_STScale" + std::to_string(kScale[i]),
                                                  std::to_string(kScale[i]));
-        scaleLabels[i]->SetParent("pStatus");
-        scaleLabels[i]->SetGeometry({kBarLeft + kSegment * (kScale[i] - 1), 134, 24, 14});
         scaleLabels[i]->SetFontColor({220, 220, 220});
-        r.Add(*scaleLabels[i]);
+        Place(r, {{*scaleLabels[i], p, {kBarLeft + kSegment * (kScale[i] - 1), 134, 24, 14}}});
     }
 
     SheetCommands& c = w.commands;

@@ -6,6 +6,7 @@
 #include "store/MatchSheetSort.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -33,40 +34,32 @@ DataEditScreen::DataEditScreen(WindowModel& w)
       w_(w) {
     // The area of the screen panels beside the data sheet; the mode switch
     // shows it.
-    pnl_DataWriteMode.SetGeometry({652, 152, 428, 440});
     pnl_DataWriteMode.SetVisible(false);
 
     for (const char* item : {"試合データ", "順位表", "収支データ"}) rg_FileType.AddItem(Sj(item));
     rg_FileType.SetIndex(0);
-    rg_FileType.SetGeometry({8, 8, 200, 96});
-    l_FilePath.SetGeometry({8, 114, 100, 20});
-    l_FileName.SetGeometry({8, 144, 100, 20});
-    l_FileCnt.SetGeometry({8, 174, 100, 20});
-    btn_Sort.SetGeometry({220, 16, 96, 34});
-    btn_DataWrite.SetGeometry({324, 16, 96, 34});
     btn_Sort.OnClick = [this] { btn_SortClick(); };
     btn_DataWrite.OnClick = [this] { btn_DataWriteClick(); };
     std::vector<std::string> note;
     for (const char* line : kNote) note.push_back(Sj(line));
     Memo1.SetLines(std::move(note));
-    Memo1.SetGeometry({8, 206, 412, 226});
     // Until a view shows one whole file there is nothing to sort or save.
     EnableEditButtons(false);
 
-    ControlRegistry& r = w.controls;
-    r.Add(pnl_DataWriteMode);
-    for (Control* c :
-         std::initializer_list<Control*>{&rg_FileType, &l_FilePath, &l_FileName, &l_FileCnt,
-                                         &btn_Sort, &btn_DataWrite, &Memo1}) {
-        c->SetParent(pnl_DataWriteMode.Name());
-        r.Add(*c);
-    }
+    // The file's path, name and size boxes belong to the data sheet.
     DataSheetPanel& s = *w.dataSheetPanel;
-    s.edt_FilePath.SetGeometry({110, 110, 310, 24});
-    s.edt_FileName.SetGeometry({110, 140, 310, 24});
-    s.edt_FileCnt.SetGeometry({110, 170, 120, 24});
-    for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt})
-        r.Adopt(*e, pnl_DataWriteMode.Name());
+    const std::string_view p = pnl_DataWriteMode.Name();
+    Place(w.controls, {{pnl_DataWriteMode, "", {652, 152, 428, 440}},
+                       {rg_FileType, p, {8, 8, 200, 96}},
+                       {l_FilePath, p, {8, 114, 100, 20}},
+                       {l_FileName, p, {8, 144, 100, 20}},
+                       {l_FileCnt, p, {8, 174, 100, 20}},
+                       {btn_Sort, p, {220, 16, 96, 34}},
+                       {btn_DataWrite, p, {324, 16, 96, 34}},
+                       {Memo1, p, {8, 206, 412, 226}},
+                       {s.edt_FilePath, p, {110, 110, 310, 24}, Join::Adopt},
+                       {s.edt_FileName, p, {110, 140, 310, 24}, Join::Adopt},
+                       {s.edt_FileCnt, p, {110, 170, 120, 24}, Join::Adopt}});
 
     SheetCommands& cmds = w.commands;
     cmds.Register(12, [this](SheetContext, int) {

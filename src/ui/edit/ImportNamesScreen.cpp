@@ -14,6 +14,7 @@
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -58,16 +59,12 @@ ImportNamesScreen::ImportNamesScreen(WindowModel& w)
       w_(w) {
     std::vector<const char*> help(std::begin(kHelp), std::end(kHelp));
     SetUpEditPanel(w, pnl_ImportSet, Memo9, help);
-    btn_Save5.SetParent(pnl_ImportSet.Name());
-    btn_Save5.SetGeometry({8, 8, 120, 34});
     btn_Save5.OnClick = [this] { btn_Save5Click(); };
     for (const char* kind : kKinds) rg_ImportSet.AddItem(Sj(kind));
     rg_ImportSet.SetIndex(kTeams);
     rg_ImportSet.SetColumns(3);
-    rg_ImportSet.SetParent(pnl_ImportSet.Name());
-    rg_ImportSet.SetGeometry({8, 48, 412, 44});
-    w.controls.Add(rg_ImportSet);
-    w.controls.Add(btn_Save5);
+    Place(w.controls, {{rg_ImportSet, pnl_ImportSet.Name(), {8, 48, 412, 44}},
+                       {btn_Save5, pnl_ImportSet.Name(), {8, 8, 120, 34}}});
     w.colourSets->AttachPressedLook(btn_Save5);
     // Nothing to save until a table is shown.
     EnableSave(false);

@@ -11,6 +11,7 @@
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -88,52 +89,48 @@ MatchEntryScreen::MatchEntryScreen(WindowModel& w)
     };
 
     // The forecast area, which the entry mode leaves free; the group box
-    // fills the scroll box and holds every control of the screen.
-    sb_Data1.SetGeometry({4, 4, 640, 322});
+    // (the shell's) fills the scroll box and holds every control of the
+    // screen, the date boxes among them.
     sb_Data1.SetVisible(false);
     Shell& f = *w.shell;
-    f.gb_Data1.SetGeometry({0, 0, 640, 322});
-
     DateBoxes& d = *w.dates;
-    struct Placed {
-        Control& c;
-        Rect r;
-    };
-    const Placed ownControls[] = {
-        {l_DataYear, {12, 26, 36, 20}},       {l_DataMon, {118, 26, 20, 20}},
-        {l_DataDay, {200, 26, 20, 20}},       {l_DataSet, {290, 26, 56, 20}},
-        {cb_DataCate1, {12, 54, 44, 24}},     {l_DataHome, {62, 58, 84, 20}},
-        {cb_DataHome, {148, 54, 150, 24}},    {btnIH, {300, 54, 26, 24}},
-        {l_DataScore, {340, 58, 44, 20}},     {cb_DataScore1, {388, 54, 52, 24}},
-        {cb_DataCate2, {12, 86, 44, 24}},     {l_DataAway, {62, 90, 84, 20}},
-        {cb_DataAway, {148, 86, 150, 24}},    {btnIA, {300, 86, 26, 24}},
-        {cb_DataScore2, {388, 86, 52, 24}},   {edt_DataTextAway, {452, 86, 150, 24}},
-        {l_DataStudiam, {12, 122, 70, 20}},   {cb_DataStudiam, {86, 118, 150, 24}},
-        {btnST, {238, 118, 26, 24}},          {edt_DataStudiam, {270, 118, 120, 24}},
-        {l_DataGameCate, {400, 122, 60, 20}}, {cb_DataGameCate, {462, 118, 120, 24}},
-        {btn_DataSave, {12, 152, 120, 32}},   {btn_DataRead, {140, 152, 120, 32}},
-        {l_DataNote1, {12, 194, 616, 18}},    {l_DataNote2, {12, 212, 616, 18}},
-        {l_DataNote3, {12, 236, 616, 18}},    {l_DataNote4, {12, 254, 616, 18}},
-    };
-    const Placed dateBoxes[] = {
-        {d.edt_DataYear, {50, 22, 60, 24}},
-        {d.cb_DataMon, {140, 22, 52, 24}},
-        {d.cb_DataDay, {222, 22, 52, 24}},
-        {d.edt_DataTemp, {348, 22, 60, 24}},
-    };
-
-    ControlRegistry& r = w.controls;
-    r.Add(sb_Data1);
-    r.Adopt(f.gb_Data1, sb_Data1.Name());
-    for (const Placed& p : ownControls) {
-        p.c.SetGeometry(p.r);
-        p.c.SetParent(f.gb_Data1.Name());
-        r.Add(p.c);
-    }
-    for (const Placed& p : dateBoxes) {
-        p.c.SetGeometry(p.r);
-        r.Adopt(p.c, f.gb_Data1.Name());
-    }
+    const std::string_view g = f.gb_Data1.Name();
+    Place(w.controls, {
+                          {sb_Data1, "", {4, 4, 640, 322}},
+                          {f.gb_Data1, sb_Data1.Name(), {0, 0, 640, 322}, Join::Adopt},
+                          {l_DataYear, g, {12, 26, 36, 20}},
+                          {l_DataMon, g, {118, 26, 20, 20}},
+                          {l_DataDay, g, {200, 26, 20, 20}},
+                          {l_DataSet, g, {290, 26, 56, 20}},
+                          {cb_DataCate1, g, {12, 54, 44, 24}},
+                          {l_DataHome, g, {62, 58, 84, 20}},
+                          {cb_DataHome, g, {148, 54, 150, 24}},
+                          {btnIH, g, {300, 54, 26, 24}},
+                          {l_DataScore, g, {340, 58, 44, 20}},
+                          {cb_DataScore1, g, {388, 54, 52, 24}},
+                          {cb_DataCate2, g, {12, 86, 44, 24}},
+                          {l_DataAway, g, {62, 90, 84, 20}},
+                          {cb_DataAway, g, {148, 86, 150, 24}},
+                          {btnIA, g, {300, 86, 26, 24}},
+                          {cb_DataScore2, g, {388, 86, 52, 24}},
+                          {edt_DataTextAway, g, {452, 86, 150, 24}},
+                          {l_DataStudiam, g, {12, 122, 70, 20}},
+                          {cb_DataStudiam, g, {86, 118, 150, 24}},
+                          {btnST, g, {238, 118, 26, 24}},
+                          {edt_DataStudiam, g, {270, 118, 120, 24}},
+                          {l_DataGameCate, g, {400, 122, 60, 20}},
+                          {cb_DataGameCate, g, {462, 118, 120, 24}},
+                          {btn_DataSave, g, {12, 152, 120, 32}},
+                          {btn_DataRead, g, {140, 152, 120, 32}},
+                          {l_DataNote1, g, {12, 194, 616, 18}},
+                          {l_DataNote2, g, {12, 212, 616, 18}},
+                          {l_DataNote3, g, {12, 236, 616, 18}},
+                          {l_DataNote4, g, {12, 254, 616, 18}},
+                          {d.edt_DataYear, g, {50, 22, 60, 24}, Join::Adopt},
+                          {d.cb_DataMon, g, {140, 22, 52, 24}, Join::Adopt},
+                          {d.cb_DataDay, g, {222, 22, 52, 24}, Join::Adopt},
+                          {d.edt_DataTemp, g, {348, 22, 60, 24}, Join::Adopt},
+                      });
 }
 
 void MatchEntryScreen::Enter(const std::vector<std::string>& teamItems) {

@@ -5,21 +5,20 @@
 #include "core/Messages.h"
 #include "store/TextFile.h"
 #include "ui/WindowModel.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 
 void SetUpEditPanel(WindowModel& w, Panel& panel, Memo& memo,
                     const std::vector<const char*>& instructions) {
-    panel.SetGeometry({652, 152, 428, 440});
+    // In the place of the screen panels, the instructions below the buttons.
+    Place(w.controls,
+          {{panel, "", {652, 152, 428, 440}}, {memo, panel.Name(), {8, 100, 412, 330}}});
     panel.SetColor({221, 221, 221});
     panel.SetVisible(false);
-    memo.SetParent(panel.Name());
-    memo.SetGeometry({8, 100, 412, 330});
     std::vector<std::string> lines;
     for (const char* l : instructions) lines.push_back(Sj(l));
     memo.SetLines(std::move(lines));
-    w.controls.Add(panel);
-    w.controls.Add(memo);
 }
 
 void SetHeader(WindowModel& w, const std::vector<const char*>& texts) {

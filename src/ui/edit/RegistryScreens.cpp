@@ -9,6 +9,7 @@
 #include "ui/edit/RegistryEditPanel.h"
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -45,19 +46,10 @@ RegistryScreens::RegistryScreens(WindowModel& w)
         {"クラブの現在の名前と旧名を登録します。", "", "旧名で保存された過去の試合データも、",
          "同じクラブのデータとして読み込まれます。",
          "未使用の欄は「未登録」のままにしてください。"});
-    struct Placed {
-        Button* b;
-        Panel* p;
-        Rect r;
-    } buttons[] = {{&btn_TeamEditSave, &pnl_TeamEditMode, {8, 8, 120, 34}},
-                   {&btn_ClubEditTest, &pnl_ClubEditMode, {8, 8, 120, 34}},
-                   {&btn_ClubEditSave, &pnl_ClubEditMode, {136, 8, 120, 34}},
-                   {&btn_NameSave, &pnl_ClubNameMode, {8, 8, 120, 34}}};
-    for (Placed& p : buttons) {
-        p.b->SetParent(p.p->Name());
-        p.b->SetGeometry(p.r);
-        w.controls.Add(*p.b);
-    }
+    Place(w.controls, {{btn_TeamEditSave, pnl_TeamEditMode.Name(), {8, 8, 120, 34}},
+                       {btn_ClubEditTest, pnl_ClubEditMode.Name(), {8, 8, 120, 34}},
+                       {btn_ClubEditSave, pnl_ClubEditMode.Name(), {136, 8, 120, 34}},
+                       {btn_NameSave, pnl_ClubNameMode.Name(), {8, 8, 120, 34}}});
     btn_TeamEditSave.OnClick = [&w] { w.SheetCommand(23, 0); };
     btn_ClubEditTest.OnClick = [&w] { w.SheetCommand(27, 0); };
     btn_ClubEditSave.OnClick = [&w] { w.SheetCommand(28, 0); };

@@ -11,6 +11,7 @@
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -32,17 +33,8 @@ ResultImportScreen::ResultImportScreen(WindowModel& w)
       btn_MemoClear2("btn_MemoClear2", Sj("メモクリア")),
       lb_CopyEnd("lb_CopyEnd", Sj("インポート結果")),
       w_(w) {
-    ControlRegistry& r = w.controls;
-    // Beside the entry screen's write buttons.
-    btn_Import.SetGeometry({268, 152, 120, 32});
-    r.Add(btn_Import);
-    r.Adopt(btn_Import, w.shell->gb_Data1.Name());
-
-    // The panel takes the place of the screen panels.
-    pnl_Import.SetGeometry({652, 152, 424, 444});
     pnl_Import.SetColor({221, 221, 221});
     pnl_Import.SetVisible(false);
-    r.Add(pnl_Import);
     std::vector<std::string> help;
     for (const char* line : kHelp) help.push_back(Sj(line));
     Memo8.SetLines(std::move(help));
@@ -57,21 +49,22 @@ ResultImportScreen::ResultImportScreen(WindowModel& w)
     for (const char* item : {"J1", "J2", "J3"}) rg_CopyMode.AddItem(item);
     rg_CopyMode.SetColumns(3);
     rg_CopyMode.SetIndex(0);
-    const struct {
-        Control& c;
-        Rect r;
-    } placed[] = {
-        {Memo8, {8, 8, 408, 66}},          {rg_WEB, {8, 78, 226, 62}},
-        {rg_Browser2, {238, 78, 178, 62}}, {rg_CopyMode, {8, 144, 226, 44}},
-        {btn_Copy2, {238, 154, 84, 28}},   {btn_MemoClear2, {328, 154, 88, 28}},
-        {m_Data2, {8, 194, 408, 160}},     {lb_CopyEnd, {8, 358, 200, 18}},
-        {m_CopyEnd, {8, 376, 408, 60}},
-    };
-    for (const auto& p : placed) {
-        p.c.SetGeometry(p.r);
-        p.c.SetParent(pnl_Import.Name());
-        r.Add(p.c);
-    }
+    // The button beside the entry screen's write buttons: registered here,
+    // then moved into the group box, which the entry screen moved behind its
+    // scroll box. The panel takes the place of the screen panels.
+    const std::string_view p = pnl_Import.Name();
+    w.controls.Add(btn_Import);
+    Place(w.controls, {{btn_Import, w.shell->gb_Data1.Name(), {268, 152, 120, 32}, Join::Adopt},
+                       {pnl_Import, "", {652, 152, 424, 444}},
+                       {Memo8, p, {8, 8, 408, 66}},
+                       {rg_WEB, p, {8, 78, 226, 62}},
+                       {rg_Browser2, p, {238, 78, 178, 62}},
+                       {rg_CopyMode, p, {8, 144, 226, 44}},
+                       {btn_Copy2, p, {238, 154, 84, 28}},
+                       {btn_MemoClear2, p, {328, 154, 88, 28}},
+                       {m_Data2, p, {8, 194, 408, 160}},
+                       {lb_CopyEnd, p, {8, 358, 200, 18}},
+                       {m_CopyEnd, p, {8, 376, 408, 60}}});
     for (Button* b : {&btn_Import, &btn_Copy2, &btn_MemoClear2})
         w.colourSets->AttachPressedLook(*b);
 

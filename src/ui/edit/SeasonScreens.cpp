@@ -1,7 +1,5 @@
 #include "ui/edit/SeasonScreens.h"
 
-#include <span>
-
 #include "core/Cp932.h"
 #include "season/SeasonSwitch.h"
 #include "store/Settings.h"
@@ -9,15 +7,11 @@
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 
 namespace {
-
-struct Placed {
-    Control& c;
-    Rect r;
-};
 
 // The clubs or countries of a pick-list: its items after "選択" up to the first empty one.
 std::vector<std::string> ClubsOf(const ComboBox& list) {
@@ -79,62 +73,50 @@ SeasonScreens::SeasonScreens(WindowModel& w)
     ComboBox& clubs = w.sideBar->cb_TeamAll;
     btnJ8.OnClick = [this, &clubs] { w_.pickPopups->OpenTeamPopup(clubs, btnJ8); };
 
-    // The three screens take the forecast area, which the data modes leave free.
-    ControlRegistry& r = w.controls;
-    for (Panel* p : {&sb_Data4, &sb_Data6, &sb_Data5}) {
-        p->SetGeometry({4, 4, 640, 322});
-        p->SetVisible(false);
-        r.Add(*p);
-    }
-    gb_Data4.SetGeometry({0, 0, 640, 322});
-    gb_Data4.SetParent(sb_Data4.Name());
-    gb_Data6.SetGeometry({0, 0, 640, 322});
-    gb_Data6.SetParent(sb_Data6.Name());
-    gb_Data5.SetGeometry({0, 0, 640, 322});
-    gb_Data5.SetParent(sb_Data5.Name());
-    r.Add(gb_Data4);
-    r.Add(gb_Data6);
-    r.Add(gb_Data5);
-
-    // Each screen's controls in its group box.
-    auto place = [&r](std::span<const Placed> controls, GroupBox& box) {
-        for (const Placed& p : controls) {
-            p.c.SetGeometry(p.r);
-            p.c.SetParent(box.Name());
-            r.Add(p.c);
-        }
-    };
-    const Placed switchPlaced[] = {
-        {l_Note4a, {16, 26, 608, 18}},    {l_Note4b, {16, 46, 608, 18}},
-        {l_NewYear, {16, 86, 60, 20}},    {l_Category, {16, 122, 60, 20}},
-        {cb_Category, {80, 118, 90, 24}}, {rg_LeagueStyle, {200, 76, 220, 70}},
-        {btn_Run, {16, 164, 120, 32}},    {l_Note4c, {16, 212, 608, 18}},
-    };
-    place(switchPlaced, gb_Data4);
-    w.dates->edt_NewYear.SetGeometry({80, 82, 90, 24});
-    r.Adopt(w.dates->edt_NewYear, gb_Data4.Name());
-
-    const Placed movePlaced[] = {
-        {l_Note6a, {16, 26, 608, 18}},  {l_Year4, {16, 66, 60, 20}},
-        {l_Club4, {16, 102, 60, 20}},   {btnJ8, {252, 98, 24, 24}},
-        {btn_Run4, {16, 144, 120, 32}}, {l_Note6b, {16, 192, 608, 18}},
-    };
-    place(movePlaced, gb_Data6);
-    w.dates->edt_NewYear4.SetGeometry({80, 62, 90, 24});
-    r.Adopt(w.dates->edt_NewYear4, gb_Data6.Name());
-    const Placed nationalPlaced[] = {
-        {l_Note5a, {16, 26, 608, 18}},   {l_Year2, {16, 66, 60, 20}},
-        {l_Note5b, {16, 100, 608, 18}},  {btn_Run2, {16, 124, 120, 32}},
-        {l_Country2, {16, 180, 60, 20}}, {cb_TeamW2, {80, 176, 168, 24}},
-        {btnDN, {252, 176, 24, 24}},     {btn_Run3, {16, 214, 120, 32}},
-    };
-    place(nationalPlaced, gb_Data5);
-    w.dates->edt_NewYear2.SetGeometry({80, 62, 90, 24});
-    r.Adopt(w.dates->edt_NewYear2, gb_Data5.Name());
-
-    clubs.SetGeometry({80, 98, 168, 24});
+    // The three screens take the forecast area, which the data modes leave
+    // free; each screen's controls lie in its group box, the year boxes and
+    // the club list borrowed from the date boxes and the side bar.
+    for (Panel* p : {&sb_Data4, &sb_Data6, &sb_Data5}) p->SetVisible(false);
     clubs.SetVisible(true);
-    r.Adopt(clubs, gb_Data6.Name());
+    DateBoxes& d = *w.dates;
+    const std::string_view g4 = gb_Data4.Name(), g6 = gb_Data6.Name(), g5 = gb_Data5.Name();
+    Place(w.controls, {
+                          {sb_Data4, "", {4, 4, 640, 322}},
+                          {sb_Data6, "", {4, 4, 640, 322}},
+                          {sb_Data5, "", {4, 4, 640, 322}},
+                          {gb_Data4, sb_Data4.Name(), {0, 0, 640, 322}},
+                          {gb_Data6, sb_Data6.Name(), {0, 0, 640, 322}},
+                          {gb_Data5, sb_Data5.Name(), {0, 0, 640, 322}},
+                          // The year switch.
+                          {l_Note4a, g4, {16, 26, 608, 18}},
+                          {l_Note4b, g4, {16, 46, 608, 18}},
+                          {l_NewYear, g4, {16, 86, 60, 20}},
+                          {l_Category, g4, {16, 122, 60, 20}},
+                          {cb_Category, g4, {80, 118, 90, 24}},
+                          {rg_LeagueStyle, g4, {200, 76, 220, 70}},
+                          {btn_Run, g4, {16, 164, 120, 32}},
+                          {l_Note4c, g4, {16, 212, 608, 18}},
+                          {d.edt_NewYear, g4, {80, 82, 90, 24}, Join::Adopt},
+                          // The move of a club's old seasons.
+                          {l_Note6a, g6, {16, 26, 608, 18}},
+                          {l_Year4, g6, {16, 66, 60, 20}},
+                          {l_Club4, g6, {16, 102, 60, 20}},
+                          {btnJ8, g6, {252, 98, 24, 24}},
+                          {btn_Run4, g6, {16, 144, 120, 32}},
+                          {l_Note6b, g6, {16, 192, 608, 18}},
+                          {d.edt_NewYear4, g6, {80, 62, 90, 24}, Join::Adopt},
+                          // The national year switch.
+                          {l_Note5a, g5, {16, 26, 608, 18}},
+                          {l_Year2, g5, {16, 66, 60, 20}},
+                          {l_Note5b, g5, {16, 100, 608, 18}},
+                          {btn_Run2, g5, {16, 124, 120, 32}},
+                          {l_Country2, g5, {16, 180, 60, 20}},
+                          {cb_TeamW2, g5, {80, 176, 168, 24}},
+                          {btnDN, g5, {252, 176, 24, 24}},
+                          {btn_Run3, g5, {16, 214, 120, 32}},
+                          {d.edt_NewYear2, g5, {80, 62, 90, 24}, Join::Adopt},
+                          {clubs, g6, {80, 98, 168, 24}, Join::Adopt},
+                      });
 }
 
 void SeasonScreens::btn_RunClick() {

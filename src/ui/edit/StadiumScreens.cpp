@@ -11,6 +11,7 @@
 #include "ui/WindowModel.h"
 #include "ui/edit/RegistryEditPanel.h"
 #include "ui/frame/SelectionListFiller.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -42,18 +43,12 @@ StadiumScreens::StadiumScreens(WindowModel& w)
         rg_Studium2.AddItem(Sj(item));
     rg_Studium2.SetIndex(0);
     rg_Studium2.SetColumns(3);
-    rg_Studium2.SetParent("pnl_StudiumEditMode");
-    rg_Studium2.SetGeometry({8, 44, 412, 56});
     rg_Studium2.OnClick = [this] { rg_Studium2Click(); };
-    btn_StudiumEditSave.SetParent("pnl_StudiumEditMode");
-    btn_StudiumEditSave.SetGeometry({8, 8, 120, 34});
-    btn_CateEditSave.SetParent("pnl_CateEditMode");
-    btn_CateEditSave.SetGeometry({8, 8, 120, 34});
     btn_StudiumEditSave.OnClick = [&w] { w.SheetCommand(25, 0); };
     btn_CateEditSave.OnClick = [&w] { w.SheetCommand(30, 0); };
-    for (Control* c :
-         std::initializer_list<Control*>{&rg_Studium2, &btn_StudiumEditSave, &btn_CateEditSave})
-        w.controls.Add(*c);
+    Place(w.controls, {{rg_Studium2, "pnl_StudiumEditMode", {8, 44, 412, 56}},
+                       {btn_StudiumEditSave, "pnl_StudiumEditMode", {8, 8, 120, 34}},
+                       {btn_CateEditSave, "pnl_CateEditMode", {8, 8, 120, 34}}});
 
     SheetCommands& c = w.commands;
     c.Register(24, [this](SheetContext, int) { StadiumView(); });

@@ -12,6 +12,7 @@
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
 #include "ui/kit/BusyBox.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -45,7 +46,6 @@ std::string Fixed(const std::optional<double>& v, int decimals) {
 EngineCheckScreen::EngineCheckScreen(WindowModel& w) : w_(w) {
     Chart& c = Chart_Reliability;
     c.SetCaption(Sj("確率の信頼度（最良）"));
-    c.SetGeometry({652, 160, 424, 436});
     c.leftAxis = {false, 0, 100, false, Sj("実際の割合 %")};
     c.bottomAxis = {false, 0, 100, false, Sj("予想した確率 %")};
     c.legendVisible = true;
@@ -56,7 +56,8 @@ EngineCheckScreen::EngineCheckScreen(WindowModel& w) : w_(w) {
     c.AddSeries(Sj("ぴったり"));
     c.SetSeriesColor(1, {160, 160, 160});
     c.SetVisible(false);
-    w.controls.Add(c);
+    // In the place of the screen panels.
+    Place(w.controls, {{c, "", {652, 160, 424, 436}}});
     w.shell->Menu("m4_9").OnClick = [this] { m4_9Click(); };
 }
 

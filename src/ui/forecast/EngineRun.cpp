@@ -15,6 +15,8 @@
 #include "ui/forecast/TicketPanel.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
+#include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -30,11 +32,9 @@ std::string Percent(double p) { return IntToStr(std::lround(100 * p)); }
 std::unique_ptr<Label> ChanceLabel(ControlRegistry& reg, const std::string& name,
                                    const std::string& parent, Rect r) {
     auto l = std::make_unique<Label>(name, "");
-    l->SetGeometry(r);
-    l->SetParent(parent);
     l->SetFontSize(8);
     l->SetFontColor(kChanceColour);
-    reg.Add(*l);
+    Place(reg, {{*l, parent, r}});
     return l;
 }
 
@@ -54,15 +54,10 @@ std::string ChanceText(const std::vector<double>& chances) {
 
 EngineRun::EngineRun(WindowModel& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), w_(w) {
     ControlRegistry& reg = w.controls;
-    const std::string head = "scb_TotoSheetHead";
     cb_Engine.SetItems({Sj("最良"), "DC", "Elo"});
     cb_Engine.SetIndex(0);
-    cb_Engine.SetGeometry({522, 2, 60, 24});
-    btn_ProbGo.SetGeometry({584, 1, 52, 26});
-    for (Control* c : std::initializer_list<Control*>{&cb_Engine, &btn_ProbGo}) {
-        c->SetParent(head);
-        reg.Add(*c);
-    }
+    Place(reg, {{cb_Engine, "scb_TotoSheetHead", {522, 2, 60, 24}},
+                {btn_ProbGo, "scb_TotoSheetHead", {584, 1, 52, 26}}});
     w.colourSets->AttachPressedLook(btn_ProbGo);
     w.colourSets->AttachHoverCaption(btn_ProbGo);
     btn_ProbGo.OnClick = [this] { btn_ProbGoClick(); };

@@ -8,6 +8,7 @@
 #include "ui/forecast/SheetLine.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 #include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
@@ -32,14 +33,10 @@ GoalSheet::GoalSheet(WindowModel& w)
     const std::string box = "scb_GoalTotoSheet";
     ControlRegistry& reg = w.controls;
     const int columnHeight = MatchTop(3);
-    pnl_GoalScore.SetGeometry({kScoreLeft, 0, 110, columnHeight});
-    pnl_GoalResult.SetGeometry({kResultLeft, 0, 56, columnHeight});
-    pnl_GoalBtn.SetGeometry({kScoreLeft, 0, 260, columnHeight});
-    for (Panel* p : {&pnl_GoalScore, &pnl_GoalResult, &pnl_GoalBtn}) {
-        p->SetColor({250, 250, 245});
-        p->SetParent(box);
-        reg.Add(*p);
-    }
+    Place(reg, {{pnl_GoalScore, box, {kScoreLeft, 0, 110, columnHeight}},
+                {pnl_GoalResult, box, {kResultLeft, 0, 56, columnHeight}},
+                {pnl_GoalBtn, box, {kScoreLeft, 0, 260, columnHeight}}});
+    for (Panel* p : {&pnl_GoalScore, &pnl_GoalResult, &pnl_GoalBtn}) p->SetColor({250, 250, 245});
     // The result columns are shown while results are edited.
     pnl_GoalScore.SetVisible(false);
     pnl_GoalResult.SetVisible(false);
@@ -47,27 +44,20 @@ GoalSheet::GoalSheet(WindowModel& w)
     for (int m = 0; m < 3; ++m) {
         const std::string n = IntToStr(m + 1);
         matchNumbers[m] = std::make_unique<Label>("lb_GoalMatch" + n, n);
-        matchNumbers[m]->SetGeometry({4, MatchTop(m) + 14, 16, 20});
         matchNumbers[m]->SetBold(true);
-        matchNumbers[m]->SetParent(box);
-        reg.Add(*matchNumbers[m]);
         btn_GoalData1[m] = std::make_unique<Button>("btn_GoalData" + n + "_1", Sj("最近10試合"));
         btn_GoalData2[m] = std::make_unique<Button>("btn_GoalData" + n + "_2", Sj("過去対戦"));
         btn_GoalResu[m] = std::make_unique<Button>("btn_GoalResu" + n, Sj("取得"));
         const int mid = MatchTop(m) + 12;
-        btn_GoalData1[m]->SetGeometry({4, mid, 100, 24});
-        btn_GoalData2[m]->SetGeometry({108, mid, 90, 24});
-        btn_GoalResu[m]->SetGeometry({50, mid, 50, 24});
-        btn_GoalData1[m]->SetParent("pnl_GoalBtn");
-        btn_GoalData2[m]->SetParent("pnl_GoalBtn");
-        btn_GoalResu[m]->SetParent("pnl_GoalScore");
+        Place(reg, {{*matchNumbers[m], box, {4, MatchTop(m) + 14, 16, 20}},
+                    {*btn_GoalData1[m], "pnl_GoalBtn", {4, mid, 100, 24}},
+                    {*btn_GoalData2[m], "pnl_GoalBtn", {108, mid, 90, 24}},
+                    {*btn_GoalResu[m], "pnl_GoalScore", {50, mid, 50, 24}}});
         // Forecast rows 23 to 25.
         const int row = 23 + m;
         btn_GoalData1[m]->OnClick = [&w, row] { w.clubViews->LatestTenClick(row); };
         btn_GoalData2[m]->OnClick = [&w, row] { w.clubViews->RowHeadToHeadClick(row); };
         btn_GoalResu[m]->OnClick = [&w, row] { w.clubViews->ResultFetchClick(row); };
-        for (Button* b : {btn_GoalData1[m].get(), btn_GoalData2[m].get(), btn_GoalResu[m].get()})
-            reg.Add(*b);
     }
 
     for (int t = 0; t < 6; ++t) {
@@ -77,57 +67,45 @@ GoalSheet::GoalSheet(WindowModel& w)
         l.cate = std::make_unique<ComboBox>("cb_GoalCate" + n);
         l.cate->SetItems(CategoryItems());
         l.cate->SetIndex(0);
-        l.cate->SetGeometry({22, top, 62, 20});
         l.team = std::make_unique<ComboBox>("cb_GoalTeam" + n);
         // Until the GOAL3 screen is first opened the lists hold only this.
         l.team->SetItems({Sj("チーム選択")});
         l.team->SetIndex(0);
-        l.team->SetGeometry({86, top, 110, 20});
         l.button = std::make_unique<Button>("btnGT" + n, Sj("…"));
-        l.button->SetGeometry({196, top, 16, 20});
         l.button->OnClick = [&w, &l] { w.pickPopups->OpenTeamPopup(*l.team, *l.button); };
         for (ComboBox* list : {l.cate.get(), l.team.get()})
             list->OnChange = [&w, t] { w.events.lineClubsChanged(records::Pool::Goal3, t); };
-        for (Control* c :
-             std::initializer_list<Control*>{l.cate.get(), l.team.get(), l.button.get()}) {
-            c->SetParent(box);
-            reg.Add(*c);
-        }
         for (int k = 0; k < 4; ++k) {
             l.goals[k] = std::make_unique<CheckBox>("cb_Goal" + n + "_" + IntToStr(k + 1), "");
-            l.goals[k]->SetGeometry({228 + 34 * k, top + 2, 18, 16});
-            l.goals[k]->SetParent(box);
             l.goals[k]->OnClick = [&w] { w.events.pickTicked(records::Pool::Goal3); };
-            reg.Add(*l.goals[k]);
         }
         l.score = std::make_unique<EditBox>("edt_GoalScore" + n);
-        l.score->SetGeometry({4, top, 40, 20});
-        l.score->SetParent("pnl_GoalScore");
-        reg.Add(*l.score);
         l.result = std::make_unique<ComboBox>("cb_GoalResult" + n);
         l.result->SetItems(ResultItems());
         l.result->SetIndex(-1);
-        l.result->SetGeometry({4, top, 48, 20});
-        l.result->SetParent("pnl_GoalResult");
         l.result->OnChange = [this] { UpdateHits(); };
-        reg.Add(*l.result);
+        // The goal marks run across at 34-pixel steps.
+        Place(reg, {{*l.cate, box, {22, top, 62, 20}},
+                    {*l.team, box, {86, top, 110, 20}},
+                    {*l.button, box, {196, top, 16, 20}},
+                    {*l.goals[0], box, {228, top + 2, 18, 16}},
+                    {*l.goals[1], box, {262, top + 2, 18, 16}},
+                    {*l.goals[2], box, {296, top + 2, 18, 16}},
+                    {*l.goals[3], box, {330, top + 2, 18, 16}},
+                    {*l.score, "pnl_GoalScore", {4, top, 40, 20}},
+                    {*l.result, "pnl_GoalResult", {4, top, 48, 20}}});
     }
 
     const int foot = MatchTop(3) + 2;
-    lb_GoalHits.SetGeometry({22, foot + 2, 44, 20});
-    edt_GoalChg1.SetGeometry({66, foot, 50, 21});
-    lb_GoalRate.SetGeometry({124, foot + 2, 44, 20});
-    edt_GoalChg2.SetGeometry({168, foot, 50, 21});
-    btn_GoalSave.SetGeometry({226, foot - 1, 60, 24});
+    Place(reg, {{lb_GoalHits, box, {22, foot + 2, 44, 20}},
+                {edt_GoalChg1, box, {66, foot, 50, 21}},
+                {lb_GoalRate, box, {124, foot + 2, 44, 20}},
+                {edt_GoalChg2, box, {168, foot, 50, 21}},
+                {btn_GoalSave, box, {226, foot - 1, 60, 24}},
+                {lb_GoalHint, box, {294, foot + 2, 340, 20}}});
     btn_GoalSave.SetVisible(false);
     btn_GoalSave.OnClick = [&w] { w.roundFiles->btn_GoalSaveClick(); };
-    lb_GoalHint.SetGeometry({294, foot + 2, 340, 20});
     for (EditBox* e : {&edt_GoalChg1, &edt_GoalChg2}) e->SetReadOnly(true);
-    for (Control* c : std::initializer_list<Control*>{&lb_GoalHits, &edt_GoalChg1, &lb_GoalRate,
-                                                      &edt_GoalChg2, &btn_GoalSave, &lb_GoalHint}) {
-        c->SetParent(box);
-        reg.Add(*c);
-    }
     w.shell->scb_GoalTotoSheet.SetContentHeight(ContentHeight());
 }
 

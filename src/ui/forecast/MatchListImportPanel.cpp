@@ -12,6 +12,7 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -43,37 +44,30 @@ MatchListImportPanel::MatchListImportPanel(WindowModel& w)
       btn_MemoClear("btn_MemoClear", Sj("メモクリア")),
       w_(w) {
     ControlRegistry& reg = w.controls;
-    btn_CopyMode.SetGeometry({466, 1, 52, 26});
-    btn_CopyMode.SetParent("scb_TotoSheetHead");
-    reg.Add(btn_CopyMode);
-
-    // The panel takes the place of the screen panels.
-    pnl_CopyMode.SetGeometry({652, 152, 424, 444});
+    // The button in the sheet head; the panel takes the place of the screen
+    // panels.
+    const std::string_view p = pnl_CopyMode.Name();
+    Place(reg, {{btn_CopyMode, "scb_TotoSheetHead", {466, 1, 52, 26}},
+                {pnl_CopyMode, "", {652, 152, 424, 444}},
+                {Memo7, p, {8, 8, 408, 84}},
+                {rg_Copy, p, {8, 98, 200, 56}},
+                {rg_Browser, p, {214, 98, 202, 56}},
+                {btn_Copy, p, {8, 160, 90, 28}},
+                {btn_Clear, p, {104, 160, 90, 28}},
+                {btn_MemoClear, p, {200, 160, 100, 28}},
+                {m_Data, p, {8, 194, 408, 242}}});
     pnl_CopyMode.SetColor({221, 221, 221});
     pnl_CopyMode.SetVisible(false);
-    reg.Add(pnl_CopyMode);
     std::vector<std::string> help;
     for (const char* line : kHelp) help.push_back(Sj(line));
     Memo7.SetLines(std::move(help));
-    Memo7.SetGeometry({8, 8, 408, 84});
     Memo7.SetColor({255, 255, 225});
     for (const char* item : {"toto", "miniA", "miniB", "Goal"}) rg_Copy.AddItem(item);
     rg_Copy.SetColumns(2);
     rg_Copy.SetIndex(kToto);
-    rg_Copy.SetGeometry({8, 98, 200, 56});
     for (const char* item : {"Chrome", "IE", "Fire Fox"}) rg_Browser.AddItem(item);
     rg_Browser.SetColumns(3);
     rg_Browser.SetIndex(0);
-    rg_Browser.SetGeometry({214, 98, 202, 56});
-    btn_Copy.SetGeometry({8, 160, 90, 28});
-    btn_Clear.SetGeometry({104, 160, 90, 28});
-    btn_MemoClear.SetGeometry({200, 160, 100, 28});
-    m_Data.SetGeometry({8, 194, 408, 242});
-    for (Control* c : std::initializer_list<Control*>{&Memo7, &rg_Copy, &rg_Browser, &btn_Copy,
-                                                      &btn_Clear, &btn_MemoClear, &m_Data}) {
-        c->SetParent("pnl_CopyMode");
-        reg.Add(*c);
-    }
     for (Button* b : {&btn_CopyMode, &btn_Copy, &btn_Clear, &btn_MemoClear})
         w.colourSets->AttachPressedLook(*b);
 

@@ -6,6 +6,7 @@
 #include "ui/WindowModel.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 #include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
@@ -72,18 +73,13 @@ MiniSheet::MiniSheet(WindowModel& w)
         const int top = SheetTop(s);
         Title& t = titles[s];
         t.name.SetBold(true);
-        t.name.SetGeometry({4, top + 3, 70, 20});
-        t.hits.SetGeometry({200, top + 3, 84, 20});
-        t.count.SetGeometry({286, top + 1, 50, 21});
-        t.rate.SetGeometry({346, top + 3, 84, 20});
-        t.percent.SetGeometry({432, top + 1, 50, 21});
         t.count.SetReadOnly(true);
         t.percent.SetReadOnly(true);
-        for (Control* c :
-             std::initializer_list<Control*>{&t.name, &t.hits, &t.count, &t.rate, &t.percent}) {
-            c->SetParent(box);
-            reg.Add(*c);
-        }
+        Place(reg, {{t.name, box, {4, top + 3, 70, 20}},
+                    {t.hits, box, {200, top + 3, 84, 20}},
+                    {t.count, box, {286, top + 1, 50, 21}},
+                    {t.rate, box, {346, top + 3, 84, 20}},
+                    {t.percent, box, {432, top + 1, 50, 21}}});
         const std::string side = s == 0 ? "A" : "B";
         for (int i = 0; i < 5; ++i) {
             const std::string n = IntToStr(i + 1);
@@ -107,14 +103,10 @@ MiniSheet::MiniSheet(WindowModel& w)
         }
     }
     const int foot = SheetTop(2) + 2;
-    btn_MiniSave.SetGeometry({22, foot - 1, 60, 24});
+    Place(reg, {{btn_MiniSave, box, {22, foot - 1, 60, 24}},
+                {lb_MiniHint, box, {90, foot + 2, 340, 20}}});
     btn_MiniSave.SetVisible(false);
     btn_MiniSave.OnClick = [&w] { w.roundFiles->btn_MiniSaveClick(); };
-    lb_MiniHint.SetGeometry({90, foot + 2, 340, 20});
-    for (Control* c : std::initializer_list<Control*>{&btn_MiniSave, &lb_MiniHint}) {
-        c->SetParent(box);
-        reg.Add(*c);
-    }
     w.shell->scb_MiniTotoSheet.SetContentHeight(ContentHeight());
     ShowScores(false);
 }

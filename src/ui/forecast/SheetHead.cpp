@@ -9,6 +9,7 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 #include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
@@ -40,24 +41,31 @@ SheetHead::SheetHead(WindowModel& w)
       btn_TotoOutput("btn_TotoOutput", Sj("保存")),
       w_(w) {
     ControlRegistry& reg = w.controls;
-    const std::string head = "scb_TotoSheetHead";
+    const std::string_view head = "scb_TotoSheetHead";
 
-    // First row: the pools, the round and the forecast buttons.
-    Panel29.SetGeometry({2, 1, 154, 26});
-    Panel29.SetParent(head);
+    // First row: the pools, the round and the forecast buttons; second row:
+    // the column titles of the sheet in view.
+    Place(reg, {{Panel29, head, {2, 1, 154, 26}},
+                {btn_TotoChg, "Panel29", {2, 2, 48, 22}},
+                {btn_MiniChg, "Panel29", {52, 2, 48, 22}},
+                {btn_GoalChg, "Panel29", {102, 2, 48, 22}},
+                {lb_Round, head, {162, 5, 14, 20}},
+                {edt_TotoCnt, head, {178, 3, 44, 22}},
+                {lb_RoundEnd, head, {224, 5, 14, 20}},
+                {btn_TotoGo, head, {244, 1, 52, 26}},
+                {btn_TotoAndGo, head, {298, 1, 52, 26}},
+                {btn_TotoClear, head, {352, 1, 52, 26}},
+                {btn_TotoOutput, head, {406, 1, 52, 26}},
+                {pnl_TotoHead, head, {0, 28, 640, 28}},
+                {pnl_GoalHead, head, {0, 28, 640, 28}}});
     Panel29.SetColor({250, 250, 245});
-    reg.Add(Panel29);
     struct Pool {
         Panel& button;
         const PoolLook& look;
         const char* menu;
-        int left;
     };
-    for (Pool p :
-         {Pool{btn_TotoChg, kTotoLook, "m5_1", 2}, Pool{btn_MiniChg, kMiniLook, "m5_2", 52},
-          Pool{btn_GoalChg, kGoalLook, "m5_3", 102}}) {
-        p.button.SetGeometry({p.left, 2, 48, 22});
-        p.button.SetParent("Panel29");
+    for (Pool p : {Pool{btn_TotoChg, kTotoLook, "m5_1"}, Pool{btn_MiniChg, kMiniLook, "m5_2"},
+                   Pool{btn_GoalChg, kGoalLook, "m5_3"}}) {
         p.button.SetColor(p.look.resting);
         p.button.SetBold(true);
         w.colourSets->AttachPressedLook(p.button, p.look.pressed, p.look.hover);
@@ -66,29 +74,16 @@ SheetHead::SheetHead(WindowModel& w)
         p.button.OnClick = [&w, menu] {
             if (auto& h = w.shell->Menu(menu).OnClick) h();
         };
-        reg.Add(p.button);
     }
     btn_TotoChg.OnMouseMove = [this] { btn_TotoChgMouseMove(); };
     btn_MiniChg.OnMouseMove = [this] { btn_MiniChgMouseMove(); };
     btn_GoalChg.OnMouseMove = [this] { btn_GoalChgMouseMove(); };
     Panel29.OnMouseMove = [this] { Panel29MouseMove(); };
 
-    lb_Round.SetGeometry({162, 5, 14, 20});
-    edt_TotoCnt.SetGeometry({178, 3, 44, 22});
     edt_TotoCnt.SetText("0");
-    lb_RoundEnd.SetGeometry({224, 5, 14, 20});
-    for (Control* c : std::initializer_list<Control*>{&lb_Round, &edt_TotoCnt, &lb_RoundEnd}) {
-        c->SetParent(head);
-        reg.Add(*c);
-    }
-    int left = 244;
     for (Button* b : {&btn_TotoGo, &btn_TotoAndGo, &btn_TotoClear, &btn_TotoOutput}) {
-        b->SetGeometry({left, 1, 52, 26});
-        left += 54;
-        b->SetParent(head);
         w.colourSets->AttachPressedLook(*b);
         w.colourSets->AttachHoverCaption(*b);
-        reg.Add(*b);
     }
     btn_TotoGo.OnClick = [&w] { w.classicRun->btn_TotoGoClick(); };
     btn_TotoAndGo.OnClick = [&w] { w.classicRun->btn_TotoAndGoClick(); };
@@ -98,13 +93,7 @@ SheetHead::SheetHead(WindowModel& w)
          {&w.totoSheet->btn_TotoSave, &w.miniSheet->btn_MiniSave, &w.goalSheet->btn_GoalSave})
         w.colourSets->AttachPressedLook(*b);
 
-    // Second row: the column titles of the sheet in view.
-    for (Panel* p : {&pnl_TotoHead, &pnl_GoalHead}) {
-        p->SetGeometry({0, 28, 640, 28});
-        p->SetParent(head);
-        p->SetColor(kTitleColour);
-        reg.Add(*p);
-    }
+    for (Panel* p : {&pnl_TotoHead, &pnl_GoalHead}) p->SetColor(kTitleColour);
     pnl_GoalHead.SetVisible(false);
     using namespace columns;
     const std::string toto = "pnl_TotoHead", goal = "pnl_GoalHead";
@@ -115,10 +104,8 @@ SheetHead::SheetHead(WindowModel& w)
     AddTitle("lb_HeadDraw", "引\n分", toto, {kPicks + kPickStep + 6, 0, 26, 28});
     AddTitle("lb_HeadLoss", "90\n負", toto, {kPicks + 2 * kPickStep + 2, 0, 26, 28});
     pnl_Toto1.SetCaption(Sj("気温"));
-    pnl_Toto1.SetGeometry({kTemp, 2, 40, 22});
     pnl_Toto1.SetColor(kTitleColour);
-    pnl_Toto1.SetParent(toto);
-    reg.Add(pnl_Toto1);
+    Place(reg, {{pnl_Toto1, toto, {kTemp, 2, 40, 22}}});
     AddTitle("lb_HeadResult", "結果", toto, {kResult + 6, 4, 40, 20});
     AddTitle("lb_HeadGoalCate", "カテゴリ", goal, {22, 4, 62, 20});
     AddTitle("lb_HeadGoalTeam", "チーム", goal, {86, 4, 100, 20});
@@ -133,10 +120,8 @@ SheetHead::SheetHead(WindowModel& w)
 
 void SheetHead::AddTitle(const char* name, const char* utf8, const std::string& parent, Rect r) {
     auto l = std::make_unique<Label>(name, Sj(utf8));
-    l->SetGeometry(r);
-    l->SetParent(parent);
     l->SetFontSize(8);
-    w_.controls.Add(*l);
+    Place(w_.controls, {{*l, parent, r}});
     titles.push_back(std::move(l));
 }
 

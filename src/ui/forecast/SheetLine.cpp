@@ -4,6 +4,7 @@
 #include "ui/WindowModel.h"
 #include "ui/club/ClubViews.h"
 #include "ui/frame/PickPopups.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 
@@ -43,34 +44,25 @@ SheetLine::SheetLine(const LineNames& n, ComboBox& h, ComboBox& a, EditBox& t)
 void SheetLine::Place(ControlRegistry& r, const std::string& parent, int top) {
     using namespace columns;
     constexpr int kH = 20;
-    number.SetGeometry({2, top + 2, 18, kH});
-    cb_Cate.SetGeometry({kCate, top, 62, kH});
-    home.SetGeometry({kHome, top, 82, kH});
-    homeButton.SetGeometry({kHome + 82, top, 16, kH});
-    away.SetGeometry({kAway, top, 82, kH});
-    awayButton.SetGeometry({kAway + 82, top, 16, kH});
-    temp.SetGeometry({kTemp, top, 40, kH});
-    score.SetGeometry({kTemp, top, 40, kH});
-    result.SetGeometry({kResult, top, 44, kH});
-    resultButton.SetGeometry({kResultButton, top, 36, kH});
-    data.SetGeometry({kData, top, 36, kH});
-    data2.SetGeometry({kData2, top, 36, kH});
-    for (Control* c : std::initializer_list<Control*>{&home, &away, &temp}) c->SetParent(parent);
-    for (Control* c :
-         std::initializer_list<Control*>{&number, &cb_Cate, &homeButton, &awayButton, &score,
-                                         &result, &resultButton, &data, &data2}) {
-        c->SetParent(parent);
-        r.Add(*c);
-    }
-    for (int k = 0; k < 3; ++k) {
-        panels[k]->SetParent(parent);
-        panels[k]->SetGeometry({kPicks + kPickStep * k, top, 26, kH});
-        r.Add(*panels[k]);
-        // The tick box sits inside its panel, which shows who picked it.
-        boxes[k]->SetParent(panels[k]->Name());
-        boxes[k]->SetGeometry({6, 2, 16, 16});
-        r.Add(*boxes[k]);
-    }
+    const std::string_view p = parent;
+    // The home and away lists and the temperature box belong to the sheet,
+    // which registers them; the tick boxes sit inside their panels, which
+    // show who picked them.
+    ui::Place(r, {{number, p, {2, top + 2, 18, kH}},
+                  {cb_Cate, p, {kCate, top, 62, kH}},
+                  {home, p, {kHome, top, 82, kH}, Join::None},
+                  {homeButton, p, {kHome + 82, top, 16, kH}},
+                  {away, p, {kAway, top, 82, kH}, Join::None},
+                  {awayButton, p, {kAway + 82, top, 16, kH}},
+                  {temp, p, {kTemp, top, 40, kH}, Join::None},
+                  {score, p, {kTemp, top, 40, kH}},
+                  {result, p, {kResult, top, 44, kH}},
+                  {resultButton, p, {kResultButton, top, 36, kH}},
+                  {data, p, {kData, top, 36, kH}},
+                  {data2, p, {kData2, top, 36, kH}}});
+    for (int k = 0; k < 3; ++k)
+        ui::Place(r, {{*panels[k], p, {kPicks + kPickStep * k, top, 26, kH}},
+                      {*boxes[k], panels[k]->Name(), {6, 2, 16, 16}}});
 }
 
 void SheetLine::Wire(WindowModel& w, int row, int raise) {

@@ -17,6 +17,7 @@
 #include "ui/frame/ColourSets.h"
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -268,49 +269,41 @@ TicketPanel::TicketPanel(WindowModel& w)
       btn_TicketClose("btn_TicketClose", Sj("閉じる")),
       w_(w) {
     ControlRegistry& reg = w.controls;
-    // Over the title row of the sheet head, above the row buttons' column.
-    btn_Tickets.SetGeometry({508, 30, 56, 24});
-    btn_Tickets.SetParent("scb_TotoSheetHead");
-    reg.Add(btn_Tickets);
-
-    pnl_Tickets.SetGeometry({652, 152, 428, 444});
+    // The button over the title row of the sheet head, above the row
+    // buttons' column; the panel in the place of the screen panels.
+    const std::string_view p = pnl_Tickets.Name();
+    Place(reg, {{btn_Tickets, "scb_TotoSheetHead", {508, 30, 56, 24}},
+                {pnl_Tickets, "", {652, 152, 428, 444}},
+                {lb_TicketTitle, p, {10, 8, 320, 20}},
+                {btn_TicketClose, p, {340, 4, 80, 26}},
+                {lb_Budget, p, {10, 40, 34, 20}},
+                {edt_Budget, p, {46, 37, 84, 24}},
+                {lb_Yen, p, {134, 40, 20, 20}},
+                {cb_TicketGoal, p, {156, 37, 156, 24}},
+                {btn_Optimise, p, {318, 35, 102, 28}},
+                {lst_Plans, p, {10, 70, 410, 100}},
+                {SG_Tickets, p, {10, 176, 410, 66}},
+                {lb_TicketNote, p, {10, 246, 410, 18}},
+                {Chart_Rights, p, {10, 266, 410, 170}}});
     pnl_Tickets.SetColor(kPanelColour);
     pnl_Tickets.SetVisible(false);
-    reg.Add(pnl_Tickets);
-    lb_TicketTitle.SetGeometry({10, 8, 320, 20});
     lb_TicketTitle.SetBold(true);
-    btn_TicketClose.SetGeometry({340, 4, 80, 26});
-    lb_Budget.SetGeometry({10, 40, 34, 20});
-    edt_Budget.SetGeometry({46, 37, 84, 24});
     edt_Budget.SetDigitsOnly(true);
     edt_Budget.SetText("1000");
-    lb_Yen.SetGeometry({134, 40, 20, 20});
     cb_TicketGoal.SetItems({Sj("1等の確率が最大"), Sj("賞の期待値が最大")});
     cb_TicketGoal.SetIndex(0);
-    cb_TicketGoal.SetGeometry({156, 37, 156, 24});
-    btn_Optimise.SetGeometry({318, 35, 102, 28});
-    lst_Plans.SetGeometry({10, 70, 410, 100});
-    SG_Tickets.SetGeometry({10, 176, 410, 66});
     // The 1等 chance of a small covering runs to many decimals ("0.00000234%").
     const int widths[] = {50, 64, 94, 72, 68, 54};
     for (int c = 0; c < 6; ++c) SG_Tickets.SetColWidth(c, widths[c]);
-    lb_TicketNote.SetGeometry({10, 246, 410, 18});
     lb_TicketNote.SetFontSize(8);
     Chart& c = Chart_Rights;
     c.SetCaption(Sj("的中数の分布"));
-    c.SetGeometry({10, 266, 410, 170});
     c.leftAxis = {true, 0, 0, false, Sj("確率 %")};
     c.bottomAxis = {false, 0, 13, false, Sj("的中数")};
     c.legendVisible = false;
     c.pointMarks = true;
     c.lineColor = {0x77, 0x55, 0xBB};
     c.lineWidth = 2;
-    for (Control* k : std::initializer_list<Control*>{
-             &lb_TicketTitle, &btn_TicketClose, &lb_Budget, &edt_Budget, &lb_Yen, &cb_TicketGoal,
-             &btn_Optimise, &lst_Plans, &SG_Tickets, &lb_TicketNote, &Chart_Rights}) {
-        k->SetParent("pnl_Tickets");
-        reg.Add(*k);
-    }
     for (Button* b : {&btn_Tickets, &btn_Optimise, &btn_TicketClose})
         w.colourSets->AttachPressedLook(*b);
     w.colourSets->AttachHoverCaption(btn_Tickets);

@@ -6,6 +6,7 @@
 #include "ui/WindowModel.h"
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 #include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
@@ -63,20 +64,15 @@ TotoSheet::TotoSheet(WindowModel& w)
                          [&w] { w.events.pickTicked(records::Pool::Toto); });
     }
     const int foot = 4 + kLineHeight * 13;
-    lb_TotoHits.SetGeometry({22, foot + 2, 44, 20});
-    edt_TotoChg1.SetGeometry({66, foot, 50, 21});
-    lb_TotoRate.SetGeometry({124, foot + 2, 44, 20});
-    edt_TotoChg2.SetGeometry({168, foot, 50, 21});
-    btn_TotoSave.SetGeometry({226, foot - 1, 60, 24});
+    Place(w.controls, {{lb_TotoHits, sheet, {22, foot + 2, 44, 20}},
+                       {edt_TotoChg1, sheet, {66, foot, 50, 21}},
+                       {lb_TotoRate, sheet, {124, foot + 2, 44, 20}},
+                       {edt_TotoChg2, sheet, {168, foot, 50, 21}},
+                       {btn_TotoSave, sheet, {226, foot - 1, 60, 24}},
+                       {lb_TotoHint, sheet, {294, foot + 2, 340, 20}}});
     btn_TotoSave.SetVisible(false);
     btn_TotoSave.OnClick = [&w] { w.roundFiles->btn_TotoSaveClick(); };
-    lb_TotoHint.SetGeometry({294, foot + 2, 340, 20});
     for (EditBox* e : {&edt_TotoChg1, &edt_TotoChg2}) e->SetReadOnly(true);
-    for (Control* c : std::initializer_list<Control*>{&lb_TotoHits, &edt_TotoChg1, &lb_TotoRate,
-                                                      &edt_TotoChg2, &btn_TotoSave, &lb_TotoHint}) {
-        c->SetParent(sheet);
-        w.controls.Add(*c);
-    }
     w.shell->scb_TotoSheet.SetContentHeight(foot + 30);
     ShowScores(false);
 }

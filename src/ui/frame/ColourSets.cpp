@@ -7,6 +7,7 @@
 #include "ui/frame/Modes.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -46,40 +47,31 @@ ColourSets::ColourSets(WindowModel& w)
       btn_SetOk("btn_SetOk", "O  K"),
       btn_SetCancel("btn_SetCancel", "Cancel"),
       w_(w) {
-    pnl_ColorSetting.SetGeometry({0, 0, 300, 560});
     pnl_ColorSetting.SetColor({221, 221, 221});
     pnl_ColorSetting.SetVisible(false);
-    lb_ColorTitle.SetParent("pnl_ColorSetting");
-    lb_ColorTitle.SetGeometry({20, 10, 260, 22});
-    ControlRegistry& r = w.controls;
-    r.Add(pnl_ColorSetting);
-    r.Add(lb_ColorTitle);
     for (int i = 0; i < 15; ++i) {
         const std::string n = std::to_string(i + 1);
         pnl_Color[i] = std::make_unique<Panel>("pnl_Color" + n);
         cb_Color[i] =
             std::make_unique<CheckBox>("cb_Color_" + std::string(i < 9 ? "0" : "") + n, "");
-        pnl_Color[i]->SetParent("pnl_ColorSetting");
-        cb_Color[i]->SetParent("pnl_ColorSetting");
-        pnl_Color[i]->SetGeometry({60, 40 + 31 * i, 180, 26});
-        cb_Color[i]->SetGeometry({30, 43 + 31 * i, 22, 20});
         pnl_Color[i]->SetColor(kSets[i]);
         cb_Color[i]->OnMouseUp = [this, i] { cb_ColorMouseUp(i); };
-        r.Add(*pnl_Color[i]);
-        r.Add(*cb_Color[i]);
     }
-    btn_SetOk.SetParent("pnl_ColorSetting");
-    btn_SetCancel.SetParent("pnl_ColorSetting");
-    btn_SetOk.SetGeometry({40, 514, 100, 30});
-    btn_SetCancel.SetGeometry({160, 514, 100, 30});
     btn_SetOk.OnClick = [this] { btn_SetOkClick(); };
     btn_SetCancel.OnClick = [this] { btn_SetCancelClick(); };
-    r.Add(btn_SetOk);
-    r.Add(btn_SetCancel);
-    // The sample of the window colour.
-    p_Test.SetGeometry({1212, 634, 120, 34});
     p_Test.SetCaption(Sj("背景色"));
-    r.Add(p_Test);
+
+    // The colour sets down the panel, each a swatch with its tick box to
+    // the left; below it the sample of the window colour.
+    ControlRegistry& r = w.controls;
+    const std::string_view p = pnl_ColorSetting.Name();
+    Place(r, {{pnl_ColorSetting, "", {0, 0, 300, 560}}, {lb_ColorTitle, p, {20, 10, 260, 22}}});
+    for (int i = 0; i < 15; ++i)
+        Place(r, {{*pnl_Color[i], p, {60, 40 + 31 * i, 180, 26}},
+                  {*cb_Color[i], p, {30, 43 + 31 * i, 22, 20}}});
+    Place(r, {{btn_SetOk, p, {40, 514, 100, 30}},
+              {btn_SetCancel, p, {160, 514, 100, 30}},
+              {p_Test, "", {1212, 634, 120, 34}}});
 
     w.shell->Menu("m6_1").OnClick = [this] { m6_1Click(); };
     for (Button* b : {&w.dataSheetPanel->btn_DataSheet, &w.dataSheetPanel->btn_TotoSheet}) {

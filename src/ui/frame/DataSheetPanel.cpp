@@ -8,6 +8,7 @@
 #include "ui/club/StandingsScreen.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -26,14 +27,9 @@ DataSheetPanel::DataSheetPanel(WindowModel& w)
       btn_TotoSheet("btn_TotoSheet", Sj(kFullToto)),
       btn_ResultSave("btn_ResultSave", Sj("保存")),
       w_(w) {
-    scb_DataSheet_Head.SetGeometry({4, 356, 640, 22});
-    scb_DataSheet.SetGeometry({4, 378, 640, 298});
     scb_DataSheet_Head.SetColor(colors::kEmptyCell);
     scb_DataSheet.SetColor(colors::kEmptyCell);
 
-    // Eight rows of 18 pixels: the titles and seven seasons above the status
-    // panel.
-    SG_2.SetGeometry({652, 4, 6 * 70 + 4, 8 * 18 + 4});
     for (int c = 0; c < 6; ++c) SG_2.SetColWidth(c, 70);
 
     for (const char* item : {"デフォルト", "試合結果", "スタジアム設定", "大会名称", "代表試合結果",
@@ -41,16 +37,12 @@ DataSheetPanel::DataSheetPanel(WindowModel& w)
         rg_SheetType.AddItem(Sj(item));
     rg_SheetType.SetIndex(0);
     rg_SheetType.SetColumns(3);
-    rg_SheetType.SetGeometry({652, 600, 424, 72});
     rg_SheetType.OnClick = [this] { rg_SheetTypeClick(); };
 
-    btn_DataSheet.SetGeometry({1084, 600, 120, 34});
-    btn_TotoSheet.SetGeometry({1084, 638, 120, 34});
     btn_DataSheet.OnClick = [this] { btn_DataSheetClick(); };
     btn_TotoSheet.OnClick = [this] { btn_TotoSheetClick(); };
     btn_ResultSave.OnClick = [&w] { w.standingsScreen->btn_ResultSaveClick(); };
 
-    edt_Info01.SetGeometry({1212, 604, 120, 24});
     for (EditBox* e : {&edt_Info01, &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath,
                        &edt_FileName, &edt_FileCnt})
         e->SetReadOnly(true);
@@ -72,12 +64,20 @@ DataSheetPanel::DataSheetPanel(WindowModel& w)
     Chart5.AddSeries("C5_Series1");
     for (Chart* c : {&Chart1, &Chart3, &Chart4, &Chart5}) c->SetVisible(false);
 
+    // The small grid has eight rows of 18 pixels: the titles and seven
+    // seasons above the status panel. The controls after the sheet's own are
+    // placed by the screens that show them.
     ControlRegistry& r = w.controls;
+    Place(r, {{scb_DataSheet_Head, "", {4, 356, 640, 22}},
+              {scb_DataSheet, "", {4, 378, 640, 298}},
+              {SG_2, "", {652, 4, 6 * 70 + 4, 8 * 18 + 4}},
+              {rg_SheetType, "", {652, 600, 424, 72}},
+              {btn_DataSheet, "", {1084, 600, 120, 34}},
+              {btn_TotoSheet, "", {1084, 638, 120, 34}},
+              {edt_Info01, "", {1212, 604, 120, 24}}});
     for (Control* c : std::initializer_list<Control*>{
-             &scb_DataSheet_Head, &scb_DataSheet, &SG_2, &rg_SheetType, &btn_DataSheet,
-             &btn_TotoSheet, &edt_Info01, &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath,
-             &edt_FileName, &edt_FileCnt, &btn_ResultSave, &pStatus, &Chart1, &Chart3, &Chart4,
-             &Chart5})
+             &edt_Info02, &edt_Info03, &edt_Info04, &edt_FilePath, &edt_FileName, &edt_FileCnt,
+             &btn_ResultSave, &pStatus, &Chart1, &Chart3, &Chart4, &Chart5})
         r.Add(*c);
     for (auto& bar : statusBars)
         for (auto& seg : bar) r.Add(*seg);

@@ -4,6 +4,7 @@
 #include "ui/WindowModel.h"
 #include "ui/frame/HelpPages.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -17,37 +18,36 @@ constexpr Rgb kRed{255, 0, 0};
 
 HelpPanel::HelpPanel(WindowModel& w) : lb_TopicEnd("lb_TopicEnd", Sj("トピックを終了する")), w_(w) {
     Panel& menu = w.shell->pnl_TopicMenu;
-    menu.SetGeometry({menu.Geometry().left, menu.Geometry().top, 640, 401});
     menu.SetColor({187, 204, 204});
     menu.OnMouseMove = [this] { pnl_TopicMenuMouseMove(); };
-
-    p_TopicTitle.SetParent("pnl_TopicMenu");
-    p_TopicTitle.SetGeometry({0, 0, 640, 30});
     p_TopicTitle.SetColor({34, 68, 187});
     p_TopicTitle.SetFontColor(colors::kYellow);
     p_TopicTitle.SetBold(true);
     p_TopicTitle.SetCaption(Sj("トピック・メニュー"));
-    ControlRegistry& r = w.controls;
-    r.Add(p_TopicTitle);
     for (int i = 0; i < 5; ++i) {
         lb_Topic[i] = std::make_unique<Label>("lb_Topic0" + std::to_string(i + 1), Sj(kEntries[i]));
         Label& l = *lb_Topic[i];
-        l.SetParent("pnl_TopicMenu");
-        l.SetGeometry({60, 60 + 40 * i, 400, 26});
         l.SetFontSize(12);
         l.OnClick = [this, i] { lb_TopicClick(i); };
         l.OnMouseMove = [this, &l] { TopicMouseMove(l); };
-        r.Add(l);
     }
-    m_Topic.SetParent("pnl_TopicMenu");
-    m_Topic.SetGeometry({10, 36, 620, 320});
     m_Topic.SetVisible(false);
-    r.Add(m_Topic);
-    lb_TopicEnd.SetParent("pnl_TopicMenu");
-    lb_TopicEnd.SetGeometry({440, 366, 190, 24});
     lb_TopicEnd.OnClick = [this] { lb_TopicEndClick(); };
     lb_TopicEnd.OnMouseMove = [this] { TopicMouseMove(lb_TopicEnd); };
-    r.Add(lb_TopicEnd);
+
+    // The shell's menu panel (kept where the shell centres it) takes the
+    // title, the topics one under another, the page and the way out.
+    const std::string_view p = menu.Name();
+    const Rect at = menu.Geometry();
+    Place(w.controls, {{menu, "", {at.left, at.top, 640, 401}, Join::None},
+                       {p_TopicTitle, p, {0, 0, 640, 30}},
+                       {*lb_Topic[0], p, {60, 60, 400, 26}},
+                       {*lb_Topic[1], p, {60, 100, 400, 26}},
+                       {*lb_Topic[2], p, {60, 140, 400, 26}},
+                       {*lb_Topic[3], p, {60, 180, 400, 26}},
+                       {*lb_Topic[4], p, {60, 220, 400, 26}},
+                       {m_Topic, p, {10, 36, 620, 320}},
+                       {lb_TopicEnd, p, {440, 366, 190, 24}}});
 }
 
 void HelpPanel::ShowPage(const help::Page& page) {

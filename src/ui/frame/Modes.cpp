@@ -11,6 +11,7 @@
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 #include "ui/national/NationalEntryScreen.h"
 
 namespace ks::ui {
@@ -103,35 +104,17 @@ Modes::Modes(WindowModel& w)
 
     // The record panel lies over the side bar: the window keeps a width
     // that fits the screen.
-    pnl_Rank.SetGeometry({1084, 38, 248, 556});
     pnl_Rank.SetColor({221, 221, 221});
     pnl_Rank.SetVisible(false);
     for (const char* item : {"J1", "J2", "J3"}) rg_RankDisp.AddItem(item);
     rg_RankDisp.SetIndex(0);
     rg_RankDisp.SetColumns(3);
-    rg_RankDisp.SetParent("pnl_Rank");
-    rg_RankDisp.SetGeometry({8, 8, 232, 40});
     rg_RankDisp.SetEnabled(false);
 
     // The version overlay.
     f.p_Version.SetColor({221, 221, 221});
     f.p_Version.SetCaption("");
-    GroupBox5.SetParent("p_Version");
-    GroupBox5.SetGeometry({12, 8, 336, 108});
-    struct Placed {
-        Label* l;
-        Rect r;
-    } labels[] = {{&lb_VersionTitle, {12, 18, 300, 20}}, {&lb_Version, {12, 42, 100, 20}},
-                  {&lb_Release, {12, 62, 100, 20}},      {&lb_ReleaseDate, {120, 62, 200, 20}},
-                  {&lb_DataDate, {12, 82, 100, 20}},     {&lb_DataDateValue, {120, 82, 200, 20}}};
-    for (Placed& p : labels) {
-        p.l->SetParent("GroupBox5");
-        p.l->SetGeometry(p.r);
-    }
     lb_VersionTitle.SetBold(true);
-    f.Label51.SetGeometry({120, 42, 200, 20});
-    btn_Close1.SetParent("p_Version");
-    btn_Close1.SetGeometry({130, 122, 100, 28});
     btn_Close1.OnClick = [this] {
         w_.shell->p_Version.SetVisible(false);
         LockForOverlay(false);
@@ -142,10 +125,6 @@ Modes::Modes(WindowModel& w)
     for (const char* item : {"気温 （Ver.2.35 までの初期設定）", "順位", "観客数"})
         rg_DataMode.AddItem(Sj(item));
     rg_DataMode.SetIndex(0);
-    rg_DataMode.SetParent("p_DataMode");
-    rg_DataMode.SetGeometry({20, 16, 380, 110});
-    btn_Close2.SetParent("p_DataMode");
-    btn_Close2.SetGeometry({160, 150, 100, 30});
     btn_Close2.OnClick = [this] {
         if (!WriteDisplayForm(w_.root, rg_DataMode.Index()))
             w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
@@ -156,8 +135,6 @@ Modes::Modes(WindowModel& w)
 
     // The key help.
     f.pnl_KeyMenu.SetColor({221, 221, 221});
-    Memo18.SetParent("pnl_KeyMenu");
-    Memo18.SetGeometry({20, 16, 380, 220});
     std::vector<std::string> keys;
     for (const char* line :
          {"ESCキー      編集モード", "Ｆ1キー        ランク表示", "Ｆ2キー        試合データ追加",
@@ -165,19 +142,28 @@ Modes::Modes(WindowModel& w)
           "Ｆ5キー        試合データの移動", "Ｆ6キー        代表データの年度切替"})
         keys.push_back(Sj(line));
     Memo18.SetLines(std::move(keys));
-    Button2.SetParent("pnl_KeyMenu");
-    Button2.SetGeometry({160, 250, 100, 30});
     Button2.OnClick = [this] {
         w_.shell->pnl_KeyMenu.SetVisible(false);
         w_.EnableMainControls(true);
     };
 
-    for (Control* c : std::initializer_list<Control*>{
-             &pnl_Rank, &rg_RankDisp, &Memo18, &Button2, &rg_DataMode, &btn_Close2, &GroupBox5,
-             &lb_VersionTitle, &lb_Version, &lb_Release, &lb_ReleaseDate, &lb_DataDate,
-             &lb_DataDateValue, &btn_Close1})
-        r.Add(*c);
-    r.Adopt(f.Label51, "GroupBox5");
+    // The record panel, then the controls of the key help, the display-data
+    // overlay and the version overlay (whose version number the shell owns).
+    Place(r, {{pnl_Rank, "", {1084, 38, 248, 556}},
+              {rg_RankDisp, "pnl_Rank", {8, 8, 232, 40}},
+              {Memo18, "pnl_KeyMenu", {20, 16, 380, 220}},
+              {Button2, "pnl_KeyMenu", {160, 250, 100, 30}},
+              {rg_DataMode, "p_DataMode", {20, 16, 380, 110}},
+              {btn_Close2, "p_DataMode", {160, 150, 100, 30}},
+              {GroupBox5, "p_Version", {12, 8, 336, 108}},
+              {lb_VersionTitle, "GroupBox5", {12, 18, 300, 20}},
+              {lb_Version, "GroupBox5", {12, 42, 100, 20}},
+              {lb_Release, "GroupBox5", {12, 62, 100, 20}},
+              {lb_ReleaseDate, "GroupBox5", {120, 62, 200, 20}},
+              {lb_DataDate, "GroupBox5", {12, 82, 100, 20}},
+              {lb_DataDateValue, "GroupBox5", {120, 82, 200, 20}},
+              {btn_Close1, "p_Version", {130, 122, 100, 28}},
+              {f.Label51, "GroupBox5", {120, 42, 200, 20}, Join::Adopt}});
     SetupMenu();
 }
 

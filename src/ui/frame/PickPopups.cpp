@@ -5,6 +5,7 @@
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -26,9 +27,8 @@ PickPopups::PickPopups(WindowModel& w)
         p->SetVisible(false);
         p->SetEnabled(false);
         p->SetColor({255, 255, 225});
-        p->SetGeometry({0, 0, kPopupWidth, kTeamHeight});
         p->OnClick = [this, p] { ItemClick(*p); };
-        w.controls.Add(*p);
+        Place(w.controls, {{*p, "", {0, 0, kPopupWidth, kTeamHeight}}});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/ColourSets.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
@@ -119,43 +120,28 @@ MenuItem& Shell::Menu(const std::string& name) {
 Shell::Shell(WindowModel& w)
     : rg_Mode("rg_Mode", Sj("モード選択")), gb_Data1("gb_Data1", "Data_Team_Games") {
     Form1.SetCaption(Sj("Kicksight Jリーグ版  Ｊリーグモード"));
-    Form1.SetGeometry({0, 0, kFormWidth, kFormHeight});
     Form1.SetColor({51, 136, 102});
 
-    // The head holds the pool and forecast buttons above the column titles;
-    // a sheet taller than its box scrolls, or is shown whole by "toto全表示".
-    scb_TotoSheetHead.SetGeometry({kLeft, 4, kSheetWidth, 56});
-    scb_TotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
-    scb_MiniTotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
-    scb_GoalTotoSheet.SetGeometry({kLeft, 60, kSheetWidth, 266});
     scb_MiniTotoSheet.SetVisible(false);
     scb_GoalTotoSheet.SetVisible(false);
     for (Panel* p : {&scb_TotoSheetHead, &scb_TotoSheet, &scb_MiniTotoSheet, &scb_GoalTotoSheet})
         p->SetColor({250, 250, 245});
 
     p_Mode1.SetCaption(Sj("参考データ"));
-    p_Mode1.SetGeometry({kLeft, 330, kSheetWidth, 24});
     p_Mode1.SetColor({32, 48, 96});
     p_Mode1.SetFontColor(colors::kWhite);
     p_Mode1.SetBold(true);
     p_Mode1.SetFontSize(11);
 
-    p_Save.SetGeometry({0, 0, 420, 90});
     p_Save.SetVisible(false);
     p_Save.SetColor({0, 0, 64});
     p_Save.SetFontColor(colors::kYellow);
     p_Save.SetBold(true);
     p_Save.SetFontSize(20);
 
-    p_Version.SetGeometry({0, 0, 360, 160});
     p_Version.SetVisible(false);
-    Label51.SetParent("p_Version");
-    Label51.SetGeometry({20, 60, 320, 30});
-    p_DataMode.SetGeometry({0, 0, 420, 200});
     p_DataMode.SetVisible(false);
-    pnl_TopicMenu.SetGeometry({0, 0, 560, 420});
     pnl_TopicMenu.SetVisible(false);
-    pnl_KeyMenu.SetGeometry({0, 0, 420, 300});
     pnl_KeyMenu.SetVisible(false);
 
     // The mode list is never shown: the menu and keys choose the mode.
@@ -170,8 +156,6 @@ Shell::Shell(WindowModel& w)
     }
     for (const GuideRect& g : kGuides) Guide(g.n).SetGeometry(g.r);
     for (auto& g : guides) g->SetVisible(false);
-    pnl_Width1.SetGeometry({0, 0, kFormWidth, kFormHeight});
-    pnl_Width2.SetGeometry({0, 0, kFormWidth + 220, kFormHeight});
     pnl_Width1.SetVisible(false);
     pnl_Width2.SetVisible(false);
 
@@ -182,17 +166,32 @@ Shell::Shell(WindowModel& w)
     // Moving over the window takes the hover looks off the buttons.
     Form1.OnMouseMove = [&w] { w.colourSets->FormMouseMove(); };
 
+    // The head holds the pool and forecast buttons above the column titles;
+    // a sheet taller than its box scrolls, or is shown whole by "toto全表示".
+    // The timer and the mode list are never shown; the entry screen places
+    // its group box.
     ControlRegistry& r = w.controls;
-    for (Control* c : std::initializer_list<Control*>{
-             &Form1, &Timer1, &scb_TotoSheetHead, &scb_TotoSheet, &scb_MiniTotoSheet,
-             &scb_GoalTotoSheet, &p_Mode1, &rg_Mode, &gb_Data1, &pnl_Width1, &pnl_Width2})
-        r.Add(*c);
+    Place(r, {{Form1, "", {0, 0, kFormWidth, kFormHeight}},
+              {Timer1, "", {}},
+              {scb_TotoSheetHead, "", {kLeft, 4, kSheetWidth, 56}},
+              {scb_TotoSheet, "", {kLeft, 60, kSheetWidth, 266}},
+              {scb_MiniTotoSheet, "", {kLeft, 60, kSheetWidth, 266}},
+              {scb_GoalTotoSheet, "", {kLeft, 60, kSheetWidth, 266}},
+              {p_Mode1, "", {kLeft, 330, kSheetWidth, 24}},
+              {rg_Mode, "", {}},
+              {gb_Data1, "", {}},
+              {pnl_Width1, "", {0, 0, kFormWidth, kFormHeight}},
+              {pnl_Width2, "", {0, 0, kFormWidth + 220, kFormHeight}}});
     for (auto& g : guides) r.Add(*g);
     for (auto& m : menu) r.Add(*m);
-    // Overlays last, so they are drawn above everything else.
-    for (Control* c : std::initializer_list<Control*>{&p_DataMode, &pnl_TopicMenu, &pnl_KeyMenu,
-                                                      &p_Version, &Label51, &p_Save})
-        r.Add(*c);
+    // Overlays last, so they are drawn above everything else; Centre puts
+    // them in the middle of the window.
+    Place(r, {{p_DataMode, "", {0, 0, 420, 200}},
+              {pnl_TopicMenu, "", {0, 0, 560, 420}},
+              {pnl_KeyMenu, "", {0, 0, 420, 300}},
+              {p_Version, "", {0, 0, 360, 160}},
+              {Label51, "p_Version", {20, 60, 320, 30}},
+              {p_Save, "", {0, 0, 420, 90}}});
 }
 
 void Shell::Centre(int screenWidth, int screenHeight) {

@@ -10,6 +10,7 @@
 #include "ui/frame/Modes.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
+#include "ui/kit/Layout.h"
 #include "ui/national/CountryViews.h"
 #include "ui/records/HitStatsScreen.h"
 #include "ui/records/IncomeScreen.h"
@@ -57,10 +58,13 @@ SideBar::SideBar(WindowModel& w)
     for (const char* item : {"Jリーグ", "代表", "toto"}) rg_TeamSec.AddItem(Sj(item));
     rg_TeamSec.SetIndex(0);
     rg_TeamSec.SetColumns(3);
-    rg_TeamSec.SetGeometry({1084, 2, 248, 36});
     rg_TeamSec.OnClick = [this] { rg_TeamSecClick(); };
 
-    for (GroupBox* g : {&gb_J, &gb_Toto, &gb_National}) g->SetGeometry(kGroup);
+    ControlRegistry& reg = w.controls;
+    Place(reg, {{rg_TeamSec, "", {1084, 2, 248, 36}},
+                {gb_J, "", kGroup},
+                {gb_Toto, "", kGroup},
+                {gb_National, "", kGroup}});
     gb_Toto.SetVisible(false);
     gb_National.SetVisible(false);
 
@@ -78,19 +82,15 @@ SideBar::SideBar(WindowModel& w)
                 {&cb_TeamJ3, &btnJ3_1, &cb_TeamJ3R, &cb_TeamJ3_2, &btnJ3_b, &lb_003}};
     int top = 20;
     for (Row& r : rows) {
-        for (Control* c : std::initializer_list<Control*>{r.heading, r.club, r.clubBtn, r.year,
-                                                          r.opponent, r.oppBtn})
-            c->SetParent("gb_J");
-        r.heading->SetGeometry({8, top, 232, 18});
-        top += 18;
-        r.club->SetGeometry({8, top, 120, 24});
-        r.clubBtn->SetGeometry({130, top + 1, 22, 22});
-        r.year->SetGeometry({158, top, 82, 24});
-        r.opponent->SetGeometry({8, top + 28, 120, 24});
-        r.oppBtn->SetGeometry({130, top + 29, 22, 22});
+        Place(reg, {{*r.heading, "gb_J", {8, top, 232, 18}},
+                    {*r.club, "gb_J", {8, top + 18, 120, 24}},
+                    {*r.clubBtn, "gb_J", {130, top + 19, 22, 22}},
+                    {*r.year, "gb_J", {158, top + 18, 82, 24}},
+                    {*r.opponent, "gb_J", {8, top + 46, 120, 24}},
+                    {*r.oppBtn, "gb_J", {130, top + 47, 22, 22}}});
         r.year->AddItem(Sj("年度"));
         r.year->SetIndex(0);
-        top += 58;
+        top += 76;
     }
     btnJ1.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ1, btnJ1, gb_J); };
     btnJ2.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ2, btnJ2, gb_J); };
@@ -98,6 +98,51 @@ SideBar::SideBar(WindowModel& w)
     btnJ1_b.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ1_2, btnJ1_b, gb_J); };
     btnJ2_b.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ2_2, btnJ2_b, gb_J); };
     btnJ3_b.OnClick = [this] { w_.pickPopups->OpenSideTeamPopup(cb_TeamJ3_2, btnJ3_b, gb_J); };
+    // Below the clubs the standings, records and rankings lists (the
+    // all-time record and the record against every club with pickers), the
+    // status switch, then the pool box and the national box.
+    Place(reg, {
+                   {lb_004, "gb_J", {8, 248, 232, 18}},
+                   {cb_ResultJ1, "gb_J", {8, 266, 232, 24}},
+                   {cb_ResultJ2, "gb_J", {8, 294, 232, 24}},
+                   {cb_ResultJ3, "gb_J", {8, 322, 232, 24}},
+                   {cb_Info_02, "gb_J", {8, 350, 204, 24}},
+                   {btnJ3, "gb_J", {214, 351, 22, 22}},
+                   {cb_Info_12, "gb_J", {8, 378, 204, 24}},
+                   {btnJ4, "gb_J", {214, 379, 22, 22}},
+                   {cb_Info_07, "gb_J", {8, 406, 232, 24}},
+                   {rg_Status, "gb_J", {8, 442, 232, 44}},
+                   {cb_TeamAll, "", {}},  // registered, never shown
+                   {cb_Info_04, "gb_Toto", {8, 112, 232, 24}},
+                   {lb_005, "gb_Toto", {8, 145, 108, 18}},
+                   {lb_006, "gb_Toto", {8, 180, 232, 18}},
+                   {cb_Info_13, "gb_Toto", {8, 200, 200, 24}},
+                   {btnTT, "gb_Toto", {212, 201, 22, 22}},
+                   {cb_Info_14, "gb_Toto", {8, 230, 200, 24}},
+                   {btnMT, "gb_Toto", {212, 231, 22, 22}},
+                   {cb_Info_15, "gb_Toto", {8, 260, 200, 24}},
+                   {btnG3, "gb_Toto", {212, 261, 22, 22}},
+                   {lb_007, "gb_National", {8, 20, 232, 18}},
+                   {cb_TeamW1, "gb_National", {8, 38, 120, 24}},
+                   {btnDH, "gb_National", {130, 39, 22, 22}},
+                   {cb_TeamW1R, "gb_National", {158, 38, 82, 24}},
+                   {cb_TeamW3, "gb_National", {8, 66, 120, 24}},
+                   {btnDA, "gb_National", {130, 67, 22, 22}},
+                   {lb_008, "gb_National", {8, 100, 232, 18}},
+                   {cb_Info_08, "gb_National", {8, 118, 204, 24}},
+                   {btnDG, "gb_National", {214, 119, 22, 22}},
+                   {cb_Info_09, "gb_National", {8, 146, 232, 24}},
+                   {cb_Info_10, "gb_National", {8, 174, 232, 24}},
+                   {cb_Info_11, "gb_National", {8, 202, 204, 24}},
+                   {btnDO, "gb_National", {214, 203, 22, 22}},
+                   {rg_Status2, "gb_National", {8, 234, 232, 56}},
+                   {ListBox4, "gb_National", {8, 296, 232, 212}},
+                   {ListBox5, "gb_National", {8, 296, 232, 212}},
+                   {ListBox6, "gb_National", {8, 296, 232, 212}},
+                   {lb_009, "gb_National", {8, 521, 108, 18}},
+                   {w.dataSheetPanel->edt_Info03, "gb_Toto", {120, 142, 120, 24}, Join::Adopt},
+                   {w.dataSheetPanel->edt_Info02, "gb_National", {120, 518, 120, 24}, Join::Adopt},
+               });
     // The country pickers open the tall pick-list left of the side bar, or
     // (the ranking lists) beside their buttons, as the club pickers do.
     auto countryPicker = [this](ComboBox& list, Button& button, int height, const char* caption) {
@@ -152,20 +197,7 @@ SideBar::SideBar(WindowModel& w)
     cb_TeamW1.OnChange = [&w] { w.countryViews->cb_TeamW1Change(); };
     cb_TeamW1R.OnChange = [&w] { w.countryViews->cb_TeamW1RChange(); };
     cb_TeamW3.OnChange = [&w] { w.countryViews->cb_TeamW3Change(); };
-    lb_004.SetParent("gb_J");
-    lb_004.SetGeometry({8, top, 232, 18});
-    top += 18;
-    for (ComboBox* c :
-         {&cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02, &cb_Info_12, &cb_Info_07}) {
-        c->SetParent("gb_J");
-        c->SetGeometry({8, top, 232, 24});
-        top += 28;
-    }
-    // The all-time record and the record against every club have pickers.
     for (auto [list, button] : {std::pair{&cb_Info_02, &btnJ3}, std::pair{&cb_Info_12, &btnJ4}}) {
-        list->SetWidth(204);
-        button->SetParent("gb_J");
-        button->SetGeometry({214, list->Geometry().top + 1, 22, 22});
         button->OnClick = [this, list = list, button = button] {
             w_.pickPopups->OpenSideTeamPopup(*list, *button, gb_J);
         };
@@ -179,14 +211,10 @@ SideBar::SideBar(WindowModel& w)
     for (const char* item : {"ステータス", "グラフ"}) rg_Status.AddItem(Sj(item));
     rg_Status.SetIndex(0);
     rg_Status.SetColumns(2);
-    rg_Status.SetParent("gb_J");
-    rg_Status.SetGeometry({8, top + 8, 232, 44});
     cb_TeamAll.SetVisible(false);
 
     // The pool box. The top rows are kept for the saved rounds of the three
     // pools; below them the income years with the box's status text.
-    cb_Info_04.SetParent("gb_Toto");
-    cb_Info_04.SetGeometry({8, 112, 232, 24});
     cb_Info_04.SetItems({Sj("収支データ")});
     cb_Info_04.SetIndex(0);
     // A club's record in each pool's saved rounds.
@@ -196,11 +224,6 @@ SideBar::SideBar(WindowModel& w)
     ComboBox* pools[] = {&cb_Info_13, &cb_Info_14, &cb_Info_15};
     Button* poolBtns[] = {&btnTT, &btnMT, &btnG3};
     for (int i = 0; i < 3; ++i) {
-        pools[i]->SetParent("gb_Toto");
-        poolBtns[i]->SetParent("gb_Toto");
-        pools[i]->SetGeometry({8, 200 + 30 * i, 200, 24});
-
-        poolBtns[i]->SetGeometry({212, 201 + 30 * i, 22, 22});
         pools[i]->SetItems({Sj("的中率"), Sj("全チーム")});
         pools[i]->SetIndex(0);
         const char* caption = kPoolCaptions[i];
@@ -215,33 +238,6 @@ SideBar::SideBar(WindowModel& w)
         };
     }
 
-    lb_005.SetParent("gb_Toto");
-    lb_005.SetGeometry({8, 145, 108, 18});
-    lb_006.SetParent("gb_Toto");
-    lb_006.SetGeometry({8, 180, 232, 18});
-
-    // The national box: a country with its picker and year, the opponent
-    // with its picker; the rankings; the leader lists under their switch;
-    // the busy box.
-    struct NationalRow {
-        Control* control;
-        Rect place;
-    };
-    const NationalRow nationalRows[] = {
-        {&lb_007, {8, 20, 232, 18}},      {&cb_TeamW1, {8, 38, 120, 24}},
-        {&btnDH, {130, 39, 22, 22}},      {&cb_TeamW1R, {158, 38, 82, 24}},
-        {&cb_TeamW3, {8, 66, 120, 24}},   {&btnDA, {130, 67, 22, 22}},
-        {&lb_008, {8, 100, 232, 18}},     {&cb_Info_08, {8, 118, 204, 24}},
-        {&btnDG, {214, 119, 22, 22}},     {&cb_Info_09, {8, 146, 232, 24}},
-        {&cb_Info_10, {8, 174, 232, 24}}, {&cb_Info_11, {8, 202, 204, 24}},
-        {&btnDO, {214, 203, 22, 22}},     {&rg_Status2, {8, 234, 232, 56}},
-        {&ListBox4, {8, 296, 232, 212}},  {&ListBox5, {8, 296, 232, 212}},
-        {&ListBox6, {8, 296, 232, 212}},  {&lb_009, {8, 521, 108, 18}},
-    };
-    for (const NationalRow& row : nationalRows) {
-        row.control->SetParent("gb_National");
-        row.control->SetGeometry(row.place);
-    }
     cb_TeamW1R.SetItems({Sj("年度")});
     cb_TeamW1R.SetIndex(0);
     for (const char* item : {"WorldCup データ", "WC勝ち点ランク", "WC得点率ランク",
@@ -258,27 +254,6 @@ SideBar::SideBar(WindowModel& w)
     // Until a country is chosen there is no year, opponent or record of it.
     for (Control* c : std::initializer_list<Control*>{&cb_TeamW1R, &cb_TeamW3, &btnDA})
         c->SetEnabled(false);
-
-    ControlRegistry& r = w.controls;
-    for (Control* c : std::initializer_list<Control*>{&rg_TeamSec, &gb_J, &gb_Toto, &gb_National})
-        r.Add(*c);
-    for (Row& row : rows)
-        for (Control* c : std::initializer_list<Control*>{row.heading, row.club, row.clubBtn,
-                                                          row.year, row.opponent, row.oppBtn})
-            r.Add(*c);
-    for (Control* c : std::initializer_list<Control*>{
-             &lb_004,     &cb_ResultJ1, &cb_ResultJ2, &cb_ResultJ3, &cb_Info_02,
-             &btnJ3,      &cb_Info_12,  &btnJ4,       &cb_Info_07,  &rg_Status,
-             &cb_TeamAll, &cb_Info_04,  &lb_005,      &lb_006,      &cb_Info_13,
-             &btnTT,      &cb_Info_14,  &btnMT,       &cb_Info_15,  &btnG3})
-        r.Add(*c);
-    for (const NationalRow& row : nationalRows) r.Add(*row.control);
-    EditBox& status = w.dataSheetPanel->edt_Info03;
-    status.SetGeometry({120, 142, 120, 24});
-    r.Adopt(status, gb_Toto.Name());
-    EditBox& nationalStatus = w.dataSheetPanel->edt_Info02;
-    nationalStatus.SetGeometry({120, 518, 120, 24});
-    r.Adopt(nationalStatus, gb_National.Name());
 }
 
 void SideBar::rg_TeamSecClick() {

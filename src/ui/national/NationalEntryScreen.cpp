@@ -1,7 +1,5 @@
 #include "ui/national/NationalEntryScreen.h"
 
-#include <span>
-
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "stats/ViewContext.h"
@@ -10,17 +8,13 @@
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
 
 const char* const kChoose = "選択";
 const char* const kRegions[] = {"地域", "欧州", "中南米オセアニア", "アジア", "アフリカ"};
-
-struct Placed {
-    Control& c;
-    Rect r;
-};
 
 }  // namespace
 
@@ -85,59 +79,47 @@ NationalEntryScreen::NationalEntryScreen(WindowModel& w)
     btnIA2.OnClick = [this, popup] { popup(cb_DataAway2, btnIA2, 400, "対戦チーム選択", false); };
     btnIST.OnClick = [this, popup] { popup(cb_NationalStadium, btnIST, 650, "開催地選択", false); };
 
-    // The forecast area, which the entry mode leaves free.
-    ControlRegistry& r = w.controls;
-    sb_Data3.SetGeometry({4, 4, 640, 322});
+    // The forecast area, which the entry mode leaves free; the group box
+    // fills the scroll box and holds every control of the screen, the date
+    // boxes among them.
     sb_Data3.SetVisible(false);
-    r.Add(sb_Data3);
-    gb_Data3.SetGeometry({0, 0, 640, 322});
-    gb_Data3.SetParent(sb_Data3.Name());
-    r.Add(gb_Data3);
-    const Placed own[] = {
-        {l_Year, {12, 26, 36, 20}},
-        {l_Mon, {118, 26, 20, 20}},
-        {l_Day, {200, 26, 20, 20}},
-        {l_Home, {12, 58, 70, 20}},
-        {cb_HomeArea, {84, 54, 130, 24}},
-        {cb_DataHome2, {218, 54, 150, 24}},
-        {btnIH2, {370, 54, 26, 24}},
-        {cb_DataScore3, {470, 54, 52, 24}},
-        {l_Score, {420, 58, 44, 20}},
-        {l_Away, {12, 90, 70, 20}},
-        {cb_AwayArea, {84, 86, 130, 24}},
-        {cb_DataAway2, {218, 86, 150, 24}},
-        {btnIA2, {370, 86, 26, 24}},
-        {cb_DataScore4, {470, 86, 52, 24}},
-        {l_TypedAway, {84, 122, 130, 20}},
-        {edt_DataTextAway2, {218, 118, 150, 24}},
-        {l_Venue, {12, 154, 70, 20}},
-        {cb_StArea, {84, 150, 130, 24}},
-        {cb_NationalStadium, {218, 150, 150, 24}},
-        {btnIST, {370, 150, 26, 24}},
-        {l_TypedVenue, {84, 186, 130, 20}},
-        {edt_DataStudiam2, {218, 182, 150, 24}},
-        {l_Cate, {420, 154, 44, 20}},
-        {cb_DataGameCate2, {470, 150, 150, 24}},
-        {btn_DataSave2, {12, 216, 120, 32}},
-        {l_Note1, {12, 256, 616, 18}},
-        {l_Note2, {12, 274, 616, 18}},
-        {l_Note3, {12, 296, 616, 18}},
-    };
-    for (const Placed& p : own) {
-        p.c.SetGeometry(p.r);
-        p.c.SetParent(gb_Data3.Name());
-        r.Add(p.c);
-    }
     DateBoxes& d = *w.dates;
-    const Placed dates[] = {
-        {d.edt_DataYear2, {50, 22, 60, 24}},
-        {d.cb_DataMon2, {140, 22, 52, 24}},
-        {d.cb_DataDay2, {222, 22, 52, 24}},
-    };
-    for (const Placed& p : dates) {
-        p.c.SetGeometry(p.r);
-        r.Adopt(p.c, gb_Data3.Name());
-    }
+    const std::string_view g = gb_Data3.Name();
+    Place(w.controls, {
+                          {sb_Data3, "", {4, 4, 640, 322}},
+                          {gb_Data3, sb_Data3.Name(), {0, 0, 640, 322}},
+                          {l_Year, g, {12, 26, 36, 20}},
+                          {l_Mon, g, {118, 26, 20, 20}},
+                          {l_Day, g, {200, 26, 20, 20}},
+                          {l_Home, g, {12, 58, 70, 20}},
+                          {cb_HomeArea, g, {84, 54, 130, 24}},
+                          {cb_DataHome2, g, {218, 54, 150, 24}},
+                          {btnIH2, g, {370, 54, 26, 24}},
+                          {cb_DataScore3, g, {470, 54, 52, 24}},
+                          {l_Score, g, {420, 58, 44, 20}},
+                          {l_Away, g, {12, 90, 70, 20}},
+                          {cb_AwayArea, g, {84, 86, 130, 24}},
+                          {cb_DataAway2, g, {218, 86, 150, 24}},
+                          {btnIA2, g, {370, 86, 26, 24}},
+                          {cb_DataScore4, g, {470, 86, 52, 24}},
+                          {l_TypedAway, g, {84, 122, 130, 20}},
+                          {edt_DataTextAway2, g, {218, 118, 150, 24}},
+                          {l_Venue, g, {12, 154, 70, 20}},
+                          {cb_StArea, g, {84, 150, 130, 24}},
+                          {cb_NationalStadium, g, {218, 150, 150, 24}},
+                          {btnIST, g, {370, 150, 26, 24}},
+                          {l_TypedVenue, g, {84, 186, 130, 20}},
+                          {edt_DataStudiam2, g, {218, 182, 150, 24}},
+                          {l_Cate, g, {420, 154, 44, 20}},
+                          {cb_DataGameCate2, g, {470, 150, 150, 24}},
+                          {btn_DataSave2, g, {12, 216, 120, 32}},
+                          {l_Note1, g, {12, 256, 616, 18}},
+                          {l_Note2, g, {12, 274, 616, 18}},
+                          {l_Note3, g, {12, 296, 616, 18}},
+                          {d.edt_DataYear2, g, {50, 22, 60, 24}, Join::Adopt},
+                          {d.cb_DataMon2, g, {140, 22, 52, 24}, Join::Adopt},
+                          {d.cb_DataDay2, g, {222, 22, 52, 24}, Join::Adopt},
+                      });
 }
 
 void NationalEntryScreen::Prepare() {

@@ -11,6 +11,7 @@
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 #include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
@@ -33,18 +34,17 @@ constexpr int kSummaryCommand[] = {17, 32, 34};
 
 HitStatsScreen::HitStatsScreen(WindowModel& w) : w_(w) {
     ControlRegistry& r = w.controls;
+    const std::string_view p = pnl_RadarChart.Name();
     // Beside the sheet where the status bars stand; the toto side bar shows
-    // it instead of them.
-    pnl_RadarChart.SetGeometry({652, 152, 428, 2 * kSide + 2 * kTop});
+    // it instead of them. The square the quadrants fill at 100% lies under
+    // them.
+    Place(r, {{pnl_RadarChart, "", {652, 152, 428, 2 * kSide + 2 * kTop}},
+              {radarFrame, p, {kLeft, kTop, 2 * kSide, 2 * kSide}}});
     pnl_RadarChart.SetColor(kChartBack);
     pnl_RadarChart.SetVisible(false);
-    r.Add(pnl_RadarChart);
-    // The square the quadrants fill at 100%, under them.
-    radarFrame.SetParent(pnl_RadarChart.Name());
-    radarFrame.SetGeometry({kLeft, kTop, 2 * kSide, 2 * kSide});
     radarFrame.SetColor({0x33, 0x33, 0x33});
-    r.Add(radarFrame);
-    // img_Radar1 top right, 2 bottom right, 3 bottom left, 4 top left.
+    // img_Radar1 top right, 2 bottom right, 3 bottom left, 4 top left; the
+    // titles and their colour keys down the right.
     const Rect places[] = {{kLeft + kSide, kTop, kSide, kSide},
                            {kLeft + kSide, kTop + kSide, kSide, kSide},
                            {kLeft, kTop + kSide, kSide, kSide},
@@ -53,28 +53,18 @@ HitStatsScreen::HitStatsScreen(WindowModel& w) : w_(w) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = IntToStr(i + 1);
         img_Radar[i] = std::make_unique<Panel>("img_Radar" + n);
-        img_Radar[i]->SetParent(pnl_RadarChart.Name());
-        img_Radar[i]->SetGeometry(places[i]);
         img_Radar[i]->SetColor(kQuadrant);
-        r.Add(*img_Radar[i]);
         chartTitles[i] = std::make_unique<Label>("lb_Chart" + n, titles[i]);
-        chartTitles[i]->SetParent(pnl_RadarChart.Name());
-        chartTitles[i]->SetGeometry({2 * kSide + 60, kTop + 8 + 38 * i, 60, 18});
         chartTitles[i]->SetFontColor({220, 220, 220});
-        r.Add(*chartTitles[i]);
         pnl_Chart[i] = std::make_unique<Panel>("pnl_Chart" + n);
-        pnl_Chart[i]->SetParent(pnl_RadarChart.Name());
-        pnl_Chart[i]->SetGeometry({2 * kSide + 124, kTop + 6 + 38 * i, 64, 22});
-        r.Add(*pnl_Chart[i]);
+        Place(r, {{*img_Radar[i], p, places[i]},
+                  {*chartTitles[i], p, {2 * kSide + 60, kTop + 8 + 38 * i, 60, 18}},
+                  {*pnl_Chart[i], p, {2 * kSide + 124, kTop + 6 + 38 * i, 64, 22}}});
     }
     // The two axes through the centre, over the quadrants.
-    radarAxes[0].SetGeometry({kLeft, kTop + kSide, 2 * kSide, 1});
-    radarAxes[1].SetGeometry({kLeft + kSide, kTop, 1, 2 * kSide});
-    for (Panel& axis : radarAxes) {
-        axis.SetParent(pnl_RadarChart.Name());
-        axis.SetColor({0xC0, 0xC0, 0xC0});
-        r.Add(axis);
-    }
+    Place(r, {{radarAxes[0], p, {kLeft, kTop + kSide, 2 * kSide, 1}},
+              {radarAxes[1], p, {kLeft + kSide, kTop, 1, 2 * kSide}}});
+    for (Panel& axis : radarAxes) axis.SetColor({0xC0, 0xC0, 0xC0});
     // The start-up size of the quadrants, which the chart scales from.
     RadarGeometry& g = w.state.Radar;
     g.width = img_Radar[0]->Geometry().width;

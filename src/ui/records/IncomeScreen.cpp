@@ -7,6 +7,7 @@
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 
 namespace ks::ui {
 
@@ -34,42 +35,38 @@ IncomeScreen::IncomeScreen(WindowModel& w)
     btn_DataRead2.OnClick = [this] { btn_DataRead2Click(); };
 
     // The forecast area, which the entry modes leave free, as the match
-    // entry uses it; the group box fills the scroll box.
-    sb_Data2.SetGeometry({4, 4, 640, 322});
+    // entry uses it; the group box fills the scroll box. The year and the
+    // round on the first line; below them one line per pool with its stake
+    // and its winnings.
     sb_Data2.SetVisible(false);
-    gb_Data2.SetGeometry({0, 0, 640, 322});
-    gb_Data2.SetParent(sb_Data2.Name());
-
-    struct Placed {
-        Control& c;
-        Rect r;
-    };
-    // The year and the round on the first line; below them one line per
-    // pool with its stake and its winnings.
-    const Placed placed[] = {
-        {l_IC_year, {16, 30, 36, 20}},        {l_IC_cnt1, {160, 30, 18, 20}},
-        {edt_IC_cnt, {180, 26, 70, 24}},      {l_IC_cnt2, {256, 30, 18, 20}},
-        {l_IC_stake, {130, 66, 110, 20}},     {l_IC_win, {250, 66, 110, 20}},
-        {l_IC_toto, {16, 94, 110, 20}},       {edt_IC_toto1, {130, 90, 110, 24}},
-        {edt_IC_toto2, {250, 90, 110, 24}},   {l_IC_miniA, {16, 124, 110, 20}},
-        {edt_IC_miniA1, {130, 120, 110, 24}}, {edt_IC_miniA2, {250, 120, 110, 24}},
-        {l_IC_miniB, {16, 154, 110, 20}},     {edt_IC_miniB1, {130, 150, 110, 24}},
-        {edt_IC_miniB2, {250, 150, 110, 24}}, {l_IC_goal, {16, 184, 110, 20}},
-        {edt_IC_goal1, {130, 180, 110, 24}},  {edt_IC_goal2, {250, 180, 110, 24}},
-        {btn_DataSave3, {16, 220, 120, 32}},  {btn_DataRead2, {144, 220, 120, 32}},
-        {l_IC_Note1, {16, 264, 608, 18}},     {l_IC_Note2, {16, 284, 608, 18}},
-    };
-    ControlRegistry& r = w.controls;
-    r.Add(sb_Data2);
-    r.Add(gb_Data2);
-    for (const Placed& p : placed) {
-        p.c.SetGeometry(p.r);
-        p.c.SetParent(gb_Data2.Name());
-        r.Add(p.c);
-    }
-    EditBox& year = w.dates->edt_IC_year;
-    year.SetGeometry({56, 26, 70, 24});
-    r.Adopt(year, gb_Data2.Name());
+    const std::string_view g = gb_Data2.Name();
+    Place(w.controls, {
+                          {sb_Data2, "", {4, 4, 640, 322}},
+                          {gb_Data2, sb_Data2.Name(), {0, 0, 640, 322}},
+                          {l_IC_year, g, {16, 30, 36, 20}},
+                          {l_IC_cnt1, g, {160, 30, 18, 20}},
+                          {edt_IC_cnt, g, {180, 26, 70, 24}},
+                          {l_IC_cnt2, g, {256, 30, 18, 20}},
+                          {l_IC_stake, g, {130, 66, 110, 20}},
+                          {l_IC_win, g, {250, 66, 110, 20}},
+                          {l_IC_toto, g, {16, 94, 110, 20}},
+                          {edt_IC_toto1, g, {130, 90, 110, 24}},
+                          {edt_IC_toto2, g, {250, 90, 110, 24}},
+                          {l_IC_miniA, g, {16, 124, 110, 20}},
+                          {edt_IC_miniA1, g, {130, 120, 110, 24}},
+                          {edt_IC_miniA2, g, {250, 120, 110, 24}},
+                          {l_IC_miniB, g, {16, 154, 110, 20}},
+                          {edt_IC_miniB1, g, {130, 150, 110, 24}},
+                          {edt_IC_miniB2, g, {250, 150, 110, 24}},
+                          {l_IC_goal, g, {16, 184, 110, 20}},
+                          {edt_IC_goal1, g, {130, 180, 110, 24}},
+                          {edt_IC_goal2, g, {250, 180, 110, 24}},
+                          {btn_DataSave3, g, {16, 220, 120, 32}},
+                          {btn_DataRead2, g, {144, 220, 120, 32}},
+                          {l_IC_Note1, g, {16, 264, 608, 18}},
+                          {l_IC_Note2, g, {16, 284, 608, 18}},
+                          {w.dates->edt_IC_year, g, {56, 26, 70, 24}, Join::Adopt},
+                      });
 
     w.commands.Register(18, [this](SheetContext, int) { ShowBook(); });
 }

@@ -6,6 +6,7 @@
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
+#include "ui/kit/Layout.h"
 #include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
@@ -43,17 +44,13 @@ PoolHistory::PoolHistory(WindowModel& w)
     : l_Best1("l_Best1", "toto"), l_Best2("l_Best2", "mini"), l_Best3("l_Best3", "Goal3"), w_(w) {
     // Below the club lists, side by side in their order: a caption and the
     // five best lines of each pool.
-    ControlRegistry& r = w.controls;
-    Label* captions[] = {&l_Best1, &l_Best2, &l_Best3};
-    ListBox* lists[] = {&ListBox1, &ListBox2, &ListBox3};
-    for (int i = 0; i < 3; ++i) {
-        captions[i]->SetParent("gb_Toto");
-        captions[i]->SetGeometry({8 + 78 * i, 296, 76, 18});
-        lists[i]->SetParent("gb_Toto");
-        lists[i]->SetGeometry({8 + 78 * i, 316, 76, 96});
-        r.Add(*captions[i]);
-        r.Add(*lists[i]);
-    }
+    const std::string_view g = "gb_Toto";
+    Place(w.controls, {{l_Best1, g, {8, 296, 76, 18}},
+                       {ListBox1, g, {8, 316, 76, 96}},
+                       {l_Best2, g, {86, 296, 76, 18}},
+                       {ListBox2, g, {86, 316, 76, 96}},
+                       {l_Best3, g, {164, 296, 76, 18}},
+                       {ListBox3, g, {164, 316, 76, 96}}});
 
     SheetCommands& c = w.commands;
     c.Register(kHistoryCommand, [this](SheetContext, int arg) { ClubHistoryView(PoolOfArg(arg)); });

@@ -18,6 +18,7 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
+#include "ui/kit/Layout.h"
 #include "ui/records/HitStatsScreen.h"
 
 namespace ks::ui {
@@ -107,13 +108,10 @@ int ItemOf(const ComboBox& list, const std::string& text, int count) {
 }  // namespace
 
 RoundFiles::RoundFiles(WindowModel& w) : w_(w) {
-    int top = 22;
-    for (ComboBox* c : {&cb_Info_03, &cb_Info_05, &cb_Info_06}) {
-        c->SetParent("gb_Toto");
-        c->SetGeometry({8, top, 232, 24});
-        top += 30;
-        w.controls.Add(*c);
-    }
+    // The saved rounds of the three pools at the top of the pool box.
+    Place(w.controls, {{cb_Info_03, "gb_Toto", {8, 22, 232, 24}},
+                       {cb_Info_05, "gb_Toto", {8, 52, 232, 24}},
+                       {cb_Info_06, "gb_Toto", {8, 82, 232, 24}}});
     cb_Info_03.OnChange = [&w] { w.hitStats->cb_Info_03Change(); };
     cb_Info_05.OnChange = [&w] { w.hitStats->cb_Info_05Change(); };
     cb_Info_06.OnChange = [&w] { w.hitStats->cb_Info_06Change(); };
