@@ -2,8 +2,9 @@
 // panel, the display toggles reset by a switch, the pop-ups, the side bar,
 // the rank panel and the overlays.
 #include "WindowFixture.h"
+#include "ui/club/RankPanel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
@@ -175,12 +176,13 @@ TEST(SideBar, EachChoiceShowsItsGroup) {
 
 TEST(Overlays, RankPanelKeyHelpAndVersion) {
     StartedWindow st;
-    auto& m = *st.window.modes;
+    auto& rank = *st.window.rankPanel;
+    auto& m = *st.window.overlays;
     st.Key("F1");
-    EXPECT_TRUE(m.pnl_Rank.Visible());
-    EXPECT_TRUE(m.rg_RankDisp.Enabled());
+    EXPECT_TRUE(rank.pnl_Rank.Visible());
+    EXPECT_TRUE(rank.rg_RankDisp.Enabled());
     st.Click("m3_3");
-    EXPECT_FALSE(m.pnl_Rank.Visible());
+    EXPECT_FALSE(rank.pnl_Rank.Visible());
 
     st.Click("m7_3");
     EXPECT_TRUE(st.window.shell->pnl_KeyMenu.Visible());
@@ -202,7 +204,7 @@ TEST(Overlays, RankPanelKeyHelpAndVersion) {
 TEST(Overlays, DisplayDataIsStoredAndRelabelsTheDataColumn) {
     StartedWindow st;
     st.Click("m6_6");
-    auto& m = *st.window.modes;
+    auto& m = *st.window.overlays;
     m.rg_DataMode.SetIndex(2);
     st.Click("btn_Close2");
     EXPECT_EQ(st.Utf8Caption("l_DataSet"), "観客数");
@@ -212,7 +214,7 @@ TEST(Overlays, DisplayDataIsStoredAndRelabelsTheDataColumn) {
     test::RecordingHost host;
     ui::WindowModel again(host, st.Root());
     again.Construct(1366, 768);
-    EXPECT_EQ(again.modes->rg_DataMode.Index(), 2);
+    EXPECT_EQ(again.overlays->rg_DataMode.Index(), 2);
     EXPECT_EQ(ToUtf8(again.controls.Find("l_DataSet")->Caption()), "観客数");
 }
 

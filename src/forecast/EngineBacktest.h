@@ -11,8 +11,6 @@
 
 namespace ks::forecast {
 
-enum class BacktestChoice { Classic, BaseRates, AlwaysHome, Elo, DixonColes, Best };
-
 // The played matches of the data tree, and the same as the models take them.
 struct PlayedData {
     std::vector<stats::PlayedMatch> played;  // oldest first
@@ -26,7 +24,7 @@ model::BacktestReport BestFromParts(const PlayedData& data, const model::Backtes
                                     const model::BacktestReport& elo);
 
 model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data,
-                                        BacktestChoice engine,
+                                        model::EngineKind engine,
                                         const model::BacktestOptions& options);
 
 }  // namespace ks::forecast

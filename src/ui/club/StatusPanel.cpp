@@ -5,7 +5,7 @@
 #include "stats/SeasonHistory.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 
@@ -58,9 +58,9 @@ StatusPanel::StatusPanel(WindowModel& w)
     w.sideBar->rg_Status.OnClick = [this] { rg_StatusClick(); };
 
     SheetCommands& c = w.commands;
-    c.Register(99, [this](SheetContext, int) { ComputeAll(); });
-    c.Register(5, [this](SheetContext, int) { SeasonHistory(); });
-    c.Register(6, [this](SheetContext, int) { DrawBars(); });
+    c.Register(Cmd::StatusRun, [this](SheetContext, int) { ComputeAll(); });
+    c.Register(Cmd::SeasonHistory, [this](SheetContext, int) { SeasonHistory(); });
+    c.Register(Cmd::StatusBars, [this](SheetContext, int) { DrawBars(); });
 }
 
 std::string StatusPanel::SelectedClub() const {
@@ -117,7 +117,7 @@ void StatusPanel::rg_StatusClick() {
     s.pStatus.SetVisible(false);
     // The national FIFA-ranking chart has no place in the J-League panel.
     s.Chart5.SetVisible(false);
-    const int form = w_.modes->rg_DataMode.Index();
+    const int form = w_.overlays->rg_DataMode.Index();
     s.Chart1.SetVisible(form == 0);
     s.Chart3.SetVisible(form == 1);
     s.Chart4.SetVisible(form == 2);

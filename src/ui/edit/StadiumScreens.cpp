@@ -49,23 +49,23 @@ StadiumScreens::StadiumScreens(WindowModel& w)
     btn_StudiumEditSave.SetGeometry({8, 8, 120, 34});
     btn_CateEditSave.SetParent("pnl_CateEditMode");
     btn_CateEditSave.SetGeometry({8, 8, 120, 34});
-    btn_StudiumEditSave.OnClick = [&w] { w.SheetCommand(25, 0); };
-    btn_CateEditSave.OnClick = [&w] { w.SheetCommand(30, 0); };
+    btn_StudiumEditSave.OnClick = [&w] { w.SheetCommand(Cmd::SaveStadiums, 0); };
+    btn_CateEditSave.OnClick = [&w] { w.SheetCommand(Cmd::SaveCategories, 0); };
     for (Control* c :
          std::initializer_list<Control*>{&rg_Studium2, &btn_StudiumEditSave, &btn_CateEditSave})
         w.controls.Add(*c);
 
     SheetCommands& c = w.commands;
-    c.Register(24, [this](SheetContext, int) { StadiumView(); });
-    c.Register(25, [this](SheetContext, int) { StadiumSave(); });
-    c.Register(29, [this](SheetContext, int) { CategoryView(); });
-    c.Register(30, [this](SheetContext, int) { CategorySave(); });
+    c.Register(Cmd::Stadiums, [this](SheetContext, int) { StadiumView(); });
+    c.Register(Cmd::SaveStadiums, [this](SheetContext, int) { StadiumSave(); });
+    c.Register(Cmd::Categories, [this](SheetContext, int) { CategoryView(); });
+    c.Register(Cmd::SaveCategories, [this](SheetContext, int) { CategorySave(); });
 }
 
 void StadiumScreens::rg_Studium2Click() {
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     LoadVenueTable(w_.host, w_.root, Region(), w_.state.Venues);
-    w_.SheetCommand(24, 0);
+    w_.SheetCommand(Cmd::Stadiums, 0);
 }
 
 void StadiumScreens::StadiumView() {

@@ -216,7 +216,7 @@ void EngineRun::btn_ProbGoClick() {
             label->SetCaption("");
         } else {
             const model::Forecast fc = model->Predict(row.home, row.away, line->cb_Cate.Text());
-            forecast::Mark(row, static_cast<forecast::Outcome>(model::PickOf(fc)));
+            forecast::Mark(row, static_cast<Outcome>(model::PickOf(fc)));
             label->SetCaption(ChanceText({fc.home, fc.draw, fc.away}));
         }
         line->SetPicks(row);

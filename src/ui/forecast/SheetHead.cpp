@@ -137,13 +137,15 @@ void SheetHead::AddTitle(const char* name, const char* utf8, const std::string& 
     titles.push_back(std::move(l));
 }
 
-void SheetHead::ModeEntered(int mode) {
-    w_.totoSheet->ShowScores(mode == 2);
-    w_.miniSheet->ShowScores(mode == 12);
-    const bool goal = mode == 13 || mode == 14;
+void SheetHead::ModeEntered(Mode mode) {
+    const ModeTraits& t = Traits(mode);
+    w_.totoSheet->ShowScores(mode == Mode::TotoResultEdit);
+    w_.miniSheet->ShowScores(mode == Mode::MiniResultEdit);
+    const bool goal = t.area == SheetArea::Goal;
     pnl_TotoHead.SetVisible(!goal);
     pnl_GoalHead.SetVisible(goal);
-    if (mode == 11 || mode == 12) pnl_Toto1.SetCaption(Sj(mode == 11 ? "気温" : "スコア"));
+    if (t.area == SheetArea::Mini)
+        pnl_Toto1.SetCaption(Sj(t.role == PoolRole::Forecast ? "気温" : "スコア"));
 }
 
 void SheetHead::btn_TotoChgMouseMove() { Hover(btn_TotoChg, kTotoLook); }

@@ -15,27 +15,13 @@
 #include "ui/forecast/SheetLine.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/Shell.h"
 
 namespace ks::ui {
 namespace {
 
-using records::Pool;
-
 constexpr Rgb kPanelColour{238, 234, 248};
-
-model::Pool ModelPool(Pool p) {
-    switch (p) {
-        case Pool::Mini:
-            return model::Pool::Mini;
-        case Pool::Goal3:
-            return model::Pool::Goal3;
-        case Pool::Toto:
-            break;
-    }
-    return model::Pool::Toto;
-}
 
 // One line of a sheet as the panel sees it. On the toto and mini toto
 // sheets the pick panels carry the marks' colours; on the GOAL3 sheet the
@@ -219,7 +205,7 @@ std::string Fixed2(double v) {
 }
 
 // The figures of the covering a sheet's ticks make of a group's lines.
-model::PlanFigures FiguresOfTicks(model::Pool pool, const std::vector<Line>& lines,
+model::PlanFigures FiguresOfTicks(Pool pool, const std::vector<Line>& lines,
                                   const std::vector<model::LineProbabilities>& chances,
                                   const Group& g) {
     model::Plan plan;
@@ -241,7 +227,7 @@ std::string OfferPlans(Pool pool, const std::vector<Line>& lines,
     offered.clear();
     for (const Group& g : groups) {
         model::TicketRequest q;
-        q.pool = ModelPool(pool);
+        q.pool = pool;
         q.budget = budget;
         for (int i = g.first; i < g.first + g.count; ++i) {
             q.probabilities.push_back(chances[i]);
@@ -367,7 +353,7 @@ Pool TicketPanel::InView() const {
 }
 
 void TicketPanel::btn_TicketsClick() {
-    w_.modes->HideEditPanels();
+    w_.modeSwitch->HideEditPanels();
     // The copy panel takes the same place.
     if (w_.matchListImport->pnl_CopyMode.Visible()) w_.matchListImport->btn_CopyModeClick();
     pnl_Tickets.SetVisible(true);
@@ -379,7 +365,7 @@ void TicketPanel::btn_TicketCloseClick() { pnl_Tickets.SetVisible(false); }
 
 void TicketPanel::btn_OptimiseClick() {
     const Pool pool = InView();
-    const model::Pool mpool = ModelPool(pool);
+    const Pool mpool = pool;
     // A budget that is not a whole number stops here with the conversion
     // error; one below a single combination with a message.
     const int budget = StrToInt(edt_Budget.Text());
@@ -507,7 +493,7 @@ void TicketPanel::Refresh() {
                                           "買い目の最適化（mini toto：A・Bそれぞれの予算）",
                                           "買い目の最適化（toto GOAL3）"};
     lb_TicketTitle.SetCaption(Sj(kTitles[static_cast<int>(pool)]));
-    const model::PoolRules& rules = model::Rules(ModelPool(pool));
+    const model::PoolRules& rules = model::Rules(pool);
     SG_Tickets.ClearCells();
     SG_Tickets.SetCell(0, 0, Sj("シート"));
     SG_Tickets.SetCell(1, 0, Sj("金額"));
@@ -554,7 +540,7 @@ void TicketPanel::ShowFigures() {
     }
     lb_TicketNote.SetCaption(Sj("紫の印が買い目です。チェックを変えると数字も変わります（") +
                              s.engine + Sj("の確率）。"));
-    const model::Pool mpool = ModelPool(pool);
+    const Pool mpool = pool;
     const std::vector<Line> lines = LinesOf(w_, pool);
     const std::vector<Group> groups = GroupsOf(pool);
     static const Rgb kSeriesColours[] = {{0x77, 0x55, 0xBB}, {0x22, 0x88, 0xDD}};

@@ -212,7 +212,7 @@ void SelectionListFiller::FillSelectionLists() {
     });
 
     // 10. The round lists of the three pools and the income years.
-    for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3})
         error.Run([&] { w_.roundFiles->FillRoundList(pool); });
     error.Run([&] { w_.incomeScreen->FillYearList(); });
 
@@ -226,6 +226,15 @@ void SelectionListFiller::FillSelectionLists() {
         }
     }
     error.Rethrow();
+}
+
+std::vector<std::string> SelectionListFiller::ItemsFromOne(const std::vector<std::string>& items,
+                                                           int limit) {
+    std::vector<std::string> out;
+    for (size_t i = 1;
+         i < items.size() && static_cast<int>(out.size()) < limit && !items[i].empty(); ++i)
+        out.push_back(items[i]);
+    return out;
 }
 
 }  // namespace ks::ui

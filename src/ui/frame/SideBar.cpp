@@ -3,7 +3,7 @@
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/records/HitStatsScreen.h"
@@ -252,7 +252,7 @@ void SideBar::rg_TeamSecClick() {
             {
                 // The national chart of the data column's form: temperature,
                 // FIFA ranking or attendance.
-                const int form = w_.modes->rg_DataMode.Index();
+                const int form = w_.overlays->rg_DataMode.Index();
                 const char* const shown = form == 1 ? "Chart5" : form == 2 ? "Chart4" : "Chart1";
                 for (const char* chart : {"Chart1", "Chart3", "Chart4", "Chart5"})
                     w_.ShowControl(chart, std::string(chart) == shown);

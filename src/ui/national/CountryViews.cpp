@@ -11,7 +11,8 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/frame/Shell.h"
@@ -55,10 +56,10 @@ CountryViews::CountryViews(WindowModel& w) : w_(w) {
     w.dataEdit->paintNationalName = stats::PaintCountry;
 
     SheetCommands& c = w.commands;
-    c.Register(14, [this](SheetContext, int) { CurrentFile(); });
-    c.Register(35, [this](SheetContext, int) { ArchivedYear(); });
-    c.Register(36, [this](SheetContext, int) { HeadToHead(); });
-    c.Register(54, [this](SheetContext, int) { TrendChart(); });
+    c.Register(Cmd::CountryFile, [this](SheetContext, int) { CurrentFile(); });
+    c.Register(Cmd::CountryArchivedYear, [this](SheetContext, int) { ArchivedYear(); });
+    c.Register(Cmd::CountryHeadToHead, [this](SheetContext, int) { HeadToHead(); });
+    c.Register(Cmd::CountryTrendChart, [this](SheetContext, int) { TrendChart(); });
 }
 
 stats::ViewContext CountryViews::Context() const {
@@ -68,7 +69,7 @@ stats::ViewContext CountryViews::Context() const {
             st.ClubNames,
             st.Venues,
             stats::PaintCountry,
-            stats::NationalDataModeLabel(w_.modes->rg_DataMode.Index()),
+            stats::NationalDataModeLabel(w_.overlays->rg_DataMode.Index()),
             st.CurrentYear};
 }
 
@@ -83,20 +84,20 @@ void CountryViews::CurrentYearTitle() {
 
 void CountryViews::cb_TeamW1Change() {
     SideBar& sb = *w_.sideBar;
-    w_.modes->HideEditPanels();
+    w_.modeSwitch->HideEditPanels();
     BusyBox busy(w_.dataSheetPanel->edt_Info02, w_.host);
     if (sb.cb_TeamW1.Index() <= 0) {
-        w_.SheetCommand(1, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
         for (Control* c : std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
             c->SetEnabled(false);
         SetTitle(Sj(kNothingShown));
         return;
     }
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(62, 0);
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(14, 0);
-    w_.SheetCommand(54, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::UpdateLeaders, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::CountryFile, 0);
+    w_.SheetCommand(Cmd::CountryTrendChart, 0);
     for (Control* c : std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
         c->SetEnabled(true);
     sb.cb_TeamW3.SetIndex(0);
@@ -112,31 +113,31 @@ void CountryViews::cb_TeamW1RChange() {
     // No country chosen: nothing to show (the list is disabled then).
     if (sb.cb_TeamW1.Index() <= 0) return;
     if (sb.cb_TeamW1R.Index() <= 0) {
-        w_.SheetCommand(1, 0);
-        w_.SheetCommand(14, 0);
-        w_.SheetCommand(54, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
+        w_.SheetCommand(Cmd::CountryFile, 0);
+        w_.SheetCommand(Cmd::CountryTrendChart, 0);
         CurrentYearTitle();
         w_.dataSheetPanel->UseCellStyle(kNationalStyle);
         return;
     }
     w_.state.CurrentLeague = 0;
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(35, 0);
-    w_.SheetCommand(54, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::CountryArchivedYear, 0);
+    w_.SheetCommand(Cmd::CountryTrendChart, 0);
     SetTitle(sb.cb_TeamW1.Text() + Sj("代表 の ") + sb.cb_TeamW1R.Text() + Sj("年の成績"));
     w_.dataSheetPanel->UseCellStyle(kNationalStyle);
 }
 
 void CountryViews::cb_TeamW3Change() {
     SideBar& sb = *w_.sideBar;
-    w_.modes->HideEditPanels();
+    w_.modeSwitch->HideEditPanels();
     BusyBox busy(w_.dataSheetPanel->edt_Info02, w_.host);
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     if (sb.cb_TeamW1.Index() <= 0 || sb.cb_TeamW3.Index() <= 0) {
         SetTitle(Sj(kNothingShown));
         return;
     }
-    w_.SheetCommand(36, 0);
+    w_.SheetCommand(Cmd::CountryHeadToHead, 0);
     SetTitle(sb.cb_TeamW1.Text() + Sj("代表 と ") + sb.cb_TeamW3.Text() + Sj("代表 の対戦成績"));
     w_.dataSheetPanel->UseCellStyle(kNationalStyle);
 }
@@ -185,7 +186,7 @@ void CountryViews::TrendChart() {
     Chart* const all[] = {&s.Chart1, &s.Chart3, &s.Chart4, &s.Chart5};
     for (Chart* c : all) c->ClearSeries(0);
     const stats::TrendChart data =
-        stats::NationalTrendChart(w_.sheet, w_.modes->rg_DataMode.Index());
+        stats::NationalTrendChart(w_.sheet, w_.overlays->rg_DataMode.Index());
     Chart* const byForm[] = {&s.Chart1, &s.Chart5, &s.Chart4};
     Chart& chart = *byForm[data.form];
     chart.SetCaption(data.title);

@@ -18,17 +18,14 @@
 #include "ui/forecast/SheetLine.h"
 #include "ui/forecast/TicketPanel.h"
 #include "ui/forecast/TotoSheet.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/Shell.h"
 
 namespace ks::ui {
 namespace {
 
-using records::Pool;
-
-// The forecast mode and the result-editing mode of each pool.
-constexpr int kForecastMode[] = {0, 11, 13};
-constexpr int kEditMode[] = {2, 12, 14};
+// The sheet of each pool.
+constexpr SheetArea kPoolSheet[] = {SheetArea::Toto, SheetArea::Mini, SheetArea::Goal};
 constexpr int kTitleCount = 2;
 // The categories a saved line can bring back: the first six items.
 constexpr int kLoadableCategories = 6;
@@ -304,8 +301,9 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
         runner.MiniClearPicks();
     else
         runner.Goal3Clear();
-    w_.modes->HideEditPanels();
-    w_.modes->EnterMode((edited ? kEditMode : kForecastMode)[static_cast<int>(pool)]);
+    w_.modeSwitch->HideEditPanels();
+    w_.modeSwitch->EnterMode(ModeFor(kPoolSheet[static_cast<int>(pool)],
+                                     edited ? PoolRole::ResultEdit : PoolRole::Forecast));
     ToSheet(*round, edited);
     // The plan saved beside the round, when it still fits the sheet.
     if (std::optional<std::string> text = ReadWholeFile(records::PlanPathFor(*file)))
