@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "core/Cp932.h"
 #include "core/Host.h"
@@ -163,6 +164,13 @@ bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* e
         ::close(dfd);
     }
     return true;
+}
+
+bool WriteLinesFile(const fs::path& file, const std::vector<std::string>& lines,
+                    std::string* error) {
+    std::error_code ec;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    return WriteFileAtomic(file, JoinLines(lines), error);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

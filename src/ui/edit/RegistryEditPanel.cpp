@@ -79,10 +79,8 @@ bool AskAndWrite(WindowModel& w, const std::string& question, const std::filesys
         w.host.ShowMessage(abandoned);
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
     std::string error;
-    if (!WriteFileAtomic(file, JoinLines(lines), &error)) {
+    if (!WriteLinesFile(file, lines, &error)) {
         w.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + error);
         return false;
     }

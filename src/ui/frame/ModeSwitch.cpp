@@ -1,7 +1,6 @@
 #include "ui/frame/ModeSwitch.h"
 
 #include "core/Cp932.h"
-#include "store/Venues.h"
 #include "ui/WindowModel.h"
 #include "ui/club/RankPanel.h"
 #include "ui/edit/ResultImportScreen.h"
@@ -113,7 +112,7 @@ void ModeSwitch::RunEditScreenMenu(Mode mode) {
             }
             break;
         case Mode::StadiumRegistry:
-            LoadVenueTable(w_.host, w_.root, w_.stadiumScreens->Region(), w_.state.Venues);
+            w_.stadiumScreens->LoadRegionVenues();
             EnterMode(mode);
             w_.SheetCommand(Cmd::LayoutStadiums, 0);
             style.SetIndex(2);
