@@ -9,10 +9,10 @@
 
 namespace {
 
-using ks::model::BacktestEngine;
+using ks::model::EngineKind;
 
 void BM_SixSeasonBacktest(benchmark::State& state) {
-    const auto engine = static_cast<BacktestEngine>(state.range(0));
+    const auto engine = static_cast<EngineKind>(state.range(0));
     const auto results = ks::demo::MakeLeagueResults({.firstSeason = 2019, .seasons = 7});
     ks::model::BacktestOptions o;
     o.firstSeason = 2020;
@@ -27,9 +27,9 @@ void BM_SixSeasonBacktest(benchmark::State& state) {
 }
 BENCHMARK(BM_SixSeasonBacktest)
     ->ArgName("engine")
-    ->Arg(static_cast<int>(BacktestEngine::Elo))
-    ->Arg(static_cast<int>(BacktestEngine::DixonColes))
-    ->Arg(static_cast<int>(BacktestEngine::Best))
+    ->Arg(static_cast<int>(EngineKind::Elo))
+    ->Arg(static_cast<int>(EngineKind::DixonColes))
+    ->Arg(static_cast<int>(EngineKind::Best))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

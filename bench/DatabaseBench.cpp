@@ -111,7 +111,7 @@ BENCHMARK(BM_StartUpToReady)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StatusRun(benchmark::State& state) {
     Started s;
-    BesideRawRead(state, [&] { s.window.SheetCommand(99, 0); });
+    BesideRawRead(state, [&] { s.window.SheetCommand(ks::Cmd::StatusRun, 0); });
 }
 BENCHMARK(BM_StatusRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 

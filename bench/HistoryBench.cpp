@@ -18,8 +18,9 @@
 
 namespace {
 
+using ks::Pool;
+
 namespace fs = std::filesystem;
-using ks::records::Pool;
 
 constexpr int kRounds = 500;
 

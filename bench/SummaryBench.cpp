@@ -17,8 +17,9 @@
 
 namespace {
 
+using ks::Pool;
+
 namespace fs = std::filesystem;
-using ks::records::Pool;
 
 // A data root with `rounds` saved toto rounds of a 20-club league: random
 // clubs, picks and marks, J1 and J2 lines.

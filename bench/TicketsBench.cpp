@@ -9,7 +9,7 @@
 
 namespace {
 
-using ks::model::Pool;
+using ks::Pool;
 
 // A fixed round with clear and open lines, as forecasts have.
 ks::model::TicketRequest Round(std::int64_t budget) {

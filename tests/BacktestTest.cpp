@@ -84,7 +84,7 @@ TEST(Backtest, ScoresOfAHandWorkedCase) {
 
     ASSERT_EQ(r.matches.size(), 3u);
     EXPECT_EQ(r.matches[2].index, 4u);
-    EXPECT_EQ(r.matches[2].outcome, kAway);
+    EXPECT_EQ(r.matches[2].outcome, kAwayWin);
 }
 
 TEST(Backtest, DrawRuleAppliesToThePicks) {
@@ -109,7 +109,7 @@ TEST(Backtest, PicksOnlyEngineSeesNoGoalsAndNoLaterResults) {
             EXPECT_EQ(match.homeGoals, -1);
             EXPECT_EQ(match.awayGoals, -1);
             for (const Result& p : past) EXPECT_LT(CompareDate(p.date, match.date), 0);
-            return match.home == "B" ? kDraw : kHome;
+            return match.home == "B" ? kDraw : kHomeWin;
         },
         o);
     EXPECT_EQ(calls, 3);
@@ -122,7 +122,7 @@ TEST(Backtest, PicksOnlyEngineSeesNoGoalsAndNoLaterResults) {
     EXPECT_FALSE(r.seasons[0].scores.rps);
     EXPECT_EQ(r.reliability[5].count, 0);
 
-    const auto home = RunBacktest(results, BacktestEngine::AlwaysHome, o);
+    const auto home = RunBacktest(results, EngineKind::AlwaysHome, o);
     EXPECT_EQ(home.overall.hits, 1);
     EXPECT_FALSE(home.overall.rps);
 }
@@ -130,15 +130,18 @@ TEST(Backtest, PicksOnlyEngineSeesNoGoalsAndNoLaterResults) {
 TEST(Backtest, RejectsBadInput) {
     auto results = Tiny();
     std::swap(results[0], results[1]);
-    EXPECT_THROW(RunBacktest(results, BacktestEngine::BaseRates), std::invalid_argument);
+    EXPECT_THROW(RunBacktest(results, EngineKind::BaseRates), std::invalid_argument);
     EXPECT_THROW(RunPickBacktest(Tiny(), [](const Result&, std::span<const Result>) { return 3; }),
                  std::invalid_argument);
+    // The classic engine needs the data tree: the models cannot run it.
+    EXPECT_THROW(RunBacktest(Tiny(), EngineKind::Classic), std::invalid_argument);
+    EXPECT_THROW(MakeModel(EngineKind::AlwaysHome), std::invalid_argument);
 }
 
 TEST(Backtest, BaseRatesAreThePastFrequencies) {
     BacktestOptions o;
     o.firstSeason = 2021;
-    const auto r = RunBacktest(Tiny(), BacktestEngine::BaseRates, o);
+    const auto r = RunBacktest(Tiny(), EngineKind::BaseRates, o);
     // Before 2021: one away win, one home win.
     ASSERT_EQ(r.matches.size(), 3u);
     const Forecast& f = *r.matches[0].forecast;
@@ -152,7 +155,7 @@ TEST(Backtest, BaseRatesAreThePastFrequencies) {
 // Figures of early seasons are the same with or without later seasons in
 // the data; and every engine beats the base rates on a league with a real
 // spread of strengths.
-class NoLookAhead : public ::testing::TestWithParam<BacktestEngine> {};
+class NoLookAhead : public ::testing::TestWithParam<EngineKind> {};
 
 TEST_P(NoLookAhead, EarlySeasonsIgnoreLaterData) {
     demo::LeagueDemoOptions lo;
@@ -174,16 +177,16 @@ TEST_P(NoLookAhead, EarlySeasonsIgnoreLaterData) {
     EXPECT_EQ(x.rps, y.rps);
     EXPECT_EQ(x.logLoss, y.logLoss);
 
-    if (GetParam() == BacktestEngine::BaseRates || GetParam() == BacktestEngine::AlwaysHome) return;
-    const auto base = RunBacktest(full, BacktestEngine::BaseRates, o);
+    if (GetParam() == EngineKind::BaseRates || GetParam() == EngineKind::AlwaysHome) return;
+    const auto base = RunBacktest(full, EngineKind::BaseRates, o);
     EXPECT_LT(*a.overall.rps, *base.overall.rps - 0.005);
     EXPECT_GT(a.overall.accuracy, base.overall.accuracy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NoLookAhead,
-                         ::testing::Values(BacktestEngine::Elo, BacktestEngine::DixonColes,
-                                           BacktestEngine::Best, BacktestEngine::BaseRates,
-                                           BacktestEngine::AlwaysHome));
+                         ::testing::Values(EngineKind::Elo, EngineKind::DixonColes,
+                                           EngineKind::Best, EngineKind::BaseRates,
+                                           EngineKind::AlwaysHome));
 
 // The window blends the Dixon-Coles and Elo reports it has already made
 // instead of fitting both again: the same figures as the best engine's run.
@@ -192,9 +195,9 @@ TEST(Backtest, BestFromItsPartsIsTheBestEnginesRun) {
     data.results = demo::MakeLeagueResults({.seasons = 3, .clubs = 10});
     BacktestOptions options;
     options.firstSeason = 2020;
-    const BacktestReport dc = RunBacktest(data.results, BacktestEngine::DixonColes, options);
-    const BacktestReport elo = RunBacktest(data.results, BacktestEngine::Elo, options);
-    const BacktestReport best = RunBacktest(data.results, BacktestEngine::Best, options);
+    const BacktestReport dc = RunBacktest(data.results, EngineKind::DixonColes, options);
+    const BacktestReport elo = RunBacktest(data.results, EngineKind::Elo, options);
+    const BacktestReport best = RunBacktest(data.results, EngineKind::Best, options);
     const BacktestReport parts = forecast::BestFromParts(data, dc, elo);
     ASSERT_EQ(parts.overall.n, best.overall.n);
     EXPECT_EQ(parts.overall.hits, best.overall.hits);

@@ -17,7 +17,6 @@ namespace ks {
 namespace {
 
 using records::PickLine;
-using records::Pool;
 using test::ReadBytes;
 using test::WriteBytes;
 using test::WriteLines;

@@ -52,7 +52,7 @@ struct Editing {
     void Show(const std::string& bytes) {
         WriteBytes(file, bytes);
         window.state.FileBuffer = bytes;
-        window.SheetCommand(1, 0);
+        window.SheetCommand(Cmd::ClearSheet, 0);
         s().FillSheetFromFileBuffer();
         e().ArmSave(ui::DataEditScreen::kMatchFile, Sj("Data\\Data_Team\\Games\\"), Sj("G大阪.txt"),
                     s().edt_FileCnt.Text(), file, bytes);
@@ -216,7 +216,7 @@ TEST(SaveDialog, TxtIsAddedUnlessThePathEndsWithTxtAndNoAsksAgain) {
 TEST(SaveStandingsSheet, WritesTheHeaderRowAndTheRowsAboveTheFirstEmptyOne) {
     Editing t;
     t.Show(ClubFile(0));
-    t.window.SheetCommand(1, 0);
+    t.window.SheetCommand(Cmd::ClearSheet, 0);
     const char* rows[][3] = {{"順位", "チーム", "勝点"}, {"1", "鹿島", "60"}, {"2", "G大阪", "58"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) t.At(r, c).text = Sj(rows[r][c]);
@@ -227,7 +227,7 @@ TEST(SaveStandingsSheet, WritesTheHeaderRowAndTheRowsAboveTheFirstEmptyOne) {
     fs::create_directories(t.dir.Path() / "Data/Data_Result/J1");
     // A computed table mirrors no file: the standings computation saves it.
     EXPECT_FALSE(t.e().btn_DataWrite.Enabled());
-    t.window.Invoke([&] { t.window.SheetCommand(13, 0); });
+    t.window.Invoke([&] { t.window.SheetCommand(Cmd::SaveStandings, 0); });
     EXPECT_EQ(ReadBytes(t.dir.Path() / "Data/Data_Result/J1/2010.txt"),
               Sj("順位,チーム,勝点,,,,,,,,\r\n1,鹿島,60,,,,,,,,\r\n2,G大阪,58,,,,,,,,\r\n"));
     EXPECT_EQ(t.host.messages, std::vector<std::string>{kSaved});

@@ -141,43 +141,61 @@ TEST(ClubColors, IndexPaintsAsTheScanDoes) {
 TEST(Layouts, ApplyBandByBand) {
     DataSheet s;
     int repaints = 0;
-    ApplyLayout(s, *FindLayout(46), [&] { ++repaints; });
+    ApplyLayout(s, *FindLayout(Cmd::LayoutMatchResults), [&] { ++repaints; });
     EXPECT_EQ(repaints, 4);
     EXPECT_EQ(s[1019].left, 552);
     EXPECT_EQ(s[1013].width, 90);
     EXPECT_EQ(s[10].left, 0);
 
     // Layout 49 stops at row 54: its last band ends below its start.
-    ApplyLayout(s, *FindLayout(49), nullptr);
+    ApplyLayout(s, *FindLayout(Cmd::LayoutCategories), nullptr);
     EXPECT_EQ(s[549].width, 32);
     EXPECT_EQ(s[550].width, 50);  // still layout 46
     EXPECT_EQ(s[550].left, 0);
     EXPECT_EQ(s[553].width, 90);
     // Layout 48 leaves row 101 alone.
-    ApplyLayout(s, *FindLayout(48), nullptr);
+    ApplyLayout(s, *FindLayout(Cmd::LayoutStadiums), nullptr);
     EXPECT_EQ(s[1009].width, 30);
     EXPECT_EQ(s[1010].width, 50);
 }
 
-TEST(SheetCommands, NumbersWithoutACommandDoNothing) {
+TEST(SheetCommands, OnlyRegisteredCommandsRun) {
     DataSheet s;
     SheetCommands cmds(s);
     int ran = 0;
-    cmds.Register(1, [&](SheetContext ctx, int) {
-        ++ran;
+    cmds.Register(Cmd::ClearSheet, [&](SheetContext ctx, int arg) {
+        ran += arg;
         ctx[0].text = "cleared";
     });
     s[5].text = "keep";
     uint64_t version = s.Version();
-    for (int n : {52, 53, 56, 59, 66, 70, 98, 100, 200, 255, 256, -1, 2, 99}) cmds.Run(n, 0);
+    for (Cmd c : {Cmd::FillSelectionLists, Cmd::Standings, Cmd::StatusRun}) cmds.Run(c, 1);
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(s[5].text, "keep");
     EXPECT_EQ(s.Version(), version);
-    cmds.Run(1, 0);
-    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(cmds.Has(Cmd::StatusRun));
+    cmds.Run(Cmd::ClearSheet, 3);
+    EXPECT_EQ(ran, 3);
     EXPECT_EQ(s[0].text, "cleared");
-    EXPECT_THROW(cmds.Register(52, [](SheetContext, int) {}), std::logic_error);
-    EXPECT_THROW(cmds.Register(70, [](SheetContext, int) {}), std::logic_error);
+}
+
+// A script names a command by its number: the program's numbers name their
+// commands, the gaps and everything outside name none.
+TEST(SheetCommands, NumbersNameTheirCommands) {
+    const struct {
+        int number;
+        std::optional<Cmd> cmd;
+    } cases[] = {
+        {0, Cmd::FillSelectionLists}, {1, Cmd::ClearSheet},         {47, Cmd::LayoutDefault},
+        {51, Cmd::LayoutImportNames}, {54, Cmd::CountryTrendChart}, {65, Cmd::SaveClubNames},
+        {99, Cmd::StatusRun},         {52, std::nullopt},           {53, std::nullopt},
+        {56, std::nullopt},           {59, std::nullopt},           {66, std::nullopt},
+        {98, std::nullopt},           {100, std::nullopt},          {255, std::nullopt},
+        {256, std::nullopt},          {-1, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CmdFromNumber(c.number), c.cmd) << c.number;
+    // Every command's number names it back.
+    for (const CmdTraits& t : kCmdTraits) EXPECT_EQ(CmdFromNumber(Number(t.cmd)), t.cmd);
 }
 
 }  // namespace

@@ -91,6 +91,22 @@ TEST(Driver, TypesIntoEditableCellsOnly) {
               "row 1: |ソニー仙台||||||||\n");
 }
 
+// "command N ARG" takes the program's numbers: a number that names no
+// command (a gap in the table, or outside it) does nothing, and the script
+// goes on.
+TEST(Driver, CommandRunsTheCommandOfItsNumber) {
+    DemoRoot t;
+    Outcome r = RunLines(t.Path(),
+                         "command 10 0\n"
+                         "cell 11 ソニー仙台\n"
+                         "command 52 0\ncommand 59 0\ncommand 66 0\ncommand 256 0\ncommand -1 0\n"
+                         "dump sheet\n"
+                         "command 1 0\n"
+                         "dump sheet\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "row 1: |ソニー仙台||||||||\n");
+}
+
 TEST(Driver, ConversionErrorsAreShownAndTheScriptGoesOn) {
     DemoRoot t;
     Outcome r = RunLines(t.Path(), "text edt_DataYear 20x0\nselect cb_DataMon 2\ndump caption\n");

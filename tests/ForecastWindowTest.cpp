@@ -9,7 +9,7 @@
 #include "ui/forecast/SheetHead.h"
 #include "ui/frame/ColourSets.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
 
@@ -46,9 +46,9 @@ struct Started {
 TEST(ForecastWindow, RowButtonsRunTheRowViewsOfTheirForecastRow) {
     Started st;
     std::vector<std::pair<int, int>> runs;
-    for (int cmd : {7, 39, 44})
+    for (Cmd cmd : {Cmd::LatestTenPair, Cmd::RowHeadToHead, Cmd::FetchRowResult})
         st.window.commands.Register(
-            cmd, [&runs, cmd](SheetContext, int arg) { runs.emplace_back(cmd, arg); });
+            cmd, [&runs, cmd](SheetContext, int arg) { runs.emplace_back(Number(cmd), arg); });
     struct Case {
         const char* button;
         int command, row;
@@ -102,8 +102,8 @@ TEST(ForecastWindow, PickListsOfLowerLinesOpenRaised) {
     };
     ui::RadioGroup& popup = st.window.pickPopups->rgTeam;
     // The mini toto and GOAL3 lists get their clubs on the first visit.
-    st.window.modes->EnterMode(11);
-    st.window.modes->EnterMode(13);
+    st.window.modeSwitch->EnterMode(ui::Mode::MiniForecast);
+    st.window.modeSwitch->EnterMode(ui::Mode::GoalForecast);
     for (const Case& c : cases) {
         st.window.pickPopups->HideAll();
         st.Click(c.button);
@@ -156,56 +156,58 @@ TEST(ForecastWindow, PoolButtonLooks) {
 
 TEST(ForecastWindow, ModesShowTheirColumnsOfTheSheets) {
     Started st;
-    ui::Modes& modes = *st.window.modes;
+    ui::ModeSwitch& modes = *st.window.modeSwitch;
+    using ui::Mode;
     struct Case {
-        int mode;
+        Mode mode;
         const char* shown;
         const char* hidden;
     } cases[] = {
-        {0, "edt_Temp1", "edt_Score1"},
-        {2, "edt_Score13", "edt_Temp13"},
-        {2, "btn_TotoSave", "pnl_GoalHead"},
-        {11, "edt_MiniATemp1", "edt_MiniAScore1"},
-        {12, "edt_MiniBScore5", "edt_MiniBTemp5"},
-        {12, "btn_MiniSave", "btn_TotoSave"},
-        {13, "pnl_GoalBtn", "pnl_GoalScore"},
-        {13, "pnl_GoalHead", "pnl_TotoHead"},
-        {14, "pnl_GoalResult", "pnl_GoalBtn"},
-        {14, "btn_GoalSave", "pnl_TotoHead"},
-        {0, "pnl_TotoHead", "btn_TotoSave"},
+        {Mode::TotoForecast, "edt_Temp1", "edt_Score1"},
+        {Mode::TotoResultEdit, "edt_Score13", "edt_Temp13"},
+        {Mode::TotoResultEdit, "btn_TotoSave", "pnl_GoalHead"},
+        {Mode::MiniForecast, "edt_MiniATemp1", "edt_MiniAScore1"},
+        {Mode::MiniResultEdit, "edt_MiniBScore5", "edt_MiniBTemp5"},
+        {Mode::MiniResultEdit, "btn_MiniSave", "btn_TotoSave"},
+        {Mode::GoalForecast, "pnl_GoalBtn", "pnl_GoalScore"},
+        {Mode::GoalForecast, "pnl_GoalHead", "pnl_TotoHead"},
+        {Mode::GoalResultEdit, "pnl_GoalResult", "pnl_GoalBtn"},
+        {Mode::GoalResultEdit, "btn_GoalSave", "pnl_TotoHead"},
+        {Mode::TotoForecast, "pnl_TotoHead", "btn_TotoSave"},
     };
     for (const Case& c : cases) {
         modes.EnterMode(c.mode);
         // Visible within the visible sheet: the control and its parents.
-        EXPECT_TRUE(st.C(c.shown).Visible()) << c.mode << " " << c.shown;
-        EXPECT_FALSE(st.C(c.hidden).Visible()) << c.mode << " " << c.hidden;
+        EXPECT_TRUE(st.C(c.shown).Visible()) << ui::Index(c.mode) << " " << c.shown;
+        EXPECT_FALSE(st.C(c.hidden).Visible()) << ui::Index(c.mode) << " " << c.hidden;
     }
-    modes.EnterMode(12);
+    modes.EnterMode(Mode::MiniResultEdit);
     EXPECT_EQ(ToUtf8(st.C("pnl_Toto1").Caption()), "スコア");
-    modes.EnterMode(11);
+    modes.EnterMode(Mode::MiniForecast);
     EXPECT_EQ(ToUtf8(st.C("pnl_Toto1").Caption()), "気温");
 }
 
 TEST(ForecastWindow, EnlargedSheetsShowTheirWholeContent) {
     Started st;
     ui::Shell& f = *st.window.shell;
+    using ui::Mode;
     struct Case {
-        int mode;
+        Mode mode;
         ui::Panel& box;
-    } cases[] = {{0, f.scb_TotoSheet},
-                 {2, f.scb_TotoSheet},
-                 {11, f.scb_MiniTotoSheet},
-                 {12, f.scb_MiniTotoSheet},
-                 {14, f.scb_GoalTotoSheet}};
+    } cases[] = {{Mode::TotoForecast, f.scb_TotoSheet},
+                 {Mode::TotoResultEdit, f.scb_TotoSheet},
+                 {Mode::MiniForecast, f.scb_MiniTotoSheet},
+                 {Mode::MiniResultEdit, f.scb_MiniTotoSheet},
+                 {Mode::GoalResultEdit, f.scb_GoalTotoSheet}};
     for (Case& c : cases) {
-        st.window.modes->EnterMode(c.mode);
+        st.window.modeSwitch->EnterMode(c.mode);
         EXPECT_GT(c.box.ContentHeight(), 0);
         st.Click("btn_TotoSheet");
         const ui::Rect& r = c.box.Geometry();
-        EXPECT_GE(r.height, c.box.ContentHeight()) << c.mode;
-        EXPECT_LE(r.top + r.height, f.p_Mode1.Geometry().top) << c.mode;
+        EXPECT_GE(r.height, c.box.ContentHeight()) << ui::Index(c.mode);
+        EXPECT_LE(r.top + r.height, f.p_Mode1.Geometry().top) << ui::Index(c.mode);
         st.Click("btn_TotoSheet");
-        EXPECT_EQ(r.top + r.height, 326) << c.mode;
+        EXPECT_EQ(r.top + r.height, 326) << ui::Index(c.mode);
     }
 }
 

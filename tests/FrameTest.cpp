@@ -1,9 +1,13 @@
 // The window frame: every mode by menu and key with its caption and mode
 // panel, the display toggles reset by a switch, the pop-ups, the side bar,
 // the rank panel and the overlays.
+#include <set>
+
 #include "WindowFixture.h"
+#include "ui/club/RankPanel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
@@ -87,6 +91,29 @@ TEST(Modes, EscapeIsIgnoredInTheRegistryScreens) {
         st.Click("m5_1");
         EXPECT_TRUE(st.window.shell->Menu("m4_8").Enabled()) << item;
     }
+}
+
+// Every mode, entered with the copy panel open: whether the display
+// toggles work (a sheet can be enlarged), whether the data-edit item waits
+// (a registry screen is open) and whether the copy panel closes (an
+// editing mode).
+TEST(Modes, EachModeSetsTheTogglesTheDataEditItemAndTheCopyPanel) {
+    const std::set<int> toggles = {0, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 16};
+    const std::set<int> registry = {7, 8, 9, 10};
+    const std::set<int> closesCopyPanel = {2, 3, 7, 8, 9, 10, 12, 14, 16};
+    StartedWindow st;
+    ui::Shell& f = *st.window.shell;
+    ui::Control& copyPanel = *st.window.controls.Find("pnl_CopyMode");
+    for (int mode = 0; mode < ui::kModeCount; ++mode) {
+        copyPanel.SetVisible(true);
+        st.window.Invoke([&] { st.window.modeSwitch->EnterMode(*ui::ModeAt(mode)); });
+        EXPECT_EQ(f.rg_Mode.Index(), mode);
+        EXPECT_EQ(f.Menu("m3_1").Enabled(), toggles.count(mode) == 1) << mode;
+        EXPECT_EQ(f.Menu("m3_2").Enabled(), toggles.count(mode) == 1) << mode;
+        EXPECT_EQ(f.Menu("m4_8").Enabled(), registry.count(mode) == 0) << mode;
+        EXPECT_EQ(copyPanel.Visible(), closesCopyPanel.count(mode) == 0) << mode;
+    }
+    EXPECT_TRUE(st.host.errors.empty());
 }
 
 TEST(Modes, SwitchingResetsAnEnlargedSheetAndShowsTheScreen) {
@@ -175,12 +202,13 @@ TEST(SideBar, EachChoiceShowsItsGroup) {
 
 TEST(Overlays, RankPanelKeyHelpAndVersion) {
     StartedWindow st;
-    auto& m = *st.window.modes;
+    auto& rank = *st.window.rankPanel;
+    auto& m = *st.window.overlays;
     st.Key("F1");
-    EXPECT_TRUE(m.pnl_Rank.Visible());
-    EXPECT_TRUE(m.rg_RankDisp.Enabled());
+    EXPECT_TRUE(rank.pnl_Rank.Visible());
+    EXPECT_TRUE(rank.rg_RankDisp.Enabled());
     st.Click("m3_3");
-    EXPECT_FALSE(m.pnl_Rank.Visible());
+    EXPECT_FALSE(rank.pnl_Rank.Visible());
 
     st.Click("m7_3");
     EXPECT_TRUE(st.window.shell->pnl_KeyMenu.Visible());
@@ -202,7 +230,7 @@ TEST(Overlays, RankPanelKeyHelpAndVersion) {
 TEST(Overlays, DisplayDataIsStoredAndRelabelsTheDataColumn) {
     StartedWindow st;
     st.Click("m6_6");
-    auto& m = *st.window.modes;
+    auto& m = *st.window.overlays;
     m.rg_DataMode.SetIndex(2);
     st.Click("btn_Close2");
     EXPECT_EQ(st.Utf8Caption("l_DataSet"), "観客数");
@@ -212,7 +240,7 @@ TEST(Overlays, DisplayDataIsStoredAndRelabelsTheDataColumn) {
     test::RecordingHost host;
     ui::WindowModel again(host, st.Root());
     again.Construct(1366, 768);
-    EXPECT_EQ(again.modes->rg_DataMode.Index(), 2);
+    EXPECT_EQ(again.overlays->rg_DataMode.Index(), 2);
     EXPECT_EQ(ToUtf8(again.controls.Find("l_DataSet")->Caption()), "観客数");
 }
 

@@ -14,7 +14,6 @@ namespace ks {
 namespace {
 
 using records::PickLine;
-using records::Pool;
 using records::PoolRound;
 using test::ReadBytes;
 using test::Session;

@@ -12,7 +12,6 @@
 #include "stats/LeagueRecords.h"
 #include "ui/club/RankPanel.h"
 #include "ui/club/StandingsScreen.h"
-#include "ui/frame/Modes.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 #include "ui/kit/RepaintPacer.h"
@@ -180,7 +179,7 @@ TEST_F(Records, TitlesGoMostFirstAndEqualCountsByTheLatestTitle) {
                                  {StandingsLine(1, club, 80, 42, 24, 8, 10, 70, 40)});
     st.window.standingsScreen->StandingsYearList(1);
     st.Key("F1");
-    auto& league = st.window.modes->rg_RankDisp;
+    auto& league = st.window.rankPanel->rg_RankDisp;
     league.SetIndex(1);
     st.window.Invoke(league.OnClick);
     st.Click("btn_Read6");
@@ -219,7 +218,7 @@ TEST_F(Records, ThePanelShowsOneListAndTheChosenLeaguesFiles) {
               (std::vector<std::string>{"1位 鹿島  9連勝 ", "2001.1.1/2001.2.2", "  "}));
     EXPECT_TRUE(panel().lb_LeagueRank5.Items().empty());
 
-    auto& league = st.window.modes->rg_RankDisp;
+    auto& league = st.window.rankPanel->rg_RankDisp;
     league.SetIndex(1);
     st.window.Invoke(league.OnClick);
     EXPECT_TRUE(panel().lb_LeagueRank1.Items().empty());

@@ -315,7 +315,7 @@ TEST(MatchEntryScreen, EnterFillsTheClubListsOnceAndPlacesTheScreen) {
 TEST(MatchEntryScreen, DataReadRecomputesUnderTheBusyCaptionThenClearsTheSheet) {
     Entry t;
     std::string busy;
-    t.window.commands.Register(99, [&](SheetContext, int) {
+    t.window.commands.Register(Cmd::StatusRun, [&](SheetContext, int) {
         busy = ToUtf8(t.window.shell->p_Save.Caption());
         t.window.sheet[20].text = "x";
     });

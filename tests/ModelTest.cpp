@@ -222,18 +222,18 @@ TEST(Pick, ArgMaxWithTheDrawRule) {
         double home, draw, away;
         int pick;
     } cases[] = {
-        {0.50, 0.30, 0.20, kHome},                             // clear favourite
-        {0.20, 0.30, 0.50, kAway}, {0.36, 0.30, 0.34, kDraw},  // likely draw, no clear favourite
-        {0.37, 0.27, 0.36, kHome},                             // draw not likely enough
-        {0.40, 0.28, 0.32, kHome},                             // gap too wide
-        {0.30, 0.40, 0.30, kDraw},                             // arg-max itself
-        {0.36, 0.28, 0.36, kDraw},                             // boundaries included
+        {0.50, 0.30, 0.20, kHomeWin},                             // clear favourite
+        {0.20, 0.30, 0.50, kAwayWin}, {0.36, 0.30, 0.34, kDraw},  // likely draw, no clear favourite
+        {0.37, 0.27, 0.36, kHomeWin},                             // draw not likely enough
+        {0.40, 0.28, 0.32, kHomeWin},                             // gap too wide
+        {0.30, 0.40, 0.30, kDraw},                                // arg-max itself
+        {0.36, 0.28, 0.36, kDraw},                                // boundaries included
     };
     for (const Case& c : cases) {
         const Forecast f{c.home, c.draw, c.away};
         EXPECT_EQ(PickOf(f, rule), c.pick) << c.home << " " << c.draw << " " << c.away;
     }
-    EXPECT_EQ(PickOf(Forecast{0.36, 0.28, 0.36}, kArgMaxOnly), kHome);  // ties: home first
+    EXPECT_EQ(PickOf(Forecast{0.36, 0.28, 0.36}, kArgMaxOnly), kHomeWin);  // ties: home first
     EXPECT_EQ(PickOf(Forecast{0.30, 0.35, 0.35}, kArgMaxOnly), kDraw);
 }
 

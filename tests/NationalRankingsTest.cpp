@@ -11,10 +11,10 @@
 #include "core/Cp932.h"
 #include "stats/NationalLeaders.h"
 #include "stats/NationalRankings.h"
-#include "ui/club/RankingScreen.h"
 #include "ui/edit/DataEditScreen.h"
 #include "ui/frame/SideBar.h"
 #include "ui/kit/Controls.h"
+#include "ui/national/CountryRankings.h"
 
 namespace ks {
 namespace {

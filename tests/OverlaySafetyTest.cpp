@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/Shell.h"
 
 namespace ks {
@@ -74,31 +74,36 @@ TEST(ColourDialogUnderOverlay, TheDialogOverAnOverlayGivesBackWhatTheOverlayLock
 TEST(OverlayUnlock, KeepsTheForecastButtonsOfAResultEditingModeOff) {
     const char* const buttons[] = {"btn_TotoOutput", "btn_TotoClear", "btn_TotoGo", "btn_ProbGo",
                                    "btn_Tickets",    "btn_Optimise",  "lst_Plans"};
-    const struct { int editing, forecast; } modes[] = {{2, 0}, {12, 11}, {14, 13}};
+    using ui::Mode;
+    const struct {
+        Mode editing, forecast;
+    } modes[] = {{Mode::TotoResultEdit, Mode::TotoForecast},
+                 {Mode::MiniResultEdit, Mode::MiniForecast},
+                 {Mode::GoalResultEdit, Mode::GoalForecast}};
     const struct {
         const char *open, *close;
     } overlays[] = {{"m7_1", "btn_Close1"}, {"m6_6", "btn_Close2"}};
     for (const auto& m : modes)
         for (const auto& o : overlays) {
             StartedWindow st;
-            st.window.Invoke([&] { st.window.modes->EnterMode(m.editing); });
+            st.window.Invoke([&] { st.window.modeSwitch->EnterMode(m.editing); });
             st.Click(o.open);
             st.Click(o.close);
             for (const char* b : buttons)
                 EXPECT_FALSE(st.window.controls.Find(b)->Enabled())
-                    << m.editing << " " << o.open << " " << b;
+                    << ui::Index(m.editing) << " " << o.open << " " << b;
             // The colour dialog over the overlay unlocks the same way.
             st.Click(o.open);
             st.Click("m6_1");
             st.Click("btn_SetCancel");
             EXPECT_FALSE(st.window.controls.Find("btn_TotoOutput")->Enabled())
-                << m.editing << " " << o.open;
-            st.window.Invoke([&] { st.window.modes->EnterMode(m.forecast); });
+                << ui::Index(m.editing) << " " << o.open;
+            st.window.Invoke([&] { st.window.modeSwitch->EnterMode(m.forecast); });
             st.Click(o.open);
             st.Click(o.close);
             for (const char* b : buttons)
                 EXPECT_TRUE(st.window.controls.Find(b)->Enabled())
-                    << m.forecast << " " << o.open << " " << b;
+                    << ui::Index(m.forecast) << " " << o.open << " " << b;
         }
 }
 

@@ -6,7 +6,7 @@
 #include "DriverSession.h"
 #include "core/Cp932.h"
 #include "stats/Rankings.h"
-#include "ui/club/RankingScreen.h"
+#include "ui/club/ClubRankings.h"
 #include "ui/frame/SideBar.h"
 
 namespace ks {
@@ -170,10 +170,10 @@ TEST(Rankings, ABadGoalCellStopsWithTheConversionError) {
 TEST(Rankings, TheDispatcherRunsTheLeagueRecords) {
     Session s;
     const fs::path folder = s.dir.Path() / "Data/Data_Rank/J1";
-    s.window.Invoke([&] { s.window.rankings->RankingCommand(12); });
+    s.window.Invoke([&] { s.window.clubRankings->Show(ui::ClubRanking::PointsAndTitles); });
     EXPECT_TRUE(fs::exists(folder / "リーグ最多勝ち点記録.txt"));
     EXPECT_FALSE(fs::exists(folder / "リーグ連勝記録.txt"));
-    s.window.Invoke([&] { s.window.rankings->RankingCommand(13); });
+    s.window.Invoke([&] { s.window.clubRankings->Show(ui::ClubRanking::Streaks); });
     EXPECT_TRUE(fs::exists(folder / "リーグ連勝記録.txt"));
 }
 

@@ -92,7 +92,7 @@ TEST(ClubList, TheStandingsOrderBecomesTheListWithoutAQuestion) {
     r.Type(1, 1, "浦和");
     r.Type(2, 1, "鹿島");
     r.Type(3, 1, "ソニー仙台");
-    r.window.SheetCommand(43, 0);
+    r.window.SheetCommand(Cmd::ListFromStandings, 0);
     EXPECT_TRUE(r.host.questions.empty());
     EXPECT_EQ(r.File("Data/Data_Category/J1.txt"), Sj("浦和\r\n鹿島\r\nソニー仙台\r\n"));
     EXPECT_EQ(ToUtf8(r.window.sideBar->cb_TeamJ1.Items()[1]), "浦和");

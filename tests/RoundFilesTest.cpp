@@ -254,7 +254,7 @@ TEST(RoundFiles, RoundListsKeepTheNewestWithinTheirCaps) {
     ASSERT_EQ(toto.Count(), 2 + 81);
     EXPECT_EQ(ToUtf8(toto.Items()[2]), "第110回");
     EXPECT_EQ(ToUtf8(toto.Items()[82]), "第30回");
-    EXPECT_EQ(s.window.roundFiles->LowestFound(records::Pool::Toto), 30);
+    EXPECT_EQ(s.window.roundFiles->LowestFound(Pool::Toto), 30);
     EXPECT_EQ(s.window.roundFiles->TotoRoundFound(), 110);
     const ui::ComboBox& mini = s.window.roundFiles->cb_Info_05;
     ASSERT_EQ(mini.Count(), 2 + 101);

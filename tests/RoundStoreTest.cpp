@@ -7,7 +7,6 @@
 namespace ks {
 namespace {
 
-using records::Pool;
 using records::PoolRound;
 using test::ReadBytes;
 using test::TempDir;

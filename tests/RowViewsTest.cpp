@@ -5,7 +5,7 @@
 #include "ui/club/ClubViews.h"
 #include "ui/edit/DataEditScreen.h"
 #include "ui/forecast/TotoSheet.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 
 namespace ks {
 namespace {
@@ -108,7 +108,7 @@ TEST_F(RowViewsTest, RowHeadToHeadCollectsAHundredMatchesUnderATemperatureTitle)
     tree.Archive("鹿島2008", lines);
     tree.Archive("鹿島2005", lines);
     ViewsWindow v(tree);
-    v.window.modes->rg_DataMode.SetIndex(1);
+    v.window.overlays->rg_DataMode.SetIndex(1);
     Choose(v, 12, "鹿島", "札幌");
     v.window.clubViews->RowHeadToHeadClick(12);
     EXPECT_EQ(v.Text(0, 9), "気温");

@@ -9,13 +9,13 @@
 #include "core/Convert.h"
 #include "store/TextFile.h"
 #include "ui/WindowModel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/kit/Event.h"
 
 namespace ks {
 namespace {
 
-using records::Pool;
+using ks::Pool;
 using test::ReadBytes;
 using test::Session;
 using test::WriteBytes;
@@ -95,7 +95,7 @@ TEST(ShownState, EachChangeDecidesWhatASaveOverTheLoadedRoundDoes) {
             WriteBytes(folder / "第512回.txt", ReadBytes(folder / "第512回.txt") + "\r\n");
         const ui::Shown& shown = s.window.shown;
         EXPECT_EQ(shown.Sheet(), c.sheet) << c.name;
-        EXPECT_EQ(shown.Pool(), c.pool) << c.name;
+        EXPECT_EQ(shown.PoolInView(), c.pool) << c.name;
         const ui::Shown::File* toto = shown.FileOf(Pool::Toto);
         EXPECT_EQ(toto ? toto->path.filename().string() : "", c.totoFile) << c.name;
         EXPECT_EQ(toto && toto->reset, c.reset) << c.name;
@@ -141,18 +141,20 @@ TEST(ShownState, TheModeSwitchChoosesTheSheetASaveWrites) {
         Pool pool;
     } steps[] = {
         {"mini toto", [&] { s.Run("click btn_MiniChg\n"); }, 11, SheetKind::Mini, Pool::Mini},
-        {"data edit keeps the forecast area", [&] { s.window.modes->EnterMode(3); }, 3,
-         SheetKind::Data, Pool::Mini},
-        {"GOAL3 results", [&] { s.window.modes->EnterMode(14); }, 14, SheetKind::Goal3,
-         Pool::Goal3},
-        {"match entry", [&] { s.window.modes->EnterMode(1); }, 1, SheetKind::Data, Pool::Toto},
+        {"data edit keeps the forecast area",
+         [&] { s.window.modeSwitch->EnterMode(ui::Mode::DataEdit); }, 3, SheetKind::Data,
+         Pool::Mini},
+        {"GOAL3 results", [&] { s.window.modeSwitch->EnterMode(ui::Mode::GoalResultEdit); }, 14,
+         SheetKind::Goal3, Pool::Goal3},
+        {"match entry", [&] { s.window.modeSwitch->EnterMode(ui::Mode::MatchEntry); }, 1,
+         SheetKind::Data, Pool::Toto},
         {"toto again", [&] { s.Run("click btn_TotoChg\n"); }, 0, SheetKind::Toto, Pool::Toto},
     };
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(s.window.shown.Mode(), step.mode) << step.name;
         EXPECT_EQ(s.window.shown.Sheet(), step.sheet) << step.name;
-        EXPECT_EQ(s.window.shown.Pool(), step.pool) << step.name;
+        EXPECT_EQ(s.window.shown.PoolInView(), step.pool) << step.name;
         // The toto sheet's round stays its own through every switch.
         ASSERT_TRUE(s.window.shown.FileOf(Pool::Toto)) << step.name;
         EXPECT_FALSE(s.window.shown.FileOf(Pool::Toto)->reset) << step.name;

@@ -7,7 +7,7 @@
 #include "ui/edit/DataEditScreen.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 
@@ -36,7 +36,7 @@ TEST(Status, BarsFollowTheChosenClubAndTheChoiceOfDisplay) {
     auto& s = *st.window.dataSheetPanel;
     st.window.state.CurrentLeague = 0;
     sb.cb_TeamJ1.SetIndex(1);
-    st.window.SheetCommand(6, 0);
+    st.window.SheetCommand(Cmd::StatusBars, 0);
     EXPECT_TRUE(s.pStatus.Visible());
     const ClubStatus& kashima = st.window.state.ClubStatus[0];
     // A value past 20 fills the whole bar.
@@ -46,7 +46,7 @@ TEST(Status, BarsFollowTheChosenClubAndTheChoiceOfDisplay) {
     if (attack < 20) {
         EXPECT_EQ(ToHex(s.statusBars[4][attack]->Color()), "#555555");
     }
-    st.window.SheetCommand(5, 0);
+    st.window.SheetCommand(Cmd::SeasonHistory, 0);
     EXPECT_EQ(ToUtf8(s.SG_2.CellText(0, 0)), "年度");
     EXPECT_EQ(s.SG_2.CellText(0, 1), "2010");
 
@@ -126,7 +126,7 @@ TEST(Standings, PositionsGoIntoTheNewestMatchOnlyWhenTheDataIsRanks) {
     size_t lastField = line.rfind(',', line.size() - 2) + 1;
     line = line.substr(0, lastField) + Sj("無") + ",";
     test::WriteBytes(file, bytes.substr(0, lineStart) + line + bytes.substr(lineEnd));
-    st.window.modes->rg_DataMode.SetIndex(1);
+    st.window.overlays->rg_DataMode.SetIndex(1);
     st.host.messages.clear();
     st.Click("btn_ResultMake2");
     EXPECT_EQ(st.host.messages.front(), "現在のJ1の順位を各クラブの最新試合データに反映させます。");

@@ -59,31 +59,31 @@ std::vector<int> Ticked(const std::vector<ui::CheckBox*>& boxes) {
         if (boxes[k]->Checked()) t.push_back(static_cast<int>(k));
     return t;
 }
-std::vector<std::vector<ui::CheckBox*>> SheetBoxes(ui::WindowModel& w, records::Pool pool) {
+std::vector<std::vector<ui::CheckBox*>> SheetBoxes(ui::WindowModel& w, Pool pool) {
     std::vector<std::vector<ui::CheckBox*>> out;
     auto add = [&](ui::SheetLine& l) {
         out.push_back({l.boxes[0].get(), l.boxes[1].get(), l.boxes[2].get()});
     };
-    if (pool == records::Pool::Toto)
+    if (pool == Pool::Toto)
         for (auto& l : w.totoSheet->lines) add(*l);
-    if (pool == records::Pool::Mini)
+    if (pool == Pool::Mini)
         for (auto& sheet : w.miniSheet->lines)
             for (auto& l : sheet) add(*l);
-    if (pool == records::Pool::Goal3)
+    if (pool == Pool::Goal3)
         for (auto& t : w.goalSheet->teams)
             out.push_back({t.goals[0].get(), t.goals[1].get(), t.goals[2].get(), t.goals[3].get()});
     return out;
 }
 
 // The colour a box's mark shows: its panel's on the match sheets, its own on GOAL3.
-Rgb MarkColour(ui::WindowModel& w, records::Pool pool, int line, int k) {
-    if (pool == records::Pool::Goal3) return w.goalSheet->teams[line].goals[k]->Color();
-    ui::SheetLine& l = pool == records::Pool::Toto ? *w.totoSheet->lines[line]
-                                                   : *w.miniSheet->lines[line / 5][line % 5];
+Rgb MarkColour(ui::WindowModel& w, Pool pool, int line, int k) {
+    if (pool == Pool::Goal3) return w.goalSheet->teams[line].goals[k]->Color();
+    ui::SheetLine& l =
+        pool == Pool::Toto ? *w.totoSheet->lines[line] : *w.miniSheet->lines[line / 5][line % 5];
     return l.panels[k]->Color();
 }
 
-records::PlanFile ReadPlan(const fs::path& file, records::Pool pool) {
+records::PlanFile ReadPlan(const fs::path& file, Pool pool) {
     const std::optional<records::PlanFile> plan = records::ParsePlan(pool, test::ReadBytes(file));
     EXPECT_TRUE(plan) << file;
     return plan.value_or(records::PlanFile{});
@@ -115,7 +115,7 @@ std::string Digits(const std::string& cp932) {
 // panel's cost is its cost, and every mark is in the plan's colour.
 TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
     struct Case {
-        records::Pool pool;
+        Pool pool;
         const char* cliPool;
         std::string setup;
         std::vector<int> budgets;
@@ -123,19 +123,9 @@ TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
         const char* save;
     };
     const Case cases[] = {
-        {records::Pool::Toto,
-         "toto",
-         TotoClubs(),
-         {100, 1600, 7300, 100000},
-         {{0, 13}},
-         "第77回.txt"},
-        {records::Pool::Mini,
-         "mini",
-         MiniClubs(),
-         {100, 900, 5000},
-         {{0, 5}, {5, 5}},
-         "mini第77回.txt"},
-        {records::Pool::Goal3, "goal3", GoalTeams(), {300, 2400}, {{0, 6}}, "Goal第77回.txt"},
+        {Pool::Toto, "toto", TotoClubs(), {100, 1600, 7300, 100000}, {{0, 13}}, "第77回.txt"},
+        {Pool::Mini, "mini", MiniClubs(), {100, 900, 5000}, {{0, 5}, {5, 5}}, "mini第77回.txt"},
+        {Pool::Goal3, "goal3", GoalTeams(), {300, 2400}, {{0, 6}}, "Goal第77回.txt"},
     };
     test::TicketsCli cli;
     for (const Case& c : cases) {
@@ -150,9 +140,9 @@ TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
                       std::string::npos)
                 << where;
             const fs::path folder = s.dir.Path() / "Data" /
-                                    (c.pool == records::Pool::Toto   ? "Data_Toto"
-                                     : c.pool == records::Pool::Mini ? "Data_MiniToto"
-                                                                     : "Data_TotoGoal");
+                                    (c.pool == Pool::Toto   ? "Data_Toto"
+                                     : c.pool == Pool::Mini ? "Data_MiniToto"
+                                                            : "Data_TotoGoal");
             const records::PlanFile plan =
                 ReadPlan(folder / fs::path(c.save).replace_extension(".plan"), c.pool);
             ASSERT_EQ(plan.budget, budget) << where;
@@ -208,7 +198,7 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
         for (int k = 0; k < 3; ++k)
             if (s.window.totoSheet->lines[i]->panels[k]->Color() == forecast::kPlanPick) {
                 ++planMarks;
-                if (Ticked(SheetBoxes(s.window, records::Pool::Toto)[i]).size() == 2) {
+                if (Ticked(SheetBoxes(s.window, Pool::Toto)[i]).size() == 2) {
                     planLine = i;
                     planBox = k;
                 }
@@ -236,13 +226,13 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     // Another club: the figures go, the marks stay on the sheet.
     s.Run("index cb_TotoAway13 3\n");
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
-    EXPECT_FALSE(panel.PlanOf(records::Pool::Toto, "1"));
+    EXPECT_FALSE(panel.PlanOf(Pool::Toto, "1"));
     // A club put on a line without the list's event (as a fixture list read
     // in does) makes the chances just as wrong.
     s.Run("click btn_Optimise\n");
-    ASSERT_TRUE(panel.PlanOf(records::Pool::Toto, "1"));
+    ASSERT_TRUE(panel.PlanOf(Pool::Toto, "1"));
     s.window.totoSheet->lines[12]->away.SetIndex(5);
-    EXPECT_FALSE(panel.PlanOf(records::Pool::Toto, "1"));
+    EXPECT_FALSE(panel.PlanOf(Pool::Toto, "1"));
     s.Run("check cb_Toto1_1 1\n");
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     // The classic forecast takes the plan's marks back with its own, the player's tick stays.
@@ -255,7 +245,7 @@ TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     // "クリア" after a plan: no tick, no figure, no chance.
     s.Run("click btn_Optimise\nclick btn_TotoClear\n");
-    EXPECT_TRUE(Ticked(SheetBoxes(s.window, records::Pool::Toto)[5]).empty());
+    EXPECT_TRUE(Ticked(SheetBoxes(s.window, Pool::Toto)[5]).empty());
     EXPECT_EQ(panel.SG_Tickets.CellText(1, 1), "");
     EXPECT_TRUE(panel.lst_Plans.Items().empty());
     EXPECT_EQ(s.window.engineRun->lb_TotoProb[0]->Caption(), "");
@@ -307,7 +297,7 @@ TEST(TicketPanel, RefusesBadInputWithAMessage) {
         Session s;
         s.Run(c.script);
         EXPECT_EQ(s.Run("click btn_Tickets\nclick btn_Optimise\n"), c.output) << c.script;
-        for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
+        for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3})
             for (size_t i = 0; i < SheetBoxes(s.window, pool).size(); ++i)
                 for (size_t k = 0; k < SheetBoxes(s.window, pool)[i].size(); ++k)
                     EXPECT_NE(MarkColour(s.window, pool, static_cast<int>(i), static_cast<int>(k)),
@@ -333,14 +323,13 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     ASSERT_EQ(plans.size(), 5u);
     std::vector<std::vector<Rgb>> colours(13);
     for (int i = 0; i < 13; ++i)
-        for (int k = 0; k < 3; ++k)
-            colours[i].push_back(MarkColour(s.window, records::Pool::Toto, i, k));
-    const auto ticks = SheetBoxes(s.window, records::Pool::Toto);
+        for (int k = 0; k < 3; ++k) colours[i].push_back(MarkColour(s.window, Pool::Toto, i, k));
+    const auto ticks = SheetBoxes(s.window, Pool::Toto);
     std::vector<std::vector<int>> ticked;
     for (const auto& l : ticks) ticked.push_back(Ticked(l));
     // The round file reads back as every round does, with the plan's ticks as picks.
     const std::optional<records::PoolRound> read =
-        records::ParseRound(records::Pool::Toto, test::ReadBytes(round));
+        records::ParseRound(Pool::Toto, test::ReadBytes(round));
     ASSERT_TRUE(read);
     ASSERT_EQ(read->lines.size(), 13u);
     for (int i = 0; i < 13; ++i)
@@ -362,7 +351,7 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     EXPECT_EQ(panel.lst_Plans.Index(), 1);
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(MarkColour(s.window, records::Pool::Toto, i, k), colours[i][k]) << i << k;
+            EXPECT_EQ(MarkColour(s.window, Pool::Toto, i, k), colours[i][k]) << i << k;
     EXPECT_NE(s.window.engineRun->lb_TotoProb[12]->Caption(), "");
 
     // Loaded for its results: the plan shows, a new one cannot be made there.
@@ -374,7 +363,7 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
 
     // The round file changed outside (line 2's home club on line 1): the plan is left aside.
     std::string bytes = test::ReadBytes(round);
-    const std::optional<records::PoolRound> saved = records::ParseRound(records::Pool::Toto, bytes);
+    const std::optional<records::PoolRound> saved = records::ParseRound(Pool::Toto, bytes);
     const std::string club = saved->lines[0].home, other = saved->lines[1].home;
     ASSERT_NE(club, other);
     bytes.replace(bytes.find(club), club.size(), other);
@@ -383,7 +372,7 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
     EXPECT_FALSE(panel.pnl_Tickets.Visible());
     for (int i = 0; i < 13; ++i)
         for (int k = 0; k < 3; ++k)
-            EXPECT_NE(MarkColour(s.window, records::Pool::Toto, i, k), forecast::kPlanPick);
+            EXPECT_NE(MarkColour(s.window, Pool::Toto, i, k), forecast::kPlanPick);
 
     // Saved again without a plan: the old plan is gone.
     s.Run("save 第88回.txt\nclick btn_TotoOutput\n");
@@ -395,14 +384,14 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
 // matched by its own club and its opponent.
 TEST(TicketPanel, MiniAndGoalThreePlansComeBackWithTheirRounds) {
     struct Case {
-        records::Pool pool;
+        Pool pool;
         std::string setup, file, load;
     };
     const Case cases[] = {
-        {records::Pool::Mini, MiniClubs() + "check cb_MiniB3_2 1\n",
-         "Data/Data_MiniToto/mini第5回.txt", "m2_3"},
-        {records::Pool::Goal3, GoalTeams() + "check cb_Goal4_4 1\n",
-         "Data/Data_TotoGoal/Goal第5回.txt", "m2_4"},
+        {Pool::Mini, MiniClubs() + "check cb_MiniB3_2 1\n", "Data/Data_MiniToto/mini第5回.txt",
+         "m2_3"},
+        {Pool::Goal3, GoalTeams() + "check cb_Goal4_4 1\n", "Data/Data_TotoGoal/Goal第5回.txt",
+         "m2_4"},
     };
     for (const Case& c : cases) {
         Session s;
@@ -438,7 +427,7 @@ TEST(TicketPanel, MiniAndGoalThreePlansComeBackWithTheirRounds) {
 
 TEST(PlanFile, ReadsBackWhatItWritesAndRefusesWhatIsNotAPlan) {
     records::PlanFile plan;
-    plan.pool = records::Pool::Goal3;
+    plan.pool = Pool::Goal3;
     plan.round = "120";
     plan.engine = Sj("最良");
     plan.goal = 1;
@@ -449,7 +438,7 @@ TEST(PlanFile, ReadsBackWhatItWritesAndRefusesWhatIsNotAPlan) {
                               {0.1 + t / 100.0, 1.0 / 3, 0.2, 1 - (0.3 + t / 100.0) - 1.0 / 3},
                               {t % 2 == 0, false, true, false}});
     const std::string text = records::FormatPlan(plan);
-    const std::optional<records::PlanFile> back = records::ParsePlan(records::Pool::Goal3, text);
+    const std::optional<records::PlanFile> back = records::ParsePlan(Pool::Goal3, text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->round, "120");
     EXPECT_EQ(back->engine, plan.engine);
@@ -481,8 +470,8 @@ TEST(PlanFile, ReadsBackWhatItWritesAndRefusesWhatIsNotAPlan) {
         "toto,第1回, , , , , , ,\r\n",         // a round file
         "",
     };
-    for (const std::string& b : bad) EXPECT_FALSE(records::ParsePlan(records::Pool::Goal3, b)) << b;
-    EXPECT_FALSE(records::ParsePlan(records::Pool::Toto, text));
+    for (const std::string& b : bad) EXPECT_FALSE(records::ParsePlan(Pool::Goal3, b)) << b;
+    EXPECT_FALSE(records::ParsePlan(Pool::Toto, text));
 
     EXPECT_EQ(records::PlanPathFor("/d/第512回.txt"), fs::path("/d/第512回.plan"));
     EXPECT_EQ(records::PlanPathFor("/d/footxt"), fs::path("/d/footxt.plan"));

@@ -20,7 +20,6 @@ namespace ks {
 namespace {
 
 using model::LineProbabilities;
-using model::Pool;
 using model::TicketError;
 using model::TicketRequest;
 using Round = std::vector<LineProbabilities>;

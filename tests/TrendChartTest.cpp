@@ -1,7 +1,7 @@
 // The trend chart of the listed club: which matches enter each chart, the
 // 49-value cap, oldest on the left, and which chart is shown.
 #include "ClubViewsFixture.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/kit/ChartScale.h"
 
 namespace ks {
@@ -22,12 +22,12 @@ Points PointsOf(const ui::Chart& chart) {
 
 // Shows 鹿島's season with data display form `form` and draws its chart.
 void ShowChart(ViewsWindow& v, int form) {
-    v.window.modes->rg_DataMode.SetIndex(form);
+    v.window.overlays->rg_DataMode.SetIndex(form);
     v.window.state.CurrentLeague = 0;
     v.bar().cb_TeamJ1.SetIndex(v.bar().cb_TeamJ1.Find(Sj("鹿島")));
-    v.window.SheetCommand(1, 0);
-    v.window.SheetCommand(3, 0);
-    v.window.Invoke([&] { v.window.SheetCommand(4, 0); });
+    v.window.SheetCommand(Cmd::ClearSheet, 0);
+    v.window.SheetCommand(Cmd::SeasonMatches, 0);
+    v.window.Invoke([&] { v.window.SheetCommand(Cmd::TrendChart, 0); });
 }
 
 TEST(TrendChart, EachFormTakesItsMatchesOldestFirst) {

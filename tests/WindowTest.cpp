@@ -70,7 +70,7 @@ TEST(Startup, ReadyStateAfterTheDeferredStart) {
 TEST(Startup, DeferredStartRunsOnce) {
     Started st;
     int runs = 0;
-    st.window.commands.Register(99, [&](SheetContext, int) { ++runs; });
+    st.window.commands.Register(Cmd::StatusRun, [&](SheetContext, int) { ++runs; });
     st.window.Timer1Timer();
     st.f().Timer1.OnTimer();
     EXPECT_EQ(runs, 0);
@@ -130,7 +130,7 @@ TEST(ClearSheet, ResetsCellsBarsSummaryChartsAndTheStandingsSave) {
     s.SG_2.SetCell(3, 4, "9");
     s.Chart1.AddPoint(0, {"a", 1, {}});
     s.btn_ResultSave.SetEnabled(true);
-    st.window.SheetCommand(1, 0);
+    st.window.SheetCommand(Cmd::ClearSheet, 0);
     EXPECT_EQ(st.window.sheet[15].text, "");
     EXPECT_EQ(ToHex(st.window.sheet[15].background), "#F0F0F0");
     EXPECT_FALSE(st.window.sheet[15].bold);
@@ -143,10 +143,10 @@ TEST(ClearSheet, ResetsCellsBarsSummaryChartsAndTheStandingsSave) {
 TEST(Sheet, EditableAndReadOnlyCommands) {
     Started st;
     EXPECT_TRUE(st.window.sheet[500].readOnly);
-    st.window.SheetCommand(10, 0);
+    st.window.SheetCommand(Cmd::Editable, 0);
     EXPECT_FALSE(st.window.sheet[0].readOnly);
     EXPECT_FALSE(st.window.sheet[1019].readOnly);
-    st.window.SheetCommand(11, 0);
+    st.window.SheetCommand(Cmd::ReadOnly, 0);
     EXPECT_TRUE(st.window.sheet[1019].readOnly);
 }
 

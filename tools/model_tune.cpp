@@ -202,15 +202,15 @@ int main(int argc, char** argv) {
 
     struct Run {
         std::string name;
-        BacktestEngine engine;
+        EngineKind engine;
         BacktestReport report;
         double seconds;
     };
-    std::vector<Run> runs = {{"base rates", BacktestEngine::BaseRates, {}, 0},
-                             {"always home", BacktestEngine::AlwaysHome, {}, 0},
-                             {"Elo", BacktestEngine::Elo, {}, 0},
-                             {"Dixon-Coles", BacktestEngine::DixonColes, {}, 0},
-                             {"Best", BacktestEngine::Best, {}, 0}};
+    std::vector<Run> runs = {{"base rates", EngineKind::BaseRates, {}, 0},
+                             {"always home", EngineKind::AlwaysHome, {}, 0},
+                             {"Elo", EngineKind::Elo, {}, 0},
+                             {"Dixon-Coles", EngineKind::DixonColes, {}, 0},
+                             {"Best", EngineKind::Best, {}, 0}};
     for (Run& r : runs) {
         const auto t0 = std::chrono::steady_clock::now();
         r.report = RunBacktest(results, r.engine, opt);

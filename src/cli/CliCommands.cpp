@@ -75,13 +75,10 @@ int Backtest(Host& host, const std::filesystem::path& rootPath, const Date&,
             return 2;
         }
     }
-    static const std::map<std::string, forecast::BacktestChoice> kEngines = {
-        {"classic", forecast::BacktestChoice::Classic},
-        {"elo", forecast::BacktestChoice::Elo},
-        {"dc", forecast::BacktestChoice::DixonColes},
-        {"best", forecast::BacktestChoice::Best},
-        {"base", forecast::BacktestChoice::BaseRates},
-        {"home", forecast::BacktestChoice::AlwaysHome},
+    static const std::map<std::string, model::EngineKind> kEngines = {
+        {"classic", model::EngineKind::Classic}, {"elo", model::EngineKind::Elo},
+        {"dc", model::EngineKind::DixonColes},   {"best", model::EngineKind::Best},
+        {"base", model::EngineKind::BaseRates},  {"home", model::EngineKind::AlwaysHome},
     };
     if (!kEngines.count(engine)) {
         err << "backtest: --engine takes classic, elo, dc, best, base or home\n";
@@ -140,7 +137,7 @@ int Tickets(const std::vector<std::string>& args, std::istream& in, std::ostream
             request.budget = yen;
             haveBudget = true;
         } else {
-            const std::optional<model::Pool> pool = model::PoolFromId(v);
+            const std::optional<Pool> pool = model::PoolFromId(v);
             if (!pool) {
                 err << "tickets: --pool takes toto, mini or goal3, not '" << v << "'\n";
                 return 2;

@@ -6,32 +6,32 @@ namespace ks {
 namespace {
 
 constexpr std::array<SheetLayout, 6> kLayouts{{
-    {47,
+    {Cmd::LayoutDefault,
      "デフォルト",
      {0, 62, 124, 186, 248, 310, 372, 434, 496, 558},
      {63, 63, 63, 63, 63, 63, 63, 63, 63, 63},
      {0, 100, 210, 500, 1020}},
-    {46,
+    {Cmd::LayoutMatchResults,
      "試合結果",
      {0, 49, 98, 137, 226, 275, 324, 373, 456, 552},
      {50, 50, 40, 90, 50, 50, 50, 84, 97, 63},
      {0, 100, 210, 400, 1020}},
-    {48,
+    {Cmd::LayoutStadiums,
      "スタジアム設定",
      {0, 72, 145, 218, 291, 364, 437, 441, 512, 583},
      {73, 74, 74, 74, 74, 74, 5, 72, 72, 30},
      {0, 100, 310, 550, 1010}},
-    {49,
+    {Cmd::LayoutCategories,
      "大会名称",
      {0, 219, 275, 289, 303, 522, 531, 540, 549, 558},
      {220, 57, 15, 15, 220, 10, 10, 10, 10, 32},
      {0, 100, 310, 550, 510}},
-    {50,
+    {Cmd::LayoutNationalResults,
      "代表試合結果",
      {0, 48, 79, 110, 214, 253, 292, 331, 446, 573},
      {49, 32, 32, 105, 40, 40, 40, 116, 128, 50},
      {0, 100, 210, 350, 1020}},
-    {51,
+    {Cmd::LayoutImportNames,
      "インポート用設定",
      {0, 83, 166, 249, 332, 415, 498, 536, 555, 574},
      {84, 84, 84, 84, 84, 84, 39, 20, 20, 31},
@@ -76,7 +76,7 @@ void DataSheet::LayoutSheet() {
     Touch();
 }
 
-const SheetLayout* FindLayout(int command) {
+const SheetLayout* FindLayout(Cmd command) {
     for (const SheetLayout& l : kLayouts)
         if (l.command == command) return &l;
     return nullptr;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/ClubTables.h"
+#include "core/Cmd.h"
 #include "core/Color.h"
 
 namespace ks {
@@ -70,13 +71,13 @@ using SheetContext = std::span<Cell, DataSheet::kCells>;
 // Column layouts: the template row's left edges and widths, applied band
 // by band with a repaint after each band.
 struct SheetLayout {
-    int command;
+    Cmd command;
     const char* styleName;  // UTF-8, the rg_SheetType item
     std::array<int, 10> lefts;
     std::array<int, 10> widths;
     std::array<int, 5> bands;
 };
-const SheetLayout* FindLayout(int command);
+const SheetLayout* FindLayout(Cmd command);
 void ApplyLayout(DataSheet& sheet, const SheetLayout& layout, const std::function<void()>& repaint);
 
 // Splits `buffer` into the sheet's cells without touching a sheet: `cell`

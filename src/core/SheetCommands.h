@@ -1,11 +1,11 @@
 #pragma once
-// The numbered sheet commands. Every view asks for a command by number;
-// the window model registers each command it implements. Numbers without
-// a command do nothing.
+// The sheet commands. Every view asks for a command by name; the window
+// model registers each command it implements. A command without a
+// registration does nothing.
 #include <array>
-#include <cstdint>
 #include <functional>
 
+#include "core/Cmd.h"
 #include "core/DataSheet.h"
 
 namespace ks {
@@ -16,15 +16,10 @@ class SheetCommands {
 
     explicit SheetCommands(DataSheet& sheet) : sheet_(sheet) {}
 
-    void Register(uint8_t number, Command command);
-    bool Has(int number) const;
-    // Runs command `number` with `arg`; numbers outside 0..255 or without a
-    // command do nothing.
-    void Run(int number, int arg);
-
-    // Numbers the program reserves (0..65 and 99); the others never get a
-    // command.
-    static bool IsReserved(int number);
+    void Register(Cmd cmd, Command command);
+    bool Has(Cmd cmd) const;
+    // Runs `cmd` with `arg`; a command not registered does nothing.
+    void Run(Cmd cmd, int arg);
 
   private:
     DataSheet& sheet_;

@@ -295,7 +295,7 @@ bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const Dem
         if (c.league < 2) names.push_back(c.name);
     if (names.size() < 2) return true;
     const std::string circle = Sj("○"), cross = Sj("×"), blank = " ";
-    for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3}) {
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
         const records::PoolInfo& info = records::InfoOf(pool);
         for (int n = 1; n <= size.rounds; ++n) {
             records::PoolRound r;
@@ -306,20 +306,19 @@ bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const Dem
                 records::PickLine line;
                 line.category = "J1";
                 line.home = names[(n * 7 + i * 2) % names.size()];
-                line.away =
-                    pool == records::Pool::Goal3 ? "" : names[(n * 7 + i * 2 + 1) % names.size()];
+                line.away = pool == Pool::Goal3 ? "" : names[(n * 7 + i * 2 + 1) % names.size()];
                 line.picks.assign(info.picks, false);
                 const int pick = rng.Next(info.picks);
                 line.picks[pick] = true;
                 if (rng.Next(4) == 0) line.picks[(pick + 1) % info.picks] = true;
                 if (played) {
                     const int hg = rng.Next(4), ag = rng.Next(3);
-                    line.score = pool == records::Pool::Goal3 ? IntToStr(hg)
-                                                              : IntToStr(hg) + "-" + IntToStr(ag);
-                    const int outcome = pool == records::Pool::Goal3 ? std::min(hg, 3)
-                                        : hg > ag                    ? 0
-                                        : hg == ag                   ? 1
-                                                                     : 2;
+                    line.score =
+                        pool == Pool::Goal3 ? IntToStr(hg) : IntToStr(hg) + "-" + IntToStr(ag);
+                    const int outcome = pool == Pool::Goal3 ? std::min(hg, 3)
+                                        : hg > ag           ? 0
+                                        : hg == ag          ? 1
+                                                            : 2;
                     line.mark = line.picks[outcome] ? circle : cross;
                 } else {
                     line.score = blank;
@@ -335,7 +334,7 @@ bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const Dem
                     IntToStr(h) + "/" + IntToStr(static_cast<long long>(count)),
                     IntToStr(static_cast<long long>(100 * h / static_cast<int>(count))) + "%"};
             };
-            if (pool == records::Pool::Mini)
+            if (pool == Pool::Mini)
                 r.summaries = {summary(0, 5), summary(5, 5)};
             else
                 r.summaries = {summary(0, r.lines.size())};

@@ -282,7 +282,10 @@ void Interpreter::Run(const std::string& line) {
     } else if (verb == "command") {
         int n = Number(name);
         int a = arg.empty() ? 0 : Number(arg);
-        w_.Invoke([&] { w_.SheetCommand(n, a); });
+        // The script names a command by its number; a number that names
+        // none does nothing.
+        if (const std::optional<Cmd> cmd = CmdFromNumber(n))
+            w_.Invoke([&] { w_.SheetCommand(*cmd, a); });
     } else if (verb == "answer") {
         if (rest != "yes" && rest != "no") throw LineError{"answer takes yes or no"};
         host_.answers.push_back(rest == "yes");

@@ -28,10 +28,10 @@ model::BacktestReport BestFromParts(const PlayedData& data, const model::Backtes
 }
 
 model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data,
-                                        BacktestChoice engine,
+                                        model::EngineKind engine,
                                         const model::BacktestOptions& options) {
     switch (engine) {
-        case BacktestChoice::Classic: {
+        case model::EngineKind::Classic: {
             ClassicWalkForward classic(root, data.played);
             std::map<std::tuple<int, int, int, std::string, std::string>, size_t> index;
             for (size_t i = 0; i < data.played.size(); ++i) {
@@ -47,18 +47,9 @@ model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& 
                 },
                 options);
         }
-        case BacktestChoice::BaseRates:
-            return model::RunBacktest(data.results, model::BacktestEngine::BaseRates, options);
-        case BacktestChoice::AlwaysHome:
-            return model::RunBacktest(data.results, model::BacktestEngine::AlwaysHome, options);
-        case BacktestChoice::Elo:
-            return model::RunBacktest(data.results, model::BacktestEngine::Elo, options);
-        case BacktestChoice::DixonColes:
-            return model::RunBacktest(data.results, model::BacktestEngine::DixonColes, options);
-        case BacktestChoice::Best:
-            break;
+        default:
+            return model::RunBacktest(data.results, engine, options);
     }
-    return model::RunBacktest(data.results, model::BacktestEngine::Best, options);
 }
 
 }  // namespace ks::forecast

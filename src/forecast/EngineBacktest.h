@@ -12,8 +12,6 @@
 
 namespace ks::forecast {
 
-enum class BacktestChoice { Classic, BaseRates, AlwaysHome, Elo, DixonColes, Best };
-
 // The played matches of the data tree, the club names read from its name
 // table.
 PlayedData LoadPlayedData(Host& host, const DataRoot& root);
@@ -24,7 +22,7 @@ model::BacktestReport BestFromParts(const PlayedData& data, const model::Backtes
                                     const model::BacktestReport& elo);
 
 model::BacktestReport RunEngineBacktest(const DataRoot& root, const PlayedData& data,
-                                        BacktestChoice engine,
+                                        model::EngineKind engine,
                                         const model::BacktestOptions& options);
 
 }  // namespace ks::forecast

@@ -11,6 +11,7 @@
 
 #include "core/ClubTables.h"
 #include "core/Color.h"
+#include "core/Outcome.h"
 #include "forecast/ForecastTables.h"
 #include "forecast/Ratings.h"
 
@@ -22,9 +23,8 @@ constexpr Rgb kEnginePick{0xCC, 0x60, 0x60};  // the engine ticked the box itsel
 constexpr Rgb kConfirmed{0xCC, 0xCC, 0x60};   // the user's tick, and the engine agreed
 constexpr Rgb kPlanPick{0x99, 0x77, 0xDD};    // ticked by the ticket plan (never the user's)
 
-// The three pick boxes of a match line, in their order on the sheet.
-enum Outcome { kHomeWin = 0, kDraw = 1, kAwayWin = 2 };
-
+// The three pick boxes of a match line, in their order on the sheet: one
+// per Outcome.
 struct PickBox {
     bool ticked = false;
     Rgb colour = kNeutral;

@@ -32,9 +32,9 @@ class BaseRatesModel : public Model {
             f_.goalsAway = PoissonGoals(f_.xgAway);
             return;
         }
-        f_.home = outcomes[kHome] / goals;
+        f_.home = outcomes[kHomeWin] / goals;
         f_.draw = outcomes[kDraw] / goals;
-        f_.away = outcomes[kAway] / goals;
+        f_.away = outcomes[kAwayWin] / goals;
         f_.xgHome = sumHome / goals, f_.xgAway = sumAway / goals;
         for (int k = 0; k < 4; ++k)
             f_.goalsHome[k] = home[k] / goals, f_.goalsAway[k] = away[k] / goals;
@@ -80,8 +80,8 @@ struct Totals {
         if (!m.forecast) return;
         const Forecast& f = *m.forecast;
         ++withForecast;
-        const double o[3] = {m.outcome == kHome ? 1.0 : 0.0, m.outcome == kDraw ? 1.0 : 0.0,
-                             m.outcome == kAway ? 1.0 : 0.0};
+        const double o[3] = {m.outcome == kHomeWin ? 1.0 : 0.0, m.outcome == kDraw ? 1.0 : 0.0,
+                             m.outcome == kAwayWin ? 1.0 : 0.0};
         const double p[3] = {f.home, f.draw, f.away};
         const double c1 = p[0] - o[0], c2 = p[0] + p[1] - o[0] - o[1];
         rps += (c1 * c1 + c2 * c2) / 2;
@@ -161,31 +161,31 @@ BacktestReport RunPickBacktest(std::span<const Result> results, const PickFuncti
             Result match = results[i];
             match.homeGoals = match.awayGoals = -1;
             const int p = pick(match, results.first(first));
-            if (p < kHome || p > kAway) throw std::invalid_argument("a pick is 0, 1 or 2");
+            if (p < kHomeWin || p > kAwayWin) throw std::invalid_argument("a pick is 0, 1 or 2");
             matches.push_back({i, OutcomeOf(results[i]), p, std::nullopt});
         }
     });
     return Summarize(results, std::move(matches));
 }
 
-BacktestReport RunBacktest(std::span<const Result> results, BacktestEngine engine,
+BacktestReport RunBacktest(std::span<const Result> results, EngineKind engine,
                            const BacktestOptions& options) {
     switch (engine) {
-        case BacktestEngine::AlwaysHome:
+        case EngineKind::AlwaysHome:
             return RunPickBacktest(
-                results, [](const Result&, std::span<const Result>) { return kHome; }, options);
-        case BacktestEngine::BaseRates: {
+                results, [](const Result&, std::span<const Result>) { return kHomeWin; }, options);
+        case EngineKind::BaseRates: {
             BaseRatesModel m;
             return RunBacktest(results, m, options);
         }
-        case BacktestEngine::Elo:
-            return RunBacktest(results, *MakeModel(EngineKind::Elo), options);
-        case BacktestEngine::DixonColes:
-            return RunBacktest(results, *MakeModel(EngineKind::DixonColes), options);
-        case BacktestEngine::Best:
-            return RunBacktest(results, *MakeModel(EngineKind::Best), options);
+        case EngineKind::Elo:
+        case EngineKind::DixonColes:
+        case EngineKind::Best:
+            return RunBacktest(results, *MakeModel(engine), options);
+        case EngineKind::Classic:
+            break;
     }
-    return {};
+    throw std::invalid_argument("the classic engine runs on the data tree");
 }
 
 }  // namespace ks::model

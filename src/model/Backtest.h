@@ -25,16 +25,6 @@
 
 namespace ks::model {
 
-enum class BacktestEngine {
-    Elo,
-    DixonColes,
-    Best,
-    // p = the frequencies of 1, 0, 2 in all past results.
-    BaseRates,
-    // The pick "1" every time, without probabilities.
-    AlwaysHome,
-};
-
 struct BacktestOptions {
     int firstSeason = 0, lastSeason = 9999;  // inclusive
     std::string league;                      // empty: every league
@@ -81,8 +71,9 @@ struct BacktestReport {
     std::vector<ScoredMatch> matches;              // in date order
 };
 
-// `results` in date order (std::invalid_argument otherwise).
-BacktestReport RunBacktest(std::span<const Result> results, BacktestEngine engine,
+// `results` in date order (std::invalid_argument otherwise, and for the
+// classic engine, which the forecast layer runs).
+BacktestReport RunBacktest(std::span<const Result> results, EngineKind engine,
                            const BacktestOptions& options = {});
 // The same with a caller's model (for instance with other settings).
 BacktestReport RunBacktest(std::span<const Result> results, Model& model,
@@ -90,7 +81,7 @@ BacktestReport RunBacktest(std::span<const Result> results, Model& model,
 
 // An engine that only picks: called for each scored match with the past
 // results (all dated before the match's day) and the match itself, its
-// goals set to -1; returns 0, 1 or 2 (kHome, kDraw, kAway).
+// goals set to -1; returns 0, 1 or 2 (kHomeWin, kDraw, kAwayWin).
 using PickFunction = std::function<int(const Result& match, std::span<const Result> past)>;
 BacktestReport RunPickBacktest(std::span<const Result> results, const PickFunction& pick,
                                const BacktestOptions& options = {});

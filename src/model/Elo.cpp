@@ -82,7 +82,7 @@ void EloModel::Fit(std::span<const Result> past, Date asOf) {
         played.push_back({diff, outcome, r.homeGoals, r.awayGoals, w,
                           h.games >= p_.calibrationMinGames && a.games >= p_.calibrationMinGames});
         const double expected = 1 / (1 + std::pow(10.0, -(diff + p_.homeBonus) / 400));
-        const double score = outcome == kHome ? 1.0 : outcome == kDraw ? 0.5 : 0.0;
+        const double score = outcome == kHomeWin ? 1.0 : outcome == kDraw ? 0.5 : 0.0;
         const double delta = p_.k * Margin(r.homeGoals - r.awayGoals) * (score - expected);
         h.rating += delta;
         a.rating -= delta;
@@ -110,10 +110,10 @@ void EloModel::Fit(std::span<const Result> past, Date asOf) {
                 const double x = m.diff / 100, z = th[0] * x + th[1], c = th[2];
                 const double u = Sigmoid(z - c), v = Sigmoid(-z - c);
                 double lz, lc, lzz, lzc, lcc;
-                if (m.outcome == kHome) {
+                if (m.outcome == kHomeWin) {
                     lz = 1 - u, lc = -(1 - u);
                     lzz = -u * (1 - u), lzc = u * (1 - u), lcc = -u * (1 - u);
-                } else if (m.outcome == kAway) {
+                } else if (m.outcome == kAwayWin) {
                     lz = -(1 - v), lc = -(1 - v);
                     lzz = lzc = lcc = -v * (1 - v);
                 } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "model/Blend.h"
 #include "model/DixonColes.h"
@@ -12,7 +13,7 @@ namespace ks::model {
 Model::~Model() = default;
 
 int OutcomeOf(const Result& r) {
-    return r.homeGoals > r.awayGoals ? kHome : r.homeGoals == r.awayGoals ? kDraw : kAway;
+    return r.homeGoals > r.awayGoals ? kHomeWin : r.homeGoals == r.awayGoals ? kDraw : kAwayWin;
 }
 
 std::unique_ptr<Model> MakeModel(EngineKind kind) {
@@ -23,14 +24,18 @@ std::unique_ptr<Model> MakeModel(EngineKind kind) {
             return std::make_unique<DixonColesModel>();
         case EngineKind::Best:
             return std::make_unique<BlendModel>();
+        case EngineKind::Classic:
+        case EngineKind::BaseRates:
+        case EngineKind::AlwaysHome:
+            break;
     }
-    return nullptr;
+    throw std::invalid_argument("not a model engine");
 }
 
 int PickOf(const Forecast& f, const DrawRule& rule) {
     if (f.draw >= rule.minDraw && std::abs(f.home - f.away) <= rule.maxGap) return kDraw;
-    if (f.home >= f.draw && f.home >= f.away) return kHome;
-    return f.draw >= f.away ? kDraw : kAway;
+    if (f.home >= f.draw && f.home >= f.away) return kHomeWin;
+    return f.draw >= f.away ? kDraw : kAwayWin;
 }
 
 int DayNumber(const Date& d) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Convert.h"
+#include "core/Outcome.h"
 
 namespace ks::model {
 
@@ -22,9 +23,7 @@ struct Result {
     int homeGoals = 0, awayGoals = 0;
 };
 
-// Outcome indices, in the order of the toto marks "1", "0", "2".
-inline constexpr int kHome = 0, kDraw = 1, kAway = 2;
-// kHome, kDraw or kAway of a played match.
+// kHomeWin, kDraw or kAwayWin of a played match.
 int OutcomeOf(const Result& r);
 
 struct Forecast {
@@ -33,10 +32,23 @@ struct Forecast {
     // P(0), P(1), P(2), P(3 or more) goals of each side; each sums to 1.
     std::array<double, 4> goalsHome{}, goalsAway{};
 
-    double P(int outcome) const { return outcome == kHome ? home : outcome == kDraw ? draw : away; }
+    double P(int outcome) const {
+        return outcome == kHomeWin ? home : outcome == kDraw ? draw : away;
+    }
 };
 
-enum class EngineKind { Elo, DixonColes, Best };
+// The forecast engines: the classic rating forecast (run by the forecast
+// layer, on the data tree), the two baselines, and the models.
+enum class EngineKind {
+    Classic,
+    // p = the frequencies of 1, 0, 2 in all past results.
+    BaseRates,
+    // The pick "1" every time, without probabilities.
+    AlwaysHome,
+    Elo,
+    DixonColes,
+    Best,
+};
 
 // An engine. Fit sees only results dated strictly before `asOf` (later
 // ones in `past` are ignored) and makes the model ready to forecast matches
@@ -52,7 +64,8 @@ class Model {
                              const std::string& league) const = 0;
 };
 
-// The engine with its measured default settings.
+// The model of Elo, DixonColes or Best with its measured default settings
+// (std::invalid_argument for the other kinds).
 std::unique_ptr<Model> MakeModel(EngineKind kind);
 
 // When a pick is "0". Arg-max alone almost never picks a draw, as p(draw)

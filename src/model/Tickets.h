@@ -24,9 +24,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ks::model {
+#include "core/Pool.h"
 
-enum class Pool { Toto, Mini, Goal3 };
+namespace ks::model {
 
 // One prize class: `right` lines right (of all the pool's lines) wins it.
 // `weight` is its share in the prize score (see MaximisePrizeScore).

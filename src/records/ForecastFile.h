@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Pool.h"
 #include "store/DataRoot.h"
 
 namespace ks {
@@ -26,8 +27,6 @@ class Host;
 }
 
 namespace ks::records {
-
-enum class Pool { Toto = 0, Mini = 1, Goal3 = 2 };
 
 struct PoolInfo {
     const char* folder;  // "Data\\Data_Toto\\" (as the program spells paths)

@@ -35,7 +35,7 @@ struct Search {
 void Collect(const SheetImage& file, const std::vector<std::string>& names, int limit,
              std::vector<MatchRow>& out) {
     for (int r = 1; r < DataSheet::kRows; ++r) {
-        const std::string_view opponent = file.At(r, 3);
+        const std::string_view opponent = file.At(r, MatchCol::Opponent);
         if (opponent.empty()) break;
         bool match = false;
         for (const std::string& n : names) match = match || opponent == n;
@@ -78,7 +78,7 @@ HeadToHeadView Run(const ViewContext& ctx, const Search& s, DataSheet& sheet) {
     for (int i = 0; i < static_cast<int>(found.size()) && i < kHeadToHeadShown; ++i)
         for (int c = 0; c < DataSheet::kColumns; ++c) sheet.At(i + 1, c).text = found[i][c];
     for (int r = 1; r < DataSheet::kRows; ++r)
-        if (ctx.paintName) ctx.paintName(sheet.At(r, 3));
+        if (ctx.paintName) ctx.paintName(sheet.At(r, MatchCol::Opponent));
     sheet.Touch();
 
     MatchTally tally;

@@ -58,16 +58,17 @@ class ClubRuns {
     // first empty date cell.
     void Read(std::string buffer) {
         const SheetImage sheet(std::move(buffer));
-        for (int r = 1; r < DataSheet::kRows && !sheet.At(r, 0).empty(); ++r) {
+        for (int r = 1; r < DataSheet::kRows && !sheet.At(r, MatchCol::Year).empty(); ++r) {
             Step(progress_);
-            if (sheet.At(r, 7) != league_) continue;
-            StrToInt(sheet.At(r, 0));
-            StrToInt(sheet.At(r, 1));
-            StrToInt(sheet.At(r, 2));
-            const bool cleanSheet = StrToInt(sheet.At(r, 5)) == 0;
-            const std::string_view mark = sheet.At(r, 6);
-            const MatchDay day{std::string(sheet.At(r, 0)), std::string(sheet.At(r, 1)),
-                               std::string(sheet.At(r, 2))};
+            if (sheet.At(r, MatchCol::Competition) != league_) continue;
+            StrToInt(sheet.At(r, MatchCol::Year));
+            StrToInt(sheet.At(r, MatchCol::Month));
+            StrToInt(sheet.At(r, MatchCol::Day));
+            const bool cleanSheet = StrToInt(sheet.At(r, MatchCol::GoalsAgainst)) == 0;
+            const std::string_view mark = sheet.At(r, MatchCol::Mark);
+            const MatchDay day{std::string(sheet.At(r, MatchCol::Year)),
+                               std::string(sheet.At(r, MatchCol::Month)),
+                               std::string(sheet.At(r, MatchCol::Day))};
             Apply(wins_, tables_.wins, mark == win_, day);
             Apply(unbeaten_, tables_.unbeaten, mark != loss_, day);
             Apply(cleanSheets_, tables_.cleanSheets, cleanSheet, day);

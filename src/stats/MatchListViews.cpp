@@ -28,7 +28,7 @@ void PaintHeader(const ViewContext& ctx, DataSheet& sheet, std::string_view team
 // shaded, the header in the club's colours with the date and data titles.
 void DressMatchList(const ViewContext& ctx, DataSheet& sheet, std::string_view club) {
     for (int r = 1; r < DataSheet::kRows; ++r)
-        if (ctx.paintName) ctx.paintName(sheet.At(r, 3));
+        if (ctx.paintName) ctx.paintName(sheet.At(r, MatchCol::Opponent));
     HomeMatchShading(sheet, ctx.venues, club);
     PaintHeader(ctx, sheet, club);
     sheet.At(0, 1).text = Sj("日付");
@@ -65,7 +65,7 @@ void HomeMatchShading(DataSheet& sheet, const VenueTable& venues, std::string_vi
     if (!entry || club.empty()) return;
     const std::string unregistered = Sj("未登録");
     for (int r = 1; r < DataSheet::kRows; ++r) {
-        const std::string& stadium = sheet.At(r, 8).text;
+        const std::string& stadium = sheet.At(r, MatchCol::Stadium).text;
         bool home = false;
         for (int i = 1; i < 6 && !home; ++i)
             home = !(*entry)[i].empty() && (*entry)[i] != unregistered && (*entry)[i] == stadium;
@@ -86,8 +86,10 @@ MatchFileView SeasonMatchList(const ViewContext& ctx, std::string_view club, Dat
 SummaryGrid SeasonSummary(const DataSheet& sheet, int year) {
     MatchTally tally;
     for (int r = 1; r < DataSheet::kRows; ++r) {
-        if (sheet.At(r, 0).text.empty() || sheet.At(r, 1).text.empty()) break;
-        tally.Add(sheet.At(r, 6).text, sheet.At(r, 4).text, sheet.At(r, 5).text);
+        if (sheet.At(r, MatchCol::Year).text.empty() || sheet.At(r, MatchCol::Month).text.empty())
+            break;
+        tally.Add(sheet.At(r, MatchCol::Mark).text, sheet.At(r, MatchCol::GoalsFor).text,
+                  sheet.At(r, MatchCol::GoalsAgainst).text);
     }
     SummaryGrid g = TallyGrid(tally, RateForm::Season);
     g[0] = {IntToStr(year), Sj("年度"), Sj("戦績"), "", "", ""};
@@ -126,8 +128,9 @@ RowResultView FetchRowResult(const ViewContext& ctx, std::string_view home, std:
     PaintHeader(ctx, sheet, home);
     sheet.Touch();
     for (int r = 1; r <= 3; ++r)
-        if (sheet.At(r, 3).text == away) {
-            v.score.emplace(sheet.At(r, 4).text, sheet.At(r, 5).text);
+        if (sheet.At(r, MatchCol::Opponent).text == away) {
+            v.score.emplace(sheet.At(r, MatchCol::GoalsFor).text,
+                            sheet.At(r, MatchCol::GoalsAgainst).text);
             break;
         }
     return v;

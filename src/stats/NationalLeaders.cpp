@@ -6,6 +6,7 @@
 #include "core/Cp932.h"
 #include "matches/SheetImage.h"
 #include "stats/ViewContext.h"
+#include "store/MatchFile.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {
@@ -80,13 +81,14 @@ LeaderValues LeaderValuesOf(const std::string& currentFile) {
     const SheetImage image(currentFile);
     LeaderValues v;
     const std::string win = Sj("○");
-    for (int r = 1; r < DataSheet::kRows && image.At(r, 6) == win; ++r) ++v.run;
+    for (int r = 1; r < DataSheet::kRows && image.At(r, MatchCol::Mark) == win; ++r) ++v.run;
     long long scored = 0, conceded = 0;
     int matches = 0;
     for (int r = 1; r < DataSheet::kRows; ++r) {
-        if (image.At(r, 4).empty() || image.At(r, 5).empty()) break;
-        scored += StrToInt(image.At(r, 4));
-        conceded += StrToInt(image.At(r, 5));
+        if (image.At(r, MatchCol::GoalsFor).empty() || image.At(r, MatchCol::GoalsAgainst).empty())
+            break;
+        scored += StrToInt(image.At(r, MatchCol::GoalsFor));
+        conceded += StrToInt(image.At(r, MatchCol::GoalsAgainst));
         ++matches;
     }
     if (matches >= 2) {

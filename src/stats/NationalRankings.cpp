@@ -10,6 +10,7 @@
 #include "matches/RecordTally.h"
 #include "matches/SheetImage.h"
 #include "stats/ClubArchives.h"
+#include "store/MatchFile.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {
@@ -311,9 +312,10 @@ std::vector<Ranked> TallyCompetition(const WorldFiles& files, const ViewContext&
         files.Scan(country, ctx.currentYear, bound, true, progress, [&](const ScannedFile& f) {
             bool widens = false;
             ForEachRow(f.image, 7, [&](int r) {
-                if (f.image.At(r, 7) != competition) return;
-                entry.tally.Add(f.image.At(r, 6), f.image.At(r, 4), f.image.At(r, 5));
-                if (f.image.At(r, 5) == "0") ++entry.cleanSheets;
+                if (f.image.At(r, MatchCol::Competition) != competition) return;
+                entry.tally.Add(f.image.At(r, MatchCol::Mark), f.image.At(r, MatchCol::GoalsFor),
+                                f.image.At(r, MatchCol::GoalsAgainst));
+                if (f.image.At(r, MatchCol::GoalsAgainst) == "0") ++entry.cleanSheets;
                 years.Add(f.year);
                 widens = widens || WidensStep(competition, f.year);
             });
@@ -353,10 +355,12 @@ bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string
                    if (f.archived) oldestArchive = std::min(oldestArchive, f.year);
                    const SheetImage& m = f.image;
                    ForEachRow(m, 7, [&](int r) {
-                       const std::string_view competition = m.At(r, 7), mark = m.At(r, 6),
-                                              gf = m.At(r, 4), ga = m.At(r, 5);
+                       const std::string_view competition = m.At(r, MatchCol::Competition),
+                                              mark = m.At(r, MatchCol::Mark),
+                                              gf = m.At(r, MatchCol::GoalsFor),
+                                              ga = m.At(r, MatchCol::GoalsAgainst);
                        total.Add(mark, gf, ga);
-                       if (const int region = RegionOf(m.At(r, 3)); region >= 0)
+                       if (const int region = RegionOf(m.At(r, MatchCol::Opponent)); region >= 0)
                            byRegion[region].Add(mark, gf, ga);
                        for (size_t i = 0; i < competitions.size(); ++i)
                            if (competitions[i] == competition) byCompetition[i].Add(mark, gf, ga);
@@ -513,26 +517,28 @@ std::optional<std::string> WorldCupBigScores(const ViewContext& ctx,
     std::vector<Match> matches;
     YearRange years;
     for (const std::string& country : countries)
-        files.Scan(country, ctx.currentYear, kNationalRankingBound, true, progress,
-                   [&](const ScannedFile& f) {
-                       bool widens = false;
-                       const SheetImage& m = f.image;
-                       ForEachRow(m, 7, [&](int r) {
-                           if (m.At(r, 7) != WorldCup()) return;
-                           years.Add(f.year);
-                           widens = true;
-                           const int scored = StrToInt(m.At(r, 4));
-                           if (scored < 5 || matches.size() >= static_cast<size_t>(kBigScoreLimit))
-                               return;
-                           int yearValue = 0;
-                           TryStrToInt(m.At(r, 0), yearValue);
-                           matches.push_back({std::string(m.At(r, 0)), std::string(m.At(r, 1)),
-                                              std::string(m.At(r, 2)), country,
-                                              std::string(m.At(r, 3)), std::string(m.At(r, 8)),
-                                              scored, StrToInt(m.At(r, 5)), yearValue});
-                       });
-                       return widens;
-                   });
+        files.Scan(
+            country, ctx.currentYear, kNationalRankingBound, true, progress,
+            [&](const ScannedFile& f) {
+                bool widens = false;
+                const SheetImage& m = f.image;
+                ForEachRow(m, 7, [&](int r) {
+                    if (m.At(r, MatchCol::Competition) != WorldCup()) return;
+                    years.Add(f.year);
+                    widens = true;
+                    const int scored = StrToInt(m.At(r, MatchCol::GoalsFor));
+                    if (scored < 5 || matches.size() >= static_cast<size_t>(kBigScoreLimit)) return;
+                    int yearValue = 0;
+                    TryStrToInt(m.At(r, MatchCol::Year), yearValue);
+                    matches.push_back({std::string(m.At(r, MatchCol::Year)),
+                                       std::string(m.At(r, MatchCol::Month)),
+                                       std::string(m.At(r, MatchCol::Day)), country,
+                                       std::string(m.At(r, MatchCol::Opponent)),
+                                       std::string(m.At(r, MatchCol::Stadium)), scored,
+                                       StrToInt(m.At(r, MatchCol::GoalsAgainst)), yearValue});
+                });
+                return widens;
+            });
     std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
         if (a.scored != b.scored) return a.scored > b.scored;
         if (a.conceded != b.conceded) return a.conceded < b.conceded;
@@ -595,15 +601,17 @@ bool NationalVersusAll(const ViewContext& ctx, std::string_view country,
     std::unordered_map<std::string, size_t> index;
     for (size_t i = 0; i < countries.size(); ++i) index.emplace(countries[i], i);
     std::vector<Tally> tallies(countries.size());
-    files.Scan(country, ctx.currentYear, kNationalRecordBound, false, progress,
-               [&](const ScannedFile& f) {
-                   const SheetImage& m = f.image;
-                   ForEachRow(m, 3, [&](int r) {
-                       if (auto it = index.find(std::string(m.At(r, 3))); it != index.end())
-                           tallies[it->second].Add(m.At(r, 6), m.At(r, 4), m.At(r, 5));
-                   });
-                   return false;
-               });
+    files.Scan(
+        country, ctx.currentYear, kNationalRecordBound, false, progress, [&](const ScannedFile& f) {
+            const SheetImage& m = f.image;
+            ForEachRow(m, 3, [&](int r) {
+                if (auto it = index.find(std::string(m.At(r, MatchCol::Opponent)));
+                    it != index.end())
+                    tallies[it->second].Add(m.At(r, MatchCol::Mark), m.At(r, MatchCol::GoalsFor),
+                                            m.At(r, MatchCol::GoalsAgainst));
+            });
+            return false;
+        });
     Titles(sheet, 0, {"対戦国", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"}, 1);
     for (int c = 1; c <= 8; ++c) {
         sheet.At(0, c).bold = true;

@@ -7,6 +7,7 @@
 #include "core/Cp932.h"
 #include "stats/ClubArchives.h"
 #include "stats/MatchTally.h"
+#include "store/MatchFile.h"
 
 namespace ks::stats {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // The look of a country's match list: opponents in their colours, home
 // matches shaded, the header bold with the date and data titles.
 void DressNationalList(const ViewContext& ctx, DataSheet& sheet, std::string_view country) {
-    for (int r = 1; r < DataSheet::kRows; ++r) PaintCountry(sheet.At(r, 3));
+    for (int r = 1; r < DataSheet::kRows; ++r) PaintCountry(sheet.At(r, MatchCol::Opponent));
     HomeMatchShading(sheet, ctx.venues, country);
     const char* const kDate[] = {"年", "月", "日"};
     for (int c = 0; c < 3; ++c) sheet.At(0, c).text = Sj(kDate[c]);
@@ -28,8 +29,10 @@ void DressNationalList(const ViewContext& ctx, DataSheet& sheet, std::string_vie
 MatchTally TallyOfSheet(const DataSheet& sheet) {
     MatchTally tally;
     for (int r = 1; r < DataSheet::kRows; ++r) {
-        if (sheet.At(r, 0).text.empty() || sheet.At(r, 1).text.empty()) break;
-        tally.Add(sheet.At(r, 6).text, sheet.At(r, 4).text, sheet.At(r, 5).text);
+        if (sheet.At(r, MatchCol::Year).text.empty() || sheet.At(r, MatchCol::Month).text.empty())
+            break;
+        tally.Add(sheet.At(r, MatchCol::Mark).text, sheet.At(r, MatchCol::GoalsFor).text,
+                  sheet.At(r, MatchCol::GoalsAgainst).text);
     }
     return tally;
 }

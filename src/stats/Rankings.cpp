@@ -81,7 +81,7 @@ struct YearSpan {
 template <typename Visit>
 void ForEachSeason(const ArchiveFolder& archives, const std::vector<std::string>& names,
                    int currentYear, YearSpan& years, Visit&& visit) {
-    for (int year = currentYear; year >= kOldestRankedSeason; --year) {
+    for (int year = currentYear; year >= kOldestSeason; --year) {
         const std::optional<fs::path> file = archives.Find(names, year);
         if (!file) continue;
         std::optional<std::string> data = ReadWholeFile(*file);
@@ -110,15 +110,17 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
     YearSpan years;
     ForEachSeason(archives, names, ctx.currentYear, years, [&](const SheetImage& season) {
         for (int r = 1; r < DataSheet::kRows; ++r) {
-            const std::string_view competition = season.At(r, 7);
+            const std::string_view competition = season.At(r, MatchCol::Competition);
             if (competition.empty()) break;
-            const std::string_view opponent = season.At(r, 3), gf = season.At(r, 4),
-                                   ga = season.At(r, 5), mark = season.At(r, 6);
+            const std::string_view opponent = season.At(r, MatchCol::Opponent),
+                                   gf = season.At(r, MatchCol::GoalsFor),
+                                   ga = season.At(r, MatchCol::GoalsAgainst),
+                                   mark = season.At(r, MatchCol::Mark);
             const int league =
                 static_cast<int>(std::find(leagues, leagues + 3, competition) - leagues);
             if (league < 3) {
-                const bool atHome =
-                    std::find(homes.begin(), homes.end(), season.At(r, 8)) != homes.end();
+                const bool atHome = std::find(homes.begin(), homes.end(),
+                                              season.At(r, MatchCol::Stadium)) != homes.end();
                 (atHome ? home : away).Add(mark, gf, ga);
                 if (const int region = RegionOf(opponent); region >= 0)
                     byRegion[region].Add(mark, gf, ga);
@@ -220,9 +222,11 @@ std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind,
         Tally t;
         ForEachSeason(archives, names, ctx.currentYear, years, [&](const SheetImage& season) {
             for (int r = 1; r < DataSheet::kRows; ++r) {
-                const std::string_view competition = season.At(r, 7);
+                const std::string_view competition = season.At(r, MatchCol::Competition);
                 if (competition.empty()) break;
-                if (competition == league) t.Add(season.At(r, 6), season.At(r, 4), season.At(r, 5));
+                if (competition == league)
+                    t.Add(season.At(r, MatchCol::Mark), season.At(r, MatchCol::GoalsFor),
+                          season.At(r, MatchCol::GoalsAgainst));
             }
             if (progress) progress();
         });
@@ -271,11 +275,12 @@ bool ClubVersusAll(const ViewContext& ctx, std::string_view club,
     std::vector<Tally> tallies(opponents.size());
     auto count = [&](const SheetImage& season) {
         for (int r = 1; r < DataSheet::kRows; ++r) {
-            const std::string_view opponent = season.At(r, 3);
+            const std::string_view opponent = season.At(r, MatchCol::Opponent);
             if (opponent.empty()) break;
             for (size_t i = 0; i < opponents.size(); ++i)
                 if (opponents[i] == opponent)
-                    tallies[i].Add(season.At(r, 6), season.At(r, 4), season.At(r, 5));
+                    tallies[i].Add(season.At(r, MatchCol::Mark), season.At(r, MatchCol::GoalsFor),
+                                   season.At(r, MatchCol::GoalsAgainst));
         }
     };
     if (auto file = ctx.root.File(kGamesFolder, club, ".txt"))

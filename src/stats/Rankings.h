@@ -16,9 +16,6 @@
 
 namespace ks::stats {
 
-// The oldest season the rankings look at.
-constexpr int kOldestRankedSeason = 1993;
-
 // Called after each season file a ranking reads (the blinking progress
 // sign).
 using RankingProgress = std::function<void()>;

@@ -9,13 +9,13 @@
 #include "stats/SeasonMatches.h"
 #include "stats/Standings.h"
 #include "store/DirIndex.h"
+#include "store/MatchFile.h"
 #include "store/TextFile.h"
 
 namespace ks::stats {
 namespace {
 
 const char* const kYearListTitles[] = {"J1順位", "J2順位", "J3順位"};
-constexpr int kOldestYear = 1993;
 
 // A real number as the program writes it (up to 15 significant digits, no
 // trailing zeros), cut to its first four characters: 2.6470588 -> "2.64",
@@ -77,7 +77,7 @@ std::vector<std::string> StandingsYearList(const DataRoot& root, int league, int
     const std::shared_ptr<const DirListing> listing =
         ListFolder(root.Resolve(StandingsFolderPath(league)));
     if (!listing->exists) return items;
-    for (int y = currentYear; y >= kOldestYear; --y) {
+    for (int y = currentYear; y >= kOldestSeason; --y) {
         std::string year = IntToStr(y);
         const DirListing::Entry* e = listing->Find(year + ".txt");
         if (e && e->regular) items.push_back(std::move(year));

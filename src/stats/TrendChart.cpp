@@ -5,6 +5,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "store/MatchFile.h"
 
 namespace ks::stats {
 namespace {
@@ -19,7 +20,7 @@ std::vector<int> CollectValues(const DataSheet& sheet, int form,
     std::vector<int> values;  // newest first
     for (int r = 1; r < DataSheet::kRows && static_cast<int>(values.size()) < kTrendValueLimit;
          ++r) {
-        const Cell& data = sheet.At(r, 9);
+        const Cell& data = sheet.At(r, MatchCol::Data);
         if (data.text.empty()) break;
         if (data.text == none || !takes(r)) continue;
         int v = StrToInt(data.text);
@@ -37,7 +38,7 @@ void AddPoints(TrendChart& chart, const std::vector<int>& values) {
 }
 
 bool HomeRow(const DataSheet& sheet, int r) {
-    return sheet.At(r, 9).background == colors::kDataCell;
+    return sheet.At(r, MatchCol::Data).background == colors::kDataCell;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ TrendChart ClubTrendChart(const DataSheet& sheet, int dataMode) {
     chart.title = Sj(kTitles[chart.form]);
     const bool homeOnly = chart.form != 1;
     const std::vector<int> values = CollectValues(sheet, chart.form, [&](int r) {
-        const std::string& category = sheet.At(r, 7).text;
+        const std::string& category = sheet.At(r, MatchCol::Competition).text;
         return (category == "J1" || category == "J2") && (!homeOnly || HomeRow(sheet, r));
     });
     if (chart.form == 0) chart.points.push_back({"0", 0});

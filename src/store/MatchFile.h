@@ -16,7 +16,7 @@ namespace ks {
 // The folders of the club match files, as the program spells them.
 inline constexpr const char* kGamesFolder = "Data\\Data_Team\\Games\\";
 inline constexpr const char* kGamesArchiveFolder = "Data\\Data_Team\\Games\\Old\\";
-// The oldest season any yearly scan looks at.
+// The first J-League season: the oldest any yearly scan looks at.
 inline constexpr int kOldestSeason = 1993;
 
 // " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温," as CP932 bytes.
@@ -44,6 +44,24 @@ struct MatchRecord {
     std::string ToLine() const;
     // Year, month and day as integers; ConversionError when one is not.
     Date GetDate() const;
+};
+
+// The columns of a match line, in file order: the field index of a line
+// and the column of the sheet that shows the file (club and national match
+// files alike).
+struct MatchCol {
+    enum : int {
+        Year = 0,
+        Month = 1,
+        Day = 2,
+        Opponent = 3,
+        GoalsFor = 4,
+        GoalsAgainst = 5,
+        Mark = 6,  // "○", "△" or "×"
+        Competition = 7,
+        Stadium = 8,
+        Data = 9,  // temperature, rank or attendance
+    };
 };
 
 // The fields of one line in order; a line with fewer than ten fields

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Convert.h"
+#include "store/MatchFile.h"
 
 namespace ks {
 namespace {
@@ -21,8 +22,9 @@ struct RowKey {
 void SortRun(DataSheet& sheet, int first, int last) {
     std::vector<RowKey> keys;
     for (int row = first; row < last; ++row)
-        keys.push_back({{StrToInt(sheet.At(row, 0).text), StrToInt(sheet.At(row, 1).text),
-                         StrToInt(sheet.At(row, 2).text)},
+        keys.push_back({{StrToInt(sheet.At(row, MatchCol::Year).text),
+                         StrToInt(sheet.At(row, MatchCol::Month).text),
+                         StrToInt(sheet.At(row, MatchCol::Day).text)},
                         row});
     std::stable_sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) {
         return CompareDate(a.date, b.date) > 0;
@@ -60,12 +62,12 @@ void SortMatchSheet(DataSheet& sheet, const std::function<void(Cell&)>& paintOpp
     try {
         int row = 1;
         while (row < DataSheet::kRows) {
-            if (sheet.At(row, 0).text.empty()) {
+            if (sheet.At(row, MatchCol::Year).text.empty()) {
                 ++row;
                 continue;
             }
             const int first = row;
-            while (row < DataSheet::kRows && !sheet.At(row, 0).text.empty()) ++row;
+            while (row < DataSheet::kRows && !sheet.At(row, MatchCol::Year).text.empty()) ++row;
             if (row - first >= 2) SortRun(sheet, first, row);
         }
     } catch (const ConversionError&) {

@@ -5,6 +5,7 @@
 // lives, so no part sets the handlers of another part's controls and the
 // order in which the parts are built does not matter.
 #include "records/ForecastFile.h"
+#include "ui/frame/Mode.h"
 #include "ui/kit/Event.h"
 
 namespace ks::ui {
@@ -13,13 +14,13 @@ struct ScreenEvents {
     // A line of a pool's sheet got another category or club, by the
     // player's choice or a pick list: the line in round-file order (GOAL3:
     // the team line, 0-5).
-    Event<records::Pool, int> lineClubsChanged;
+    Event<Pool, int> lineClubsChanged;
     // The player ticked or unticked a pick box of a pool's sheet.
-    Event<records::Pool> pickTicked;
+    Event<Pool> pickTicked;
     // A saved round was loaded onto a pool's sheet.
-    Event<records::Pool> roundLoaded;
-    // The mode switch showed a mode (as rg_Mode numbers it).
-    Event<int> modeChanged;
+    Event<Pool> roundLoaded;
+    // The mode switch showed a mode.
+    Event<Mode> modeChanged;
 };
 
 }  // namespace ks::ui

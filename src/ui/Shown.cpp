@@ -2,27 +2,27 @@
 
 namespace ks::ui {
 
-void Shown::ModeEntered(int mode, std::optional<records::Pool> forecast, bool keepsForecast,
+void Shown::ModeEntered(int mode, std::optional<Pool> forecast, bool keepsForecast,
                         bool editsData) {
     mode_ = mode;
     if (!keepsForecast) {
-        pool_ = forecast.value_or(records::Pool::Toto);
+        pool_ = forecast.value_or(Pool::Toto);
         sheet_ = forecast ? SheetOf(*forecast) : SheetKind::Data;
     }
     if (editsData) sheet_ = SheetKind::Data;
 }
 
-void Shown::RoundLoaded(records::Pool pool, std::filesystem::path path, FileStamp stamp,
+void Shown::RoundLoaded(Pool pool, std::filesystem::path path, FileStamp stamp,
                         std::vector<std::string> lost) {
     const bool reset = !lost.empty();
     files_[static_cast<int>(pool)] = File{std::move(path), stamp, reset, std::move(lost)};
 }
 
-void Shown::RoundSaved(records::Pool pool, std::filesystem::path path, FileStamp stamp) {
+void Shown::RoundSaved(Pool pool, std::filesystem::path path, FileStamp stamp) {
     files_[static_cast<int>(pool)] = File{std::move(path), stamp, false, {}};
 }
 
-void Shown::LinesReset(records::Pool pool) {
+void Shown::LinesReset(Pool pool) {
     if (std::optional<File>& f = files_[static_cast<int>(pool)]) {
         f->reset = true;
         // Every line lost its clubs, whatever was named before.

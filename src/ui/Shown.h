@@ -19,7 +19,7 @@ namespace ks::ui {
 
 enum class SheetKind { Toto, Mini, Goal3, Data };
 
-constexpr SheetKind SheetOf(records::Pool pool) { return static_cast<SheetKind>(pool); }
+constexpr SheetKind SheetOf(Pool pool) { return static_cast<SheetKind>(pool); }
 
 class Shown {
   public:
@@ -43,28 +43,27 @@ class Shown {
     SheetKind Sheet() const { return sheet_; }
     // The pool of the forecast sheet in view; toto when the mode shows none
     // (the forecast buttons act on the toto sheet then).
-    records::Pool Pool() const { return pool_; }
+    Pool PoolInView() const { return pool_; }
     // The file a sheet shows; null when it shows none.
     const File* FileOf(SheetKind sheet) const {
         const std::optional<File>& f = files_[static_cast<int>(sheet)];
         return f ? &*f : nullptr;
     }
-    const File* FileOf(records::Pool pool) const { return FileOf(SheetOf(pool)); }
+    const File* FileOf(Pool pool) const { return FileOf(SheetOf(pool)); }
 
     // The mode switch: `forecast` is the forecast sheet the mode shows,
     // nullopt when it shows none; `keepsForecast` when the mode leaves the
     // forecast area as it was. `editsData`: the mode edits the data sheet.
-    void ModeEntered(int mode, std::optional<records::Pool> forecast, bool keepsForecast,
-                     bool editsData);
+    void ModeEntered(int mode, std::optional<Pool> forecast, bool keepsForecast, bool editsData);
     // A round file loaded onto a pool's sheet; `lost` names the saved clubs
     // the sheet's lists no longer hold.
-    void RoundLoaded(records::Pool pool, std::filesystem::path path, FileStamp stamp,
+    void RoundLoaded(Pool pool, std::filesystem::path path, FileStamp stamp,
                      std::vector<std::string> lost);
     // A round saved from a pool's sheet: the sheet shows what was written.
-    void RoundSaved(records::Pool pool, std::filesystem::path path, FileStamp stamp);
+    void RoundSaved(Pool pool, std::filesystem::path path, FileStamp stamp);
     // The club lists of a pool's sheet were refilled: every line is back on
     // "選択".
-    void LinesReset(records::Pool pool);
+    void LinesReset(Pool pool);
     // A view showed the whole of one file on the data sheet, or a save
     // wrote what the data sheet shows to it.
     void DataFileShown(std::filesystem::path path, FileStamp stamp);
@@ -74,7 +73,7 @@ class Shown {
   private:
     int mode_ = -1;
     SheetKind sheet_ = SheetKind::Toto;
-    records::Pool pool_ = records::Pool::Toto;
+    Pool pool_ = Pool::Toto;
     std::array<std::optional<File>, 4> files_;
 };
 

@@ -6,9 +6,9 @@
 #include "core/Cp932.h"
 #include "core/FirstError.h"
 #include "ui/club/ClubPagesScreen.h"
+#include "ui/club/ClubRankings.h"
 #include "ui/club/ClubViews.h"
 #include "ui/club/RankPanel.h"
-#include "ui/club/RankingScreen.h"
 #include "ui/club/StandingsScreen.h"
 #include "ui/club/StatusPanel.h"
 #include "ui/edit/DataEditScreen.h"
@@ -32,11 +32,13 @@
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/HelpPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
+#include "ui/national/CountryRankings.h"
 #include "ui/national/CountryViews.h"
 #include "ui/national/NationalEntryScreen.h"
 #include "ui/records/HitStatsScreen.h"
@@ -57,7 +59,8 @@ WindowModel::WindowModel(Host& h, std::filesystem::path dataRoot)
     sideBar = std::make_unique<SideBar>(*this);
     totoSheet = std::make_unique<TotoSheet>(*this);
     selectionLists = std::make_unique<SelectionListFiller>(*this);
-    modes = std::make_unique<Modes>(*this);
+    overlays = std::make_unique<Overlays>(*this);
+    modeSwitch = std::make_unique<ModeSwitch>(*this);
     colourSets = std::make_unique<ColourSets>(*this);
     help = std::make_unique<HelpPanel>(*this);
     registryScreens = std::make_unique<RegistryScreens>(*this);
@@ -80,7 +83,8 @@ WindowModel::WindowModel(Host& h, std::filesystem::path dataRoot)
     poolHistory = std::make_unique<PoolHistory>(*this);
     incomeScreen = std::make_unique<IncomeScreen>(*this);
     resultImport = std::make_unique<ResultImportScreen>(*this);
-    rankings = std::make_unique<RankingScreen>(*this);
+    clubRankings = std::make_unique<ClubRankings>(*this);
+    countryRankings = std::make_unique<CountryRankings>(*this);
     clubPages = std::make_unique<ClubPagesScreen>(*this);
     rankPanel = std::make_unique<RankPanel>(*this);
     seasonScreens = std::make_unique<SeasonScreens>(*this);
@@ -92,7 +96,8 @@ WindowModel::WindowModel(Host& h, std::filesystem::path dataRoot)
     // labels stand beside the sheet lines, the round lists sit in the side
     // bar). Nothing else hangs on it: listeners connect to `events`, and a
     // handler that calls into another part finds that part when it runs.
-    commands.Register(0, [this](SheetContext, int) { selectionLists->FillSelectionLists(); });
+    commands.Register(Cmd::FillSelectionLists,
+                      [this](SheetContext, int) { selectionLists->FillSelectionLists(); });
     // The ordinary buttons sink while pressed (their screens give them no
     // look of their own).
     for (const char* n :
@@ -150,7 +155,7 @@ void WindowModel::ApplySettings(const SettingsValues& v) {
         seasonScreens->NoteStoredLeagueStyle(*v.leagueStyle);
         if (Control* c = controls.Find("rg_LeagueStyle"); c && c->OnClick) c->OnClick();
     }
-    modes->RelabelDataColumn();
+    overlays->RelabelDataColumn();
     colourSets->ApplyColorSet(state.ColorSetIndex);
 }
 
@@ -160,9 +165,9 @@ void WindowModel::UseCellStyle(int style) { dataSheetPanel->UseCellStyle(style);
 void WindowModel::SetSheetTitle(std::string cp932) { shell->p_Mode1.SetCaption(std::move(cp932)); }
 EditBox& WindowModel::ClubStatusBox() { return dataSheetPanel->edt_Info01; }
 EditBox& WindowModel::NationalStatusBox() { return dataSheetPanel->edt_Info02; }
-int WindowModel::DisplayForm() const { return modes->rg_DataMode.Index(); }
-void WindowModel::EnterMode(int mode) { modes->EnterMode(mode); }
-void WindowModel::HideEditPanels() { modes->HideEditPanels(); }
+int WindowModel::DisplayForm() const { return overlays->rg_DataMode.Index(); }
+void WindowModel::EnterMode(Mode mode) { modeSwitch->EnterMode(mode); }
+void WindowModel::HideEditPanels() { modeSwitch->HideEditPanels(); }
 void WindowModel::HidePopups() { pickPopups->HideAll(); }
 
 const std::string& WindowModel::Caption() const { return shell->Form1.Caption(); }
@@ -179,12 +184,12 @@ void WindowModel::Invoke(const std::function<void()>& handler) {
     }
 }
 
-void WindowModel::FormKeyDown(const std::string& key) { modes->FormKeyDown(key); }
+void WindowModel::FormKeyDown(const std::string& key) { modeSwitch->FormKeyDown(key); }
 
-void WindowModel::SheetCommand(int cmd, int arg) {
+void WindowModel::SheetCommand(Cmd cmd, int arg) {
     // Whatever fills the sheet ends its mirror of the file shown before;
     // the views that show one whole file arm the save again themselves.
-    if (!DataEditScreen::KeepsShownFile(cmd)) {
+    if (!Traits(cmd).keepsShownFile) {
         dataEdit->DisarmSave();
         importNames->ForgetTable();
     }
@@ -255,7 +260,7 @@ void WindowModel::Construct(int screenWidth, int screenHeight) {
     state.ScreenScale = ScreenScaleFor(screenHeight);
     // 7, 8. Repaint, then lay out the sheet.
     host.Repaint();
-    SheetCommand(45, 0);
+    SheetCommand(Cmd::LayoutSheet, 0);
     // 9, 10. Today's date into the date boxes while the main controls are
     // off; then on again and the deferred start-up armed.
     EnableMainControls(false);
@@ -285,7 +290,7 @@ void WindowModel::Construct(int screenWidth, int screenHeight) {
         if (error.Failed()) Invoke([&] { error.Rethrow(); });
     }
     // 14. The sheet starts cleared.
-    SheetCommand(1, 0);
+    SheetCommand(Cmd::ClearSheet, 0);
 }
 
 void WindowModel::Timer1Timer() {
@@ -302,18 +307,18 @@ void WindowModel::Timer1Timer() {
     FirstError error;
     ShowBusy("起動初期化中");
     dates->SetDigitsOnly();
-    error.Run([&] { SheetCommand(0, 0); });
+    error.Run([&] { SheetCommand(Cmd::FillSelectionLists, 0); });
     ShowBusy("ステータス計算中");
-    error.Run([&] { SheetCommand(99, 0); });
+    error.Run([&] { SheetCommand(Cmd::StatusRun, 0); });
     // The five best clubs of each pool, from their total files (the table
     // that writes a missing one uses the sheet, which is cleared after).
     error.Run([&] { poolHistory->LoadTotals(); });
-    error.Run([&] { SheetCommand(1, 0); });
+    error.Run([&] { SheetCommand(Cmd::ClearSheet, 0); });
     error.Run([&] { classicRun->BuildSeasonalTable(); });
     // The national leader lists from their files.
     error.Run([&] {
-        SheetCommand(63, 0);
-        SheetCommand(1, 0);
+        SheetCommand(Cmd::ShowLeaders, 0);
+        SheetCommand(Cmd::ClearSheet, 0);
     });
     HideBusy();
     error.Rethrow();

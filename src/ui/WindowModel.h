@@ -25,7 +25,8 @@ class PickPopups;
 class SideBar;
 class TotoSheet;
 class SelectionListFiller;
-class Modes;
+class ModeSwitch;
+class Overlays;
 class ColourSets;
 class HelpPanel;
 class RegistryScreens;
@@ -50,7 +51,8 @@ class HitStatsScreen;
 class PoolHistory;
 class IncomeScreen;
 class ResultImportScreen;
-class RankingScreen;
+class ClubRankings;
+class CountryRankings;
 class ClubPagesScreen;
 class RankPanel;
 class SeasonScreens;
@@ -73,7 +75,7 @@ class WindowModel {
     // Runs an event handler as the event loop does: an error that escapes
     // it is shown in an error box and the program goes on.
     void Invoke(const std::function<void()>& handler);
-    void SheetCommand(int cmd, int arg);
+    void SheetCommand(Cmd cmd, int arg);
 
     // A key pressed on the window ("ESC", "F1" ... "F6"); other keys do
     // nothing.
@@ -99,7 +101,7 @@ class WindowModel {
     // The data column's form: 0 temperature, 1 rank, 2 attendance.
     int DisplayForm() const;
     // The mode switch: `mode` shown, as the mode menu shows it.
-    void EnterMode(int mode);
+    void EnterMode(Mode mode);
     // The edit panels and side displays hidden; the pick-lists closed.
     void HideEditPanels();
     void HidePopups();
@@ -131,7 +133,10 @@ class WindowModel {
     std::unique_ptr<SideBar> sideBar;
     std::unique_ptr<TotoSheet> totoSheet;
     std::unique_ptr<SelectionListFiller> selectionLists;
-    std::unique_ptr<Modes> modes;
+    // The menu, the function keys and the mode switch.
+    std::unique_ptr<ModeSwitch> modeSwitch;
+    // The version, key help and display-data overlays.
+    std::unique_ptr<Overlays> overlays;
     std::unique_ptr<ColourSets> colourSets;
     std::unique_ptr<HelpPanel> help;
     std::unique_ptr<RegistryScreens> registryScreens;
@@ -173,8 +178,11 @@ class WindowModel {
     std::unique_ptr<IncomeScreen> incomeScreen;
     // The result import from pasted results pages.
     std::unique_ptr<ResultImportScreen> resultImport;
-    // The all-time record, the rate rankings and the record against all.
-    std::unique_ptr<RankingScreen> rankings;
+    // The J-League panel's rankings: the all-time record, the rate
+    // rankings and the record against all.
+    std::unique_ptr<ClubRankings> clubRankings;
+    // The national panel's rankings and the leader lists.
+    std::unique_ptr<CountryRankings> countryRankings;
     // The hometown pages of the club information mode.
     std::unique_ptr<ClubPagesScreen> clubPages;
     // The league records on the rank side panel.

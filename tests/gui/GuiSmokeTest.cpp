@@ -24,8 +24,9 @@
 #include "gui/QtHost.h"
 #include "gui/SheetGrid.h"
 #include "ui/WindowModel.h"
+#include "ui/club/RankPanel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 
@@ -101,7 +102,7 @@ TEST(Gui, AHiddenPanelShowsItsContentWhenItOpens) {
     auto* shown = g.window->findChild<QLabel*>("Label51");
     ASSERT_NE(shown, nullptr);
     for (const char* caption : {"版 4.00", "版 4.01"}) {
-        g.model.Invoke([&] { g.model.modes->HideOverlays(); });
+        g.model.Invoke([&] { g.model.overlays->HideOverlays(); });
         g.window->SyncAll();
         ASSERT_FALSE(shown->isVisible());
         label->SetCaption(Sj(caption));
@@ -126,7 +127,7 @@ TEST(Gui, ButtonsReachTheirHandlers) {
 
 TEST(Gui, TypingIntoACellStoresShiftJis) {
     Gui g;
-    g.model.SheetCommand(10, 0);
+    g.model.SheetCommand(Cmd::Editable, 0);
     g.window->SyncAll();
     gui::SheetGrid* body = g.window->SheetBody();
     QLineEdit* editor = body->findChild<QLineEdit*>();
@@ -261,7 +262,7 @@ TEST(GuiKeyboard, TabFollowsTheScreenOrder) {
 // opens it, typing replaces its text, Escape leaves it unchanged.
 TEST(GuiKeyboard, SheetCellsOpenFromTheKeyboard) {
     Gui g;
-    g.model.SheetCommand(10, 0);  // an editable sheet
+    g.model.SheetCommand(Cmd::Editable, 0);  // an editable sheet
     g.window->SyncAll();
     gui::SheetGrid* body = g.window->SheetBody();
     QLineEdit* editor = body->findChild<QLineEdit*>();
@@ -310,7 +311,7 @@ TEST(GuiFit, TheRankPanelKeepsTheScreenWidth) {
     Gui g;
     const int width = g.window->Canvas()->width();
     g.window->FireHandler([&] { g.model.FormKeyDown("F1"); });
-    EXPECT_TRUE(g.model.modes->pnl_Rank.Visible());
+    EXPECT_TRUE(g.model.rankPanel->pnl_Rank.Visible());
     EXPECT_GT(g.model.shell->Form1.Geometry().width, width);
     EXPECT_EQ(g.window->Canvas()->width(), width);
     EXPECT_LE(width, g.model.shell->pnl_Width1.Geometry().width);
@@ -392,7 +393,7 @@ TEST(GuiPaint, TheScreenMatchesAFreshDrawingAfterEachChange) {
         {"another club changes part of it", [&] { pick("浦和"); }},
         {"a cell typed into",
          [&] {
-             g.window->FireHandler([&] { g.model.SheetCommand(10, 0); });
+             g.window->FireHandler([&] { g.model.SheetCommand(Cmd::Editable, 0); });
              gui::SheetGrid* body = g.window->SheetBody();
              body->OpenEditor(15);
              body->findChild<QLineEdit*>()->setText("7");

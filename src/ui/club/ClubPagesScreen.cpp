@@ -27,7 +27,7 @@ void ClubPagesScreen::cb_Info_01Change() {
     DataSheetPanel& s = *w_.dataSheetPanel;
     s.edt_Info01.SetText(Sj("処理中"));
     w_.host.Repaint();
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     // The page is no file: nothing on it may be sorted or saved back.
     w_.dataEdit->rg_FileType.SetIndex(-1);
     stats::DrawHometownPage(w_.sheet, cb_Info_01.Index(), w_.state.ClubColors, w_.state.ClubNames);

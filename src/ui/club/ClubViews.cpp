@@ -14,7 +14,8 @@
 #include "ui/edit/DataEditScreen.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 #include "ui/kit/BusyBox.h"
@@ -31,13 +32,13 @@ constexpr int kMiniAFirst = 13, kMiniBFirst = 18, kGoal3First = 23;
 
 ClubViews::ClubViews(WindowModel& w) : w_(w) {
     SheetCommands& c = w.commands;
-    c.Register(3, [this](SheetContext, int) { SeasonMatchList(); });
-    c.Register(4, [this](SheetContext, int) { ClubTrendChart(); });
-    c.Register(7, [this](SheetContext, int row) { LatestTenPair(row); });
-    c.Register(21, [this](SheetContext, int) { ArchivedSeason(); });
-    c.Register(38, [this](SheetContext, int league) { ClubHeadToHead(league); });
-    c.Register(39, [this](SheetContext, int row) { RowHeadToHead(row); });
-    c.Register(44, [this](SheetContext, int row) { FetchRowResult(row); });
+    c.Register(Cmd::SeasonMatches, [this](SheetContext, int) { SeasonMatchList(); });
+    c.Register(Cmd::TrendChart, [this](SheetContext, int) { ClubTrendChart(); });
+    c.Register(Cmd::LatestTenPair, [this](SheetContext, int row) { LatestTenPair(row); });
+    c.Register(Cmd::ArchivedSeason, [this](SheetContext, int) { ArchivedSeason(); });
+    c.Register(Cmd::ClubHeadToHead, [this](SheetContext, int league) { ClubHeadToHead(league); });
+    c.Register(Cmd::RowHeadToHead, [this](SheetContext, int row) { RowHeadToHead(row); });
+    c.Register(Cmd::FetchRowResult, [this](SheetContext, int row) { FetchRowResult(row); });
 
     SetupCharts();
     // No club chosen yet: a year or an opponent would have nothing to show.
@@ -153,17 +154,17 @@ void ClubViews::ClubChange(int league) {
     LeagueControls lc = League(league);
     SetTitle(Sj(kNothingShown));
     if (lc.club.Index() <= 0) {
-        w_.SheetCommand(1, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
         for (Control* c : std::initializer_list<Control*>{&lc.year, &lc.opponent, &lc.picker})
             c->SetEnabled(false);
         SetTitle(Sj(kNothingShown));
     } else {
         w_.state.CurrentLeague = league;
-        w_.SheetCommand(1, 0);
-        w_.SheetCommand(3, 0);
-        w_.SheetCommand(5, 0);
-        w_.SheetCommand(4, 0);
-        w_.SheetCommand(6, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
+        w_.SheetCommand(Cmd::SeasonMatches, 0);
+        w_.SheetCommand(Cmd::SeasonHistory, 0);
+        w_.SheetCommand(Cmd::TrendChart, 0);
+        w_.SheetCommand(Cmd::StatusBars, 0);
         for (Control* c : std::initializer_list<Control*>{&lc.year, &lc.opponent, &lc.picker})
             c->SetEnabled(true);
         ArchiveYearList(league);
@@ -189,18 +190,18 @@ void ClubViews::YearChange(int league) {
     LeagueControls lc = League(league);
     SetTitle(Sj(kNothingShown));
     w_.state.CurrentLeague = league;
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     // No club chosen: nothing to show (the selector is disabled then).
     if (lc.club.Index() <= 0) return;
     if (lc.year.Index() <= 0) {
-        w_.SheetCommand(3, 0);
-        w_.SheetCommand(5, 0);
-        w_.SheetCommand(4, 0);
+        w_.SheetCommand(Cmd::SeasonMatches, 0);
+        w_.SheetCommand(Cmd::SeasonHistory, 0);
+        w_.SheetCommand(Cmd::TrendChart, 0);
         SetTitle(lc.club.Text() + Sj(" の ") + IntToStr(w_.state.CurrentYear) + Sj("年の成績"));
         return;
     }
-    w_.SheetCommand(21, 0);
-    w_.SheetCommand(4, 0);
+    w_.SheetCommand(Cmd::ArchivedSeason, 0);
+    w_.SheetCommand(Cmd::TrendChart, 0);
     SetTitle(lc.club.Text() + Sj(" の ") + lc.year.Text() + Sj("年の成績"));
     w_.UseCellStyle(1);
 }
@@ -209,12 +210,12 @@ void ClubViews::OpponentChange(int league) {
     w_.HideEditPanels();
     BusyBox busy(w_.ClubStatusBox(), w_.host);
     LeagueControls lc = League(league);
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     if (lc.club.Index() <= 0 || lc.opponent.Index() <= 0) {
         SetTitle(Sj(kNothingShown));
         return;
     }
-    w_.SheetCommand(38, league);
+    w_.SheetCommand(Cmd::ClubHeadToHead, league);
     SetTitle(lc.club.Text() + Sj(" と ") + lc.opponent.Text() + Sj(" の対戦成績"));
     w_.UseCellStyle(1);
 }
@@ -338,8 +339,8 @@ void ClubViews::LatestTenClick(int row) {
     const RowSides sides = ForecastRowSides(row);
     if (!SidesChosen(sides)) return;
     BusyBox busy(w_.ClubStatusBox(), w_.host);
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(7, row);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::LatestTenPair, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の最近10試合の成績"));
     w_.UseCellStyle(0);
 }
@@ -348,15 +349,15 @@ void ClubViews::RowHeadToHeadClick(int row) {
     const RowSides sides = ForecastRowSides(row);
     if (!SidesChosen(sides)) return;
     BusyBox busy(w_.ClubStatusBox(), w_.host);
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(39, row);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::RowHeadToHead, row);
     SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の対戦成績"));
     w_.UseCellStyle(0);
 }
 
 void ClubViews::ResultFetchClick(int row) {
     if (!SidesChosen(ForecastRowSides(row))) return;
-    w_.SheetCommand(44, row);
+    w_.SheetCommand(Cmd::FetchRowResult, row);
 }
 
 void ClubViews::LatestTenPair(int row) {

@@ -6,8 +6,6 @@
 #include "core/Messages.h"
 #include "ui/WindowModel.h"
 #include "ui/club/ClubViews.h"
-#include "ui/club/RankingScreen.h"
-#include "ui/frame/Modes.h"
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
@@ -48,7 +46,8 @@ class BusyPanel {
 }  // namespace
 
 RankPanel::RankPanel(WindowModel& w)
-    : rg_RankDisp2("rg_RankDisp2", ""),
+    : rg_RankDisp("rg_RankDisp", ""),
+      rg_RankDisp2("rg_RankDisp2", ""),
       lb_Rank1("lb_Rank1", Sj("リーグ連勝記録")),
       lb_Rank2("lb_Rank2", Sj("リーグ無敗記録")),
       lb_Rank3("lb_Rank3", Sj("連続無失点記録")),
@@ -56,21 +55,31 @@ RankPanel::RankPanel(WindowModel& w)
       lb_Rank5("lb_Rank5", Sj("リーグ優勝回数")),
       btn_Read6("btn_Read6", Sj("再計算")),
       w_(w) {
-    Modes& m = *w.modes;
+    // The record panel lies over the side bar: the window keeps a width
+    // that fits the screen.
+    pnl_Rank.SetColor({221, 221, 221});
+    pnl_Rank.SetVisible(false);
+    for (const char* item : {"J1", "J2", "J3"}) rg_RankDisp.AddItem(item);
+    rg_RankDisp.SetIndex(0);
+    rg_RankDisp.SetColumns(3);
+    rg_RankDisp.SetEnabled(false);
     for (const char* item : {"連勝", "無敗", "無失点", "勝ち点", "優勝回数"})
         rg_RankDisp2.AddItem(Sj(item));
     rg_RankDisp2.SetColumns(2);
     for (Label* title : {&lb_Rank1, &lb_Rank2, &lb_Rank3, &lb_Rank4, &lb_Rank5})
         title->SetBold(true);
 
-    m.rg_RankDisp.OnClick = [this] { rg_RankDispClick(); };
+    rg_RankDisp.OnClick = [this] { rg_RankDispClick(); };
     rg_RankDisp2.OnClick = [this] { rg_RankDisp2Click(); };
     btn_Read6.OnClick = [this] { btn_Read6Click(); };
 
-    // Below the league choice: the list choice, then one title and its list
-    // (all five in the same place), the button at the foot.
-    const std::string_view p = m.pnl_Rank.Name();
-    Place(w.controls, {{rg_RankDisp2, p, {8, 52, 232, 70}},
+    // The panel and its league choice; below it the list choice, then one
+    // title and its list (all five in the same place), the button at the
+    // foot.
+    const std::string_view p = pnl_Rank.Name();
+    Place(w.controls, {{pnl_Rank, "", {1084, 38, 248, 556}},
+                       {rg_RankDisp, p, {8, 8, 232, 40}},
+                       {rg_RankDisp2, p, {8, 52, 232, 70}},
                        {lb_Rank1, p, {8, 130, 232, 20}},
                        {lb_LeagueRank1, p, {8, 152, 232, 354}},
                        {lb_Rank2, p, {8, 130, 232, 20}},
@@ -85,12 +94,23 @@ RankPanel::RankPanel(WindowModel& w)
 
     rg_RankDisp2.SetIndex(0);
     rg_RankDisp2Click();
-    // The ranking dispatcher's selectors 12 and 13 are this panel's records.
-    w.rankings->pointsAndTitles = [this] { PointsAndTitlesRecords(); };
-    w.rankings->streaks = [this] { StreakRecords(); };
 }
 
-int RankPanel::League() const { return std::clamp(w_.modes->rg_RankDisp.Index(), 0, 2); }
+void RankPanel::ToggleRankPanel() {
+    Shell& f = *w_.shell;
+    if (!pnl_Rank.Visible()) {
+        f.Form1.SetWidth(f.pnl_Width2.Geometry().width);
+        pnl_Rank.SetVisible(true);
+        rg_RankDisp.SetEnabled(true);
+        if (rg_RankDisp.OnClick) rg_RankDisp.OnClick();
+    } else {
+        f.Form1.SetWidth(f.pnl_Width1.Geometry().width);
+        pnl_Rank.SetVisible(false);
+        rg_RankDisp.SetEnabled(false);
+    }
+}
+
+int RankPanel::League() const { return std::clamp(rg_RankDisp.Index(), 0, 2); }
 
 ListBox& RankPanel::List(RecordList list) {
     switch (list) {

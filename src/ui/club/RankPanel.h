@@ -18,6 +18,9 @@ class RankPanel {
   public:
     explicit RankPanel(WindowModel& w);
 
+    // The panel over the side bar and its league choice.
+    Panel pnl_Rank{"pnl_Rank"};
+    RadioGroup rg_RankDisp;
     RadioGroup rg_RankDisp2;
     Label lb_Rank1, lb_Rank2, lb_Rank3, lb_Rank4, lb_Rank5;
     ListBox lb_LeagueRank1{"lb_LeagueRank1"}, lb_LeagueRank2{"lb_LeagueRank2"},
@@ -28,6 +31,8 @@ class RankPanel {
     // The five record files of the chosen league into the lists; a missing
     // file leaves its list empty.
     void ShowLeagueRecords();
+    // Shows the panel (the window widened to hold it) or hides it.
+    void ToggleRankPanel();
     void rg_RankDispClick() { ShowLeagueRecords(); }
     // Shows the chosen list and its title, hides the other four.
     void rg_RankDisp2Click();

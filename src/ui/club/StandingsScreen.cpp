@@ -8,7 +8,8 @@
 #include "ui/edit/DataEditScreen.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 #include "ui/kit/Layout.h"
@@ -74,7 +75,7 @@ StandingsScreen::StandingsScreen(WindowModel& w)
     btn_ResultMake2.OnClick = [this] { btn_ResultMake2Click(); };
 
     SheetCommands& c = w.commands;
-    c.Register(2, [this](SheetContext, int) {
+    c.Register(Cmd::Standings, [this](SheetContext, int) {
         const int league = w_.state.CurrentLeague;
         auto result = stats::StandingsView(w_.root, w_.host, league, YearList(league).Text(),
                                            w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
@@ -92,10 +93,10 @@ StandingsScreen::StandingsScreen(WindowModel& w)
             for (int col = 0; col < stats::kSummaryColumns; ++col)
                 s.SG_2.SetCell(col, row, result.totals[row][col]);
     });
-    c.Register(15, [this](SheetContext, int) {
+    c.Register(Cmd::SortStandings, [this](SheetContext, int) {
         stats::SortStandings(w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
     });
-    c.Register(42, [this](SheetContext, int league) {
+    c.Register(Cmd::ComputeStandings, [this](SheetContext, int league) {
         if (league < 0 || league > 2) return;
         w_.state.CurrentLeague = league;
         stats::StandingsSeason season;
@@ -110,7 +111,7 @@ StandingsScreen::StandingsScreen(WindowModel& w)
         w_.dataSheetPanel->edt_FilePath.SetText(Sj(stats::StandingsFolderPath(league)));
         w_.dataSheetPanel->edt_FileName.SetText(file->name);
     });
-    c.Register(55, [this](SheetContext, int) {
+    c.Register(Cmd::ClubSeasonFile, [this](SheetContext, int) {
         const int league = w_.state.CurrentLeague;
         auto save = [this](const stats::SheetFile& file, size_t fileCnt, std::string_view asRead) {
             // The sheet shows this club's whole file: its save is armed for
@@ -119,7 +120,7 @@ StandingsScreen::StandingsScreen(WindowModel& w)
                                  IntToStr(static_cast<long long>(fileCnt)), file.source, asRead);
             w_.state.SilentSave = true;
             try {
-                w_.SheetCommand(12, 0);
+                w_.SheetCommand(Cmd::SaveMatchSheet, 0);
             } catch (...) {
                 w_.state.SilentSave = false;
                 throw;
@@ -158,12 +159,12 @@ void StandingsScreen::cb_ResultChange(int league) {
     w_.host.Repaint();
     ComboBox& list = YearList(league);
     if (list.Index() <= 0) {
-        w_.SheetCommand(1, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
         w_.SetSheetTitle(Sj("参考データ"));
     } else {
         w_.state.CurrentLeague = league;
-        w_.SheetCommand(1, 0);
-        w_.SheetCommand(2, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
+        w_.SheetCommand(Cmd::Standings, 0);
         w_.SetSheetTitle(list.Text() + Sj("年のJ" + std::to_string(league + 1) + "順位"));
         w_.UseCellStyle(0);
     }
@@ -192,8 +193,8 @@ void StandingsScreen::btn_ResultMakeClick() {
     w_.HideEditPanels();
     s.edt_Info04.SetText(Sj("集計中"));
     w_.host.Repaint();
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(42, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::ComputeStandings, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
     w_.UseCellStyle(0);
     s.btn_ResultSave.SetEnabled(true);
     s.btn_ResultSave.SetFontColor(colors::kBlack);
@@ -201,10 +202,10 @@ void StandingsScreen::btn_ResultMakeClick() {
 }
 
 void StandingsScreen::btn_ResultSaveClick() {
-    w_.SheetCommand(13, 0);
+    w_.SheetCommand(Cmd::SaveStandings, 0);
     // A cancelled or refused save changes nothing, the club order included.
     if (!w_.dataEdit->LastSaveWrote()) return;
-    w_.SheetCommand(43, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
+    w_.SheetCommand(Cmd::ListFromStandings, cb_DataCate3.Index() < 0 ? 0 : cb_DataCate3.Index());
     for (int league = 0; league < 3; ++league) StandingsYearList(league);
 }
 
@@ -219,9 +220,9 @@ void StandingsScreen::btn_ResultMake2Click() {
     w_.state.CurrentLeague = league;
     ComboBox& years = YearList(league);
     if (years.Count() > 1) years.SetIndex(1);
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(2, 0);
-    w_.SheetCommand(55, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::Standings, 0);
+    w_.SheetCommand(Cmd::ClubSeasonFile, 0);
 }
 
 }  // namespace ks::ui

@@ -5,7 +5,7 @@
 #include "stats/SeasonHistory.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 #include "ui/kit/Layout.h"
@@ -54,9 +54,9 @@ StatusPanel::StatusPanel(WindowModel& w)
     }
 
     SheetCommands& c = w.commands;
-    c.Register(99, [this](SheetContext, int) { ComputeAll(); });
-    c.Register(5, [this](SheetContext, int) { SeasonHistory(); });
-    c.Register(6, [this](SheetContext, int) { DrawBars(); });
+    c.Register(Cmd::StatusRun, [this](SheetContext, int) { ComputeAll(); });
+    c.Register(Cmd::SeasonHistory, [this](SheetContext, int) { SeasonHistory(); });
+    c.Register(Cmd::StatusBars, [this](SheetContext, int) { DrawBars(); });
 }
 
 std::string StatusPanel::SelectedClub() const {

@@ -12,8 +12,9 @@ namespace ks::ui {
 namespace {
 
 // rg_FileType item -> sheet command: match data, standings, income.
-constexpr int kSortCommands[] = {16, 15, 19};
-constexpr int kSaveCommands[] = {12, 13, 20};
+// By rg_FileType item: match data, standings, income.
+constexpr Cmd kSortCommands[] = {Cmd::SortMatchSheet, Cmd::SortStandings, Cmd::SortIncome};
+constexpr Cmd kSaveCommands[] = {Cmd::SaveMatchSheet, Cmd::SaveStandings, Cmd::SaveIncome};
 
 const char* const kNote[] = {
     "データシートに表示中のファイルを編集して保存します。",
@@ -62,23 +63,24 @@ DataEditScreen::DataEditScreen(WindowModel& w)
                        {s.edt_FileCnt, p, {110, 170, 120, 24}, Join::Adopt}});
 
     SheetCommands& cmds = w.commands;
-    cmds.Register(12, [this](SheetContext, int) {
+    cmds.Register(Cmd::SaveMatchSheet, [this](SheetContext, int) {
         RunSave([](DataEditScreen& e, ShownFile& shown) {
             return SaveMatchSheet(e.w_.host, e.w_.root, e.w_.sheet, e.w_.state, shown);
         });
     });
-    cmds.Register(13, [this](SheetContext, int) {
+    cmds.Register(Cmd::SaveStandings, [this](SheetContext, int) {
         RunSave([](DataEditScreen& e, ShownFile& shown) {
             return SaveStandingsSheet(e.w_.host, e.w_.root, e.w_.sheet, shown);
         });
     });
-    cmds.Register(16, [this](SheetContext, int) {
+    cmds.Register(Cmd::SortMatchSheet, [this](SheetContext, int) {
         const std::shared_ptr<const ClubColorIndex> colors =
             ClubColorIndexFor(w_.state.ClubColors, w_.state.ClubNames);
         SortMatchSheet(w_.sheet, [this, &colors](Cell& c) { PaintOpponent(c, *colors); });
     });
-    cmds.Register(19, [this](SheetContext, int) { records::SortIncomeSheet(w_.sheet); });
-    cmds.Register(20, [this](SheetContext, int) {
+    cmds.Register(Cmd::SortIncome,
+                  [this](SheetContext, int) { records::SortIncomeSheet(w_.sheet); });
+    cmds.Register(Cmd::SaveIncome, [this](SheetContext, int) {
         RunSave([](DataEditScreen& e, ShownFile& shown) {
             return SaveIncomeSheet(e.w_.host, e.w_.root, e.w_.sheet, shown);
         });
@@ -87,7 +89,7 @@ DataEditScreen::DataEditScreen(WindowModel& w)
 
 void DataEditScreen::Enter() {
     pnl_DataWriteMode.SetVisible(true);
-    w_.SheetCommand(10, 0);
+    w_.SheetCommand(Cmd::Editable, 0);
 }
 
 void DataEditScreen::EnableEditButtons(bool on) {
@@ -118,38 +120,6 @@ void DataEditScreen::DisarmSave() {
 }
 
 bool DataEditScreen::Armed() const { return w_.shown.FileOf(SheetKind::Data) != nullptr; }
-
-bool DataEditScreen::KeepsShownFile(int cmd) {
-    switch (cmd) {
-        case 0:  // the selection lists
-        case 4:
-        case 5:
-        case 6:  // chart, season history, bars
-        case 10:
-        case 11:  // editable, read-only
-        case 12:
-        case 13:
-        case 20:
-        case 61:  // the saves
-        case 15:
-        case 16:
-        case 19:  // the sorts
-        case 43:  // reads the standings sheet
-        case 45:
-        case 46:
-        case 47:
-        case 48:
-        case 49:
-        case 50:
-        case 51:  // layouts
-        case 54:
-        case 62:
-        case 63:  // national chart and leader lists
-            return true;
-        default:
-            return false;
-    }
-}
 
 void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
     ShownFile shown = Shown();

@@ -40,15 +40,13 @@ class DataEditScreen {
     // filled the sheet with the whole of `source` (read as `asRead`) arms
     // it: the boxes name the file, the file type is chosen, sort and save
     // are offered. Every command that fills the sheet with anything else
-    // disarms it first (WindowModel::SheetCommand): the file name is cleared and
-    // sort and save are withdrawn.
+    // disarms it first (WindowModel::SheetCommand, by the command's
+    // keepsShownFile): the file name is cleared and sort and save are
+    // withdrawn.
     void ArmSave(FileType type, std::string folderText, std::string name, std::string byteCount,
                  const std::filesystem::path& source, std::string_view asRead);
     void DisarmSave();
     bool Armed() const;
-    // Whether sheet command `cmd` leaves the sheet showing the file it
-    // showed (sorts, saves, layouts, the charts and bars beside it).
-    static bool KeepsShownFile(int cmd);
     // Whether the last save command wrote its file (not cancelled, not
     // refused).
     bool LastSaveWrote() const { return lastSaveWrote_; }

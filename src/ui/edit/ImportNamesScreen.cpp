@@ -12,7 +12,7 @@
 #include "ui/edit/RegistryEditPanel.h"
 #include "ui/frame/ColourSets.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/Shell.h"
 #include "ui/kit/Layout.h"
 
@@ -72,8 +72,8 @@ ImportNamesScreen::ImportNamesScreen(WindowModel& w)
     w.shell->Menu("N4").OnClick = [this] { N4Click(); };
     w.shell->Menu("N6").OnClick = [this] { N6Click(); };
     w.shell->Menu("N9").OnClick = [this] { Open(kOpenData); };
-    w.commands.Register(60, [this](SheetContext, int arg) { TableView(arg); });
-    w.commands.Register(61, [this](SheetContext, int arg) { TableSave(arg); });
+    w.commands.Register(Cmd::ImportNames, [this](SheetContext, int arg) { TableView(arg); });
+    w.commands.Register(Cmd::SaveImportNames, [this](SheetContext, int arg) { TableSave(arg); });
 }
 
 void ImportNamesScreen::N4Click() { Open(kTeams); }
@@ -86,16 +86,16 @@ void ImportNamesScreen::Open(Table table) {
     // again.
     w_.ShowControl("pnl_CopyMode", false);
     if (Control* b = w_.controls.Find("btn_CopyMode")) b->SetCaption(Sj("取込"));
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(10, 0);
-    w_.SheetCommand(60, table);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::Editable, 0);
+    w_.SheetCommand(Cmd::ImportNames, table);
     w_.UseCellStyle(kImportStyle);
     rg_ImportSet.SetIndex(table);
 }
 
 void ImportNamesScreen::btn_Save5Click() {
     const int table = rg_ImportSet.Index();
-    if (table >= kTeams && table <= kOpenData) w_.SheetCommand(61, table);
+    if (table >= kTeams && table <= kOpenData) w_.SheetCommand(Cmd::SaveImportNames, table);
 }
 
 void ImportNamesScreen::EnableSave(bool on) {

@@ -200,12 +200,12 @@ void MatchEntryScreen::btn_DataReadClick() {
     // and the busy panel is gone.
     FirstError error;
     w_.ShowBusy("ステータス計算中");
-    error.Run([&] { w_.SheetCommand(99, 0); });
-    error.Run([&] { w_.SheetCommand(1, 0); });
+    error.Run([&] { w_.SheetCommand(Cmd::StatusRun, 0); });
+    error.Run([&] { w_.SheetCommand(Cmd::ClearSheet, 0); });
     // No club view is left showing figures of before: the selectors go back
     // to "選択" and the bars are drawn from the new table.
     w_.clubViews->ResetClubSelectors();
-    error.Run([&] { w_.SheetCommand(6, 0); });
+    error.Run([&] { w_.SheetCommand(Cmd::StatusBars, 0); });
     w_.HideBusy();
     error.Rethrow();
 }

@@ -50,20 +50,20 @@ RegistryScreens::RegistryScreens(WindowModel& w)
                        {btn_ClubEditTest, pnl_ClubEditMode.Name(), {8, 8, 120, 34}},
                        {btn_ClubEditSave, pnl_ClubEditMode.Name(), {136, 8, 120, 34}},
                        {btn_NameSave, pnl_ClubNameMode.Name(), {8, 8, 120, 34}}});
-    btn_TeamEditSave.OnClick = [&w] { w.SheetCommand(23, 0); };
-    btn_ClubEditTest.OnClick = [&w] { w.SheetCommand(27, 0); };
-    btn_ClubEditSave.OnClick = [&w] { w.SheetCommand(28, 0); };
-    btn_NameSave.OnClick = [&w] { w.SheetCommand(65, 0); };
+    btn_TeamEditSave.OnClick = [&w] { w.SheetCommand(Cmd::SaveTeamList, 0); };
+    btn_ClubEditTest.OnClick = [&w] { w.SheetCommand(Cmd::TestClubColours, 0); };
+    btn_ClubEditSave.OnClick = [&w] { w.SheetCommand(Cmd::SaveClubColours, 0); };
+    btn_NameSave.OnClick = [&w] { w.SheetCommand(Cmd::SaveClubNames, 0); };
 
     SheetCommands& c = w.commands;
-    c.Register(22, [this](SheetContext, int) { ClubListView(); });
-    c.Register(23, [this](SheetContext, int) { ClubListSave(); });
-    c.Register(26, [this](SheetContext, int) { ColorView(); });
-    c.Register(27, [this](SheetContext, int) { ColorTest(); });
-    c.Register(28, [this](SheetContext, int) { ColorSave(); });
-    c.Register(43, [this](SheetContext, int arg) { ListFromStandings(arg); });
-    c.Register(64, [this](SheetContext, int) { NameView(); });
-    c.Register(65, [this](SheetContext, int) { NameSave(); });
+    c.Register(Cmd::TeamList, [this](SheetContext, int) { ClubListView(); });
+    c.Register(Cmd::SaveTeamList, [this](SheetContext, int) { ClubListSave(); });
+    c.Register(Cmd::ClubColours, [this](SheetContext, int) { ColorView(); });
+    c.Register(Cmd::TestClubColours, [this](SheetContext, int) { ColorTest(); });
+    c.Register(Cmd::SaveClubColours, [this](SheetContext, int) { ColorSave(); });
+    c.Register(Cmd::ListFromStandings, [this](SheetContext, int arg) { ListFromStandings(arg); });
+    c.Register(Cmd::ClubNames, [this](SheetContext, int) { NameView(); });
+    c.Register(Cmd::SaveClubNames, [this](SheetContext, int) { NameSave(); });
 }
 
 std::vector<std::string> RegistryScreens::RegisteredClubs() {

@@ -44,17 +44,17 @@ StadiumScreens::StadiumScreens(WindowModel& w)
     rg_Studium2.SetIndex(0);
     rg_Studium2.SetColumns(3);
     rg_Studium2.OnClick = [this] { rg_Studium2Click(); };
-    btn_StudiumEditSave.OnClick = [&w] { w.SheetCommand(25, 0); };
-    btn_CateEditSave.OnClick = [&w] { w.SheetCommand(30, 0); };
     Place(w.controls, {{rg_Studium2, "pnl_StudiumEditMode", {8, 44, 412, 56}},
                        {btn_StudiumEditSave, "pnl_StudiumEditMode", {8, 8, 120, 34}},
                        {btn_CateEditSave, "pnl_CateEditMode", {8, 8, 120, 34}}});
+    btn_StudiumEditSave.OnClick = [&w] { w.SheetCommand(Cmd::SaveStadiums, 0); };
+    btn_CateEditSave.OnClick = [&w] { w.SheetCommand(Cmd::SaveCategories, 0); };
 
     SheetCommands& c = w.commands;
-    c.Register(24, [this](SheetContext, int) { StadiumView(); });
-    c.Register(25, [this](SheetContext, int) { StadiumSave(); });
-    c.Register(29, [this](SheetContext, int) { CategoryView(); });
-    c.Register(30, [this](SheetContext, int) { CategorySave(); });
+    c.Register(Cmd::Stadiums, [this](SheetContext, int) { StadiumView(); });
+    c.Register(Cmd::SaveStadiums, [this](SheetContext, int) { StadiumSave(); });
+    c.Register(Cmd::Categories, [this](SheetContext, int) { CategoryView(); });
+    c.Register(Cmd::SaveCategories, [this](SheetContext, int) { CategorySave(); });
 }
 
 void StadiumScreens::LoadRegionVenues() {
@@ -62,9 +62,9 @@ void StadiumScreens::LoadRegionVenues() {
 }
 
 void StadiumScreens::rg_Studium2Click() {
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     LoadRegionVenues();
-    w_.SheetCommand(24, 0);
+    w_.SheetCommand(Cmd::Stadiums, 0);
 }
 
 void StadiumScreens::StadiumView() {

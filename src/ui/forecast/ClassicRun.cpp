@@ -87,14 +87,14 @@ void ClassicRun::ResetGoalTeams() {
 }
 
 void ClassicRun::Go(bool withUserBonus) {
-    const records::Pool inView = w_.shown.Pool();
-    if (inView == records::Pool::Goal3) {
+    const Pool inView = w_.shown.PoolInView();
+    if (inView == Pool::Goal3) {
         w_.host.ShowMessage(Sj("toto Goal3 の予想はできません。"));
         return;
     }
     // The run takes back the ticket plan's marks with its own.
     w_.tickets->ForgetShown();
-    if (inView == records::Pool::Mini) {
+    if (inView == Pool::Mini) {
         MiniForecast(withUserBonus);
     } else {
         Forecast(withUserBonus);
@@ -109,10 +109,10 @@ void ClassicRun::btn_TotoClearClick() {
     // The sheet in view is the one cleared: on the GOAL3 sheet that is its
     // goal boxes, never the picks of the hidden toto sheet.
     w_.engineRun->ClearShown();
-    const records::Pool inView = w_.shown.Pool();
-    if (inView == records::Pool::Goal3)
+    const Pool inView = w_.shown.PoolInView();
+    if (inView == Pool::Goal3)
         Goal3Clear();
-    else if (inView == records::Pool::Mini)
+    else if (inView == Pool::Mini)
         MiniClearPicks();
     else
         ClearPicks();

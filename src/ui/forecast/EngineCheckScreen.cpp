@@ -9,7 +9,7 @@
 #include "ui/WindowModel.h"
 #include "ui/edit/DataEditScreen.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/Shell.h"
 #include "ui/kit/BusyBox.h"
 #include "ui/kit/Layout.h"
@@ -18,16 +18,13 @@ namespace ks::ui {
 namespace {
 
 struct EngineRow {
-    forecast::BacktestChoice engine;
+    model::EngineKind engine;
     const char* name;
 };
 constexpr EngineRow kEngines[] = {
-    {forecast::BacktestChoice::Classic, "従来"},
-    {forecast::BacktestChoice::BaseRates, "過去の比率"},
-    {forecast::BacktestChoice::AlwaysHome, "常に1"},
-    {forecast::BacktestChoice::Elo, "Elo"},
-    {forecast::BacktestChoice::DixonColes, "DC"},
-    {forecast::BacktestChoice::Best, "最良"},
+    {model::EngineKind::Classic, "従来"},     {model::EngineKind::BaseRates, "過去の比率"},
+    {model::EngineKind::AlwaysHome, "常に1"}, {model::EngineKind::Elo, "Elo"},
+    {model::EngineKind::DixonColes, "DC"},    {model::EngineKind::Best, "最良"},
 };
 // The seasons the view scores.
 constexpr int kSeasons = 6;
@@ -63,9 +60,9 @@ EngineCheckScreen::EngineCheckScreen(WindowModel& w) : w_(w) {
 
 void EngineCheckScreen::m4_9Click() {
     w_.HideEditPanels();
-    w_.EnterMode(0);
+    w_.EnterMode(Mode::TotoForecast);
     BusyBox busy(w_.ClubStatusBox(), w_.host);
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     const forecast::PlayedData data = forecast::LoadPlayedData(w_.host, w_.root);
     // Seasons before this one that have J1 matches; the oldest is history only.
     const int thisYear = w_.host.Today().year;
@@ -101,7 +98,7 @@ void EngineCheckScreen::m4_9Click() {
         // The best engine is the blend of the two before it: blended from
         // their forecasts, not fitted again.
         model::BacktestReport report =
-            e.engine == forecast::BacktestChoice::Best
+            e.engine == model::EngineKind::Best
                 ? forecast::BestFromParts(data, dixonColes, elo)
                 : forecast::RunEngineBacktest(w_.root, data, e.engine, options);
         auto put = [&](const std::string& season, const model::Scores& s) {
@@ -117,9 +114,9 @@ void EngineCheckScreen::m4_9Click() {
         for (const model::SeasonScores& s : report.seasons) put(IntToStr(s.season), s.scores);
         put(Sj("全体"), report.overall);
         for (int c = 0; c < 9; ++c) sheet.At(row - 1, c).bold = true;
-        if (e.engine == forecast::BacktestChoice::Elo) elo = std::move(report);
-        if (e.engine == forecast::BacktestChoice::DixonColes) dixonColes = std::move(report);
-        if (e.engine == forecast::BacktestChoice::Best) best = std::move(report);
+        if (e.engine == model::EngineKind::Elo) elo = std::move(report);
+        if (e.engine == model::EngineKind::DixonColes) dixonColes = std::move(report);
+        if (e.engine == model::EngineKind::Best) best = std::move(report);
     }
     sheet.Touch();
 

@@ -21,8 +21,6 @@
 namespace ks::ui {
 namespace {
 
-using records::Pool;
-
 constexpr model::EngineKind kEngines[] = {model::EngineKind::Best, model::EngineKind::DixonColes,
                                           model::EngineKind::Elo};
 constexpr Rgb kChanceColour{0x33, 0x33, 0x66};
@@ -123,7 +121,7 @@ std::unique_ptr<model::Model> EngineRun::FitChosen() {
 }
 
 void EngineRun::btn_ProbGoClick() {
-    const Pool inView = w_.shown.Pool();
+    const Pool inView = w_.shown.PoolInView();
     // A sheet without a single match to reckon is told so, not left as it is.
     bool anyMatch = false;
     auto both = [&](const ComboBox& home, const ComboBox& away) {
@@ -194,7 +192,7 @@ void EngineRun::btn_ProbGoClick() {
             label->SetCaption("");
         } else {
             const model::Forecast fc = model->Predict(row.home, row.away, line->cb_Cate.Text());
-            forecast::Mark(row, static_cast<forecast::Outcome>(model::PickOf(fc)));
+            forecast::Mark(row, static_cast<Outcome>(model::PickOf(fc)));
             label->SetCaption(ChanceText({fc.home, fc.draw, fc.away}));
         }
         line->SetPicks(row);
@@ -204,7 +202,7 @@ void EngineRun::btn_ProbGoClick() {
 
 void EngineRun::ClearShown() {
     w_.tickets->ForgetShown();
-    const Pool inView = w_.shown.Pool();
+    const Pool inView = w_.shown.PoolInView();
     if (inView == Pool::Goal3) {
         for (auto& l : lb_GoalProb) l->SetCaption("");
     } else if (inView == Pool::Mini) {

@@ -74,10 +74,10 @@ GoalSheet::GoalSheet(WindowModel& w)
         l.button = std::make_unique<Button>("btnGT" + n, Sj("…"));
         l.button->OnClick = [&w, &l] { w.pickPopups->OpenTeamPopup(*l.team, *l.button); };
         for (ComboBox* list : {l.cate.get(), l.team.get()})
-            list->OnChange = [&w, t] { w.events.lineClubsChanged(records::Pool::Goal3, t); };
+            list->OnChange = [&w, t] { w.events.lineClubsChanged(Pool::Goal3, t); };
         for (int k = 0; k < 4; ++k) {
             l.goals[k] = std::make_unique<CheckBox>("cb_Goal" + n + "_" + IntToStr(k + 1), "");
-            l.goals[k]->OnClick = [&w] { w.events.pickTicked(records::Pool::Goal3); };
+            l.goals[k]->OnClick = [&w] { w.events.pickTicked(Pool::Goal3); };
         }
         l.score = std::make_unique<EditBox>("edt_GoalScore" + n);
         l.result = std::make_unique<ComboBox>("cb_GoalResult" + n);

@@ -97,9 +97,8 @@ MiniSheet::MiniSheet(WindowModel& w)
             // Forecast rows 13 to 17 for A, 18 to 22 for B.
             line.Wire(w, 13 + 5 * s + i, MiniRaise(s, i + 1));
             line.result.OnChange = [this, s] { UpdateHits(s); };
-            line.WireChanges(
-                [&w, n = 5 * s + i] { w.events.lineClubsChanged(records::Pool::Mini, n); },
-                [&w] { w.events.pickTicked(records::Pool::Mini); });
+            line.WireChanges([&w, n = 5 * s + i] { w.events.lineClubsChanged(Pool::Mini, n); },
+                             [&w] { w.events.pickTicked(Pool::Mini); });
         }
     }
     const int foot = SheetTop(2) + 2;

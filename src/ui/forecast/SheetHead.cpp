@@ -115,7 +115,7 @@ SheetHead::SheetHead(WindowModel& w)
     AddTitle("lb_HeadGoal3", "3点\n以上", goal, {328, 0, 30, 28});
     AddTitle("lb_HeadGoalScore", "スコア", goal, {364, 4, 50, 20});
     AddTitle("lb_HeadGoalResult", "結果", goal, {478, 4, 40, 20});
-    modeChanged_ = w.events.modeChanged.Connect([this](int mode) { ModeEntered(mode); });
+    modeChanged_ = w.events.modeChanged.Connect([this](Mode mode) { ModeEntered(mode); });
 }
 
 void SheetHead::AddTitle(const char* name, const char* utf8, const std::string& parent, Rect r) {
@@ -125,13 +125,15 @@ void SheetHead::AddTitle(const char* name, const char* utf8, const std::string& 
     titles.push_back(std::move(l));
 }
 
-void SheetHead::ModeEntered(int mode) {
-    w_.totoSheet->ShowScores(mode == 2);
-    w_.miniSheet->ShowScores(mode == 12);
-    const bool goal = mode == 13 || mode == 14;
+void SheetHead::ModeEntered(Mode mode) {
+    const ModeTraits& t = Traits(mode);
+    w_.totoSheet->ShowScores(mode == Mode::TotoResultEdit);
+    w_.miniSheet->ShowScores(mode == Mode::MiniResultEdit);
+    const bool goal = t.area == SheetArea::Goal;
     pnl_TotoHead.SetVisible(!goal);
     pnl_GoalHead.SetVisible(goal);
-    if (mode == 11 || mode == 12) pnl_Toto1.SetCaption(Sj(mode == 11 ? "気温" : "スコア"));
+    if (t.area == SheetArea::Mini)
+        pnl_Toto1.SetCaption(Sj(t.role == PoolRole::Forecast ? "気温" : "スコア"));
 }
 
 void SheetHead::btn_TotoChgMouseMove() { Hover(btn_TotoChg, kTotoLook); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/frame/Mode.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Event.h"
 
@@ -30,7 +31,7 @@ class SheetHead {
 
     // What a screen mode changes on the sheets beyond the mode switch
     // itself: the temperature or score column and the column titles.
-    void ModeEntered(int mode);
+    void ModeEntered(Mode mode);
 
     void btn_TotoChgMouseMove();
     void btn_MiniChgMouseMove();

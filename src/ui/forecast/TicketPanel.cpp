@@ -15,28 +15,14 @@
 #include "ui/forecast/SheetLine.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/ColourSets.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/Shell.h"
 #include "ui/kit/Layout.h"
 
 namespace ks::ui {
 namespace {
 
-using records::Pool;
-
 constexpr Rgb kPanelColour{238, 234, 248};
-
-model::Pool ModelPool(Pool p) {
-    switch (p) {
-        case Pool::Mini:
-            return model::Pool::Mini;
-        case Pool::Goal3:
-            return model::Pool::Goal3;
-        case Pool::Toto:
-            break;
-    }
-    return model::Pool::Toto;
-}
 
 // One line of a sheet as the panel sees it. On the toto and mini toto
 // sheets the pick panels carry the marks' colours; on the GOAL3 sheet the
@@ -220,7 +206,7 @@ std::string Fixed2(double v) {
 }
 
 // The figures of the covering a sheet's ticks make of a group's lines.
-model::PlanFigures FiguresOfTicks(model::Pool pool, const std::vector<Line>& lines,
+model::PlanFigures FiguresOfTicks(Pool pool, const std::vector<Line>& lines,
                                   const std::vector<model::LineProbabilities>& chances,
                                   const Group& g) {
     model::Plan plan;
@@ -242,7 +228,7 @@ std::string OfferPlans(Pool pool, const std::vector<Line>& lines,
     offered.clear();
     for (const Group& g : groups) {
         model::TicketRequest q;
-        q.pool = ModelPool(pool);
+        q.pool = pool;
         q.budget = budget;
         for (int i = g.first; i < g.first + g.count; ++i) {
             q.probabilities.push_back(chances[i]);
@@ -318,7 +304,7 @@ TicketPanel::TicketPanel(WindowModel& w)
     listening_[0] = w.events.lineClubsChanged.Connect([this](Pool pool, int) {
         if (!State(pool).known) return;
         State(pool) = {};
-        if (pnl_Tickets.Visible() && w_.shown.Pool() == pool) Refresh();
+        if (pnl_Tickets.Visible() && w_.shown.PoolInView() == pool) Refresh();
     });
     listening_[1] = w.events.pickTicked.Connect([this](Pool pool) { BoxClicked(pool); });
 }
@@ -346,8 +332,8 @@ void TicketPanel::btn_TicketsClick() {
 void TicketPanel::btn_TicketCloseClick() { pnl_Tickets.SetVisible(false); }
 
 void TicketPanel::btn_OptimiseClick() {
-    const Pool pool = w_.shown.Pool();
-    const model::Pool mpool = ModelPool(pool);
+    const Pool pool = w_.shown.PoolInView();
+    const Pool mpool = pool;
     // A budget that is not a whole number stops here with the conversion
     // error; one below a single combination with a message.
     const int budget = StrToInt(edt_Budget.Text());
@@ -403,7 +389,7 @@ void TicketPanel::btn_OptimiseClick() {
 }
 
 void TicketPanel::SelectPlanOnSheet() {
-    const Pool pool = w_.shown.Pool();
+    const Pool pool = w_.shown.PoolInView();
     const std::vector<Line> lines = LinesOf(w_, pool);
     const std::vector<Group> groups = GroupsOf(pool);
     for (size_t item = 0; item < listed_.size(); ++item) {
@@ -422,7 +408,7 @@ void TicketPanel::SelectPlanOnSheet() {
 
 void TicketPanel::lst_PlansClick() {
     const int item = lst_Plans.Index();
-    const Pool pool = w_.shown.Pool();
+    const Pool pool = w_.shown.PoolInView();
     if (item < 0 || item >= static_cast<int>(listed_.size()) || !Knows(pool)) {
         Refresh();
         return;
@@ -442,7 +428,7 @@ void TicketPanel::lst_PlansClick() {
 void TicketPanel::BoxClicked(Pool pool) {
     const std::vector<Line> lines = LinesOf(w_, pool);
     for (const Line& l : lines) DropUntickedMarkColour(l);
-    if (!pnl_Tickets.Visible() || w_.shown.Pool() != pool) return;
+    if (!pnl_Tickets.Visible() || w_.shown.PoolInView() != pool) return;
     if (!Knows(pool)) {
         Refresh();
         return;
@@ -462,20 +448,20 @@ void TicketPanel::BoxClicked(Pool pool) {
 }
 
 void TicketPanel::ForgetShown() {
-    const Pool pool = w_.shown.Pool();
+    const Pool pool = w_.shown.PoolInView();
     State(pool) = {};
     if (pnl_Tickets.Visible()) Refresh();
 }
 
 void TicketPanel::Refresh() {
-    const Pool pool = w_.shown.Pool();
+    const Pool pool = w_.shown.PoolInView();
     Knows(pool);
     const PoolState& s = State(pool);
     static const char* const kTitles[] = {"買い目の最適化（toto）",
                                           "買い目の最適化（mini toto：A・Bそれぞれの予算）",
                                           "買い目の最適化（toto GOAL3）"};
     lb_TicketTitle.SetCaption(Sj(kTitles[static_cast<int>(pool)]));
-    const model::PoolRules& rules = model::Rules(ModelPool(pool));
+    const model::PoolRules& rules = model::Rules(pool);
     SG_Tickets.ClearCells();
     SG_Tickets.SetCell(0, 0, Sj("シート"));
     SG_Tickets.SetCell(1, 0, Sj("金額"));
@@ -513,7 +499,7 @@ void TicketPanel::ClearFigures() {
 
 void TicketPanel::ShowFigures() {
     ClearFigures();
-    const Pool pool = w_.shown.Pool();
+    const Pool pool = w_.shown.PoolInView();
     const PoolState& s = State(pool);
     if (!s.known) {
         lb_TicketNote.SetCaption(
@@ -522,7 +508,7 @@ void TicketPanel::ShowFigures() {
     }
     lb_TicketNote.SetCaption(Sj("紫の印が買い目です。チェックを変えると数字も変わります（") +
                              s.engine + Sj("の確率）。"));
-    const model::Pool mpool = ModelPool(pool);
+    const Pool mpool = pool;
     const std::vector<Line> lines = LinesOf(w_, pool);
     const std::vector<Group> groups = GroupsOf(pool);
     static const Rgb kSeriesColours[] = {{0x77, 0x55, 0xBB}, {0x22, 0x88, 0xDD}};

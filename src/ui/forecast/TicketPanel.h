@@ -49,7 +49,7 @@ class TicketPanel {
     void ForgetShown();
     // The plan of a pool's sheet as it stands, for saving beside its round
     // file; none when the panel knows no chances for that sheet.
-    std::optional<records::PlanFile> PlanOf(records::Pool pool, const std::string& round) const;
+    std::optional<records::PlanFile> PlanOf(Pool pool, const std::string& round) const;
     // A loaded round's plan: its plan marks coloured again (where the sheet
     // holds the same clubs and the marked boxes are ticked), its chances
     // shown, and the panel opened on it. False when `plan` does not fit the
@@ -73,16 +73,16 @@ class TicketPanel {
     // Whether the panel knows chances for the pool's sheet as it stands:
     // clubs put on a line by any means (a fixture list read in, say) make
     // the chances it had wrong, and they are forgotten.
-    bool Knows(records::Pool pool);
-    bool StillFits(records::Pool pool) const;
-    PoolState& State(records::Pool pool) { return state_[static_cast<int>(pool)]; }
-    const PoolState& State(records::Pool pool) const { return state_[static_cast<int>(pool)]; }
+    bool Knows(Pool pool);
+    bool StillFits(Pool pool) const;
+    PoolState& State(Pool pool) { return state_[static_cast<int>(pool)]; }
+    const PoolState& State(Pool pool) const { return state_[static_cast<int>(pool)]; }
     // The title, list, figures and chart for the sheet in view.
     void Refresh();
     void ShowFigures();
     void ClearFigures();
     // A tick box of the pool's sheet was ticked or unticked by the player.
-    void BoxClicked(records::Pool pool);
+    void BoxClicked(Pool pool);
     // Chooses in the list the first plan the sheet in view holds, if any.
     void SelectPlanOnSheet();
 

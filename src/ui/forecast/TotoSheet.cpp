@@ -60,8 +60,8 @@ TotoSheet::TotoSheet(WindowModel& w)
         w.controls.Adopt(temp, sheet);
         line.Wire(w, i, TotoRaise(i + 1));
         line.result.OnChange = [this] { UpdateHits(); };
-        line.WireChanges([&w, i] { w.events.lineClubsChanged(records::Pool::Toto, i); },
-                         [&w] { w.events.pickTicked(records::Pool::Toto); });
+        line.WireChanges([&w, i] { w.events.lineClubsChanged(Pool::Toto, i); },
+                         [&w] { w.events.pickTicked(Pool::Toto); });
     }
     const int foot = 4 + kLineHeight * 13;
     Place(w.controls, {{lb_TotoHits, sheet, {22, foot + 2, 44, 20}},

@@ -4,7 +4,7 @@
 #include "store/Settings.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
 #include "ui/kit/Layout.h"
@@ -123,7 +123,7 @@ void ColourSets::m6_1Click() {
     w_.HidePopups();
     // The overlays go first, giving back what they locked; the dialog then
     // disables the main controls itself.
-    w_.modes->HideOverlays();
+    w_.overlays->HideOverlays();
     w_.EnableMainControls(false);
     CheckColorBox(1, w_.state.ColorSetIndex);
     CheckColorBox(0, w_.state.ColorSetIndex);

@@ -6,6 +6,7 @@
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
 #include "ui/club/StandingsScreen.h"
+#include "ui/frame/Mode.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/Shell.h"
 #include "ui/kit/Layout.h"
@@ -13,8 +14,11 @@
 namespace ks::ui {
 namespace {
 
-constexpr int kStyleLayouts[] = {47, 46, 48, 49, 50};  // rg_SheetType item -> layout command
-constexpr int kImportStyle = 5, kImportLayout = 51;
+// rg_SheetType item -> layout command
+constexpr Cmd kStyleLayouts[] = {Cmd::LayoutDefault, Cmd::LayoutMatchResults, Cmd::LayoutStadiums,
+                                 Cmd::LayoutCategories, Cmd::LayoutNationalResults};
+constexpr int kImportStyle = 5;
+constexpr Cmd kImportLayout = Cmd::LayoutImportNames;
 const char* const kFullData = "Data全表示";
 const char* const kFullToto = "toto全表示";
 const char* const kFullOff = "全表示解除";
@@ -83,12 +87,13 @@ DataSheetPanel::DataSheetPanel(WindowModel& w)
         for (auto& seg : bar) r.Add(*seg);
 
     SheetCommands& cmds = w.commands;
-    cmds.Register(1, [this](SheetContext, int) { ClearSheet(); });
-    cmds.Register(10, [&w](SheetContext, int) { w.sheet.SetAllReadOnly(false); });
-    cmds.Register(11, [&w](SheetContext, int) { w.sheet.SetAllReadOnly(true); });
-    cmds.Register(45, [&w](SheetContext, int) { w.sheet.LayoutSheet(); });
-    for (int n = 46; n <= 51; ++n)
+    cmds.Register(Cmd::ClearSheet, [this](SheetContext, int) { ClearSheet(); });
+    cmds.Register(Cmd::Editable, [&w](SheetContext, int) { w.sheet.SetAllReadOnly(false); });
+    cmds.Register(Cmd::ReadOnly, [&w](SheetContext, int) { w.sheet.SetAllReadOnly(true); });
+    cmds.Register(Cmd::LayoutSheet, [&w](SheetContext, int) { w.sheet.LayoutSheet(); });
+    for (Cmd n : kStyleLayouts)
         cmds.Register(n, [this, n](SheetContext, int) { ApplyLayoutCommand(n); });
+    cmds.Register(kImportLayout, [this](SheetContext, int) { ApplyLayoutCommand(kImportLayout); });
 
     // The menu items do what the buttons do.
     w.shell->Menu("m3_1").OnClick = [this] { btn_TotoSheetClick(); };
@@ -112,7 +117,7 @@ void DataSheetPanel::FillSheetFromFileBuffer() {
     edt_FileCnt.SetText(IntToStr(static_cast<long long>(pos)));
 }
 
-void DataSheetPanel::ApplyLayoutCommand(int command) {
+void DataSheetPanel::ApplyLayoutCommand(Cmd command) {
     if (const SheetLayout* l = FindLayout(command)) {
         ApplyLayout(w_.sheet, *l, [this] { w_.host.Repaint(); });
         appliedLayout_ = command;
@@ -133,7 +138,7 @@ void DataSheetPanel::rg_SheetTypeClick() {
 void DataSheetPanel::UseCellStyle(int item) {
     // The import-name style is laid out only by its own screens, through
     // here.
-    int layout;
+    Cmd layout;
     if (item == kImportStyle)
         layout = kImportLayout;
     else if (item >= 0 && item < static_cast<int>(std::size(kStyleLayouts)))
@@ -191,18 +196,20 @@ void DataSheetPanel::btn_TotoSheetClick() {
     bool totoEnlarged = btn_TotoSheet.Caption() == off;
 
     struct ModeGeometry {
-        int mode;
+        Mode mode;
         Panel* box;
         int guides[3];
     };
     const ModeGeometry table[] = {
-        {0, &f.scb_TotoSheet, {2, 4, 5}},         {2, &f.scb_TotoSheet, {8, 9, 10}},
-        {11, &f.scb_MiniTotoSheet, {3, 6, 7}},    {12, &f.scb_MiniTotoSheet, {11, 12, 13}},
-        {14, &f.scb_GoalTotoSheet, {14, 15, 16}},
+        {Mode::TotoForecast, &f.scb_TotoSheet, {2, 4, 5}},
+        {Mode::TotoResultEdit, &f.scb_TotoSheet, {8, 9, 10}},
+        {Mode::MiniForecast, &f.scb_MiniTotoSheet, {3, 6, 7}},
+        {Mode::MiniResultEdit, &f.scb_MiniTotoSheet, {11, 12, 13}},
+        {Mode::GoalResultEdit, &f.scb_GoalTotoSheet, {14, 15, 16}},
     };
     auto applyModeGeometry = [&] {
         for (const ModeGeometry& g : table) {
-            if (g.mode != f.rg_Mode.Index()) continue;
+            if (ModeAt(f.rg_Mode.Index()) != g.mode) continue;
             g.box->SetHeight(f.Guide(g.guides[0]).Geometry().height);
             f.p_Mode1.SetTop(f.Guide(g.guides[1]).Geometry().top);
             scb_DataSheet_Head.SetTop(f.p_Mode1.Geometry().top + f.p_Mode1.Geometry().height);
@@ -218,7 +225,7 @@ void DataSheetPanel::btn_TotoSheetClick() {
             btn_DataSheet.SetCaption(Sj(kFullData));
             f.Menu("m3_2").SetCaption(Sj(kFullData));
         }
-        if (dataEnlarged && f.rg_Mode.Index() == 13)
+        if (dataEnlarged && ModeAt(f.rg_Mode.Index()) == Mode::GoalForecast)
             RestoreSavedLayout();
         else
             applyModeGeometry();

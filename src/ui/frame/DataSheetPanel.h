@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Cmd.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {
@@ -36,7 +37,7 @@ class DataSheetPanel {
     // Puts the file in the shared buffer onto the sheet and remembers in
     // edt_FileCnt where the part that did not fit begins.
     void FillSheetFromFileBuffer();
-    void ApplyLayoutCommand(int command);
+    void ApplyLayoutCommand(Cmd command);
 
     void rg_SheetTypeClick();
     // Chooses cell style `item` and applies its layout, unless its columns
@@ -52,7 +53,7 @@ class DataSheetPanel {
     WindowModel& w_;
     // The column layout command last applied; LayoutSheet at start-up gives
     // the default columns.
-    int appliedLayout_ = 47;
+    Cmd appliedLayout_ = Cmd::LayoutDefault;
 };
 
 }  // namespace ks::ui

@@ -137,7 +137,7 @@ void SelectionListFiller::FillTotoLists(const std::vector<std::string>& items) {
         }
     // Every line of the toto sheet is back on "選択": a round loaded onto it
     // is no longer what it shows.
-    w_.shown.LinesReset(records::Pool::Toto);
+    w_.shown.LinesReset(Pool::Toto);
 }
 
 void SelectionListFiller::FillSelectionLists() {
@@ -215,7 +215,7 @@ void SelectionListFiller::FillSelectionLists() {
     });
 
     // 10. The round lists of the three pools and the income years.
-    for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3})
         error.Run([&] { w_.roundFiles->FillRoundList(pool); });
     error.Run([&] { w_.incomeScreen->FillYearList(); });
 
@@ -229,6 +229,15 @@ void SelectionListFiller::FillSelectionLists() {
         }
     }
     error.Rethrow();
+}
+
+std::vector<std::string> SelectionListFiller::ItemsFromOne(const std::vector<std::string>& items,
+                                                           int limit) {
+    std::vector<std::string> out;
+    for (size_t i = 1;
+         i < items.size() && static_cast<int>(out.size()) < limit && !items[i].empty(); ++i)
+        out.push_back(items[i]);
+    return out;
 }
 
 }  // namespace ks::ui

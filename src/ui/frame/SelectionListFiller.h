@@ -24,6 +24,8 @@ class SelectionListFiller {
     // "選択" and the national teams of a region (0 all).
     void LoadCountryList(ComboBox& list, int region);
     static void CopyList(const ComboBox& source, ComboBox& target);
+    // Items 1 on of a list, up to `limit` and the first empty one.
+    static std::vector<std::string> ItemsFromOne(const std::vector<std::string>& items, int limit);
     // "選択" and the names of Studium.txt; their number in VenueCount.
     void LoadStadiumList(ComboBox& list);
     // The two competition tables and the entry screens' competition lists.

@@ -2,15 +2,16 @@
 
 #include "core/Cp932.h"
 #include "ui/WindowModel.h"
+#include "ui/club/ClubRankings.h"
 #include "ui/club/ClubViews.h"
-#include "ui/club/RankingScreen.h"
 #include "ui/club/StandingsScreen.h"
 #include "ui/club/StatusPanel.h"
 #include "ui/frame/DataSheetPanel.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/kit/Layout.h"
+#include "ui/national/CountryRankings.h"
 #include "ui/national/CountryViews.h"
 #include "ui/records/HitStatsScreen.h"
 #include "ui/records/IncomeScreen.h"
@@ -181,19 +182,19 @@ SideBar::SideBar(WindowModel& w)
     cb_ResultJ1.OnChange = [&w] { w.standingsScreen->cb_ResultChange(0); };
     cb_ResultJ2.OnChange = [&w] { w.standingsScreen->cb_ResultChange(1); };
     cb_ResultJ3.OnChange = [&w] { w.standingsScreen->cb_ResultChange(2); };
-    cb_Info_02.OnChange = [&w] { w.rankings->cb_Info_02Change(); };
-    cb_Info_12.OnChange = [&w] { w.rankings->cb_Info_12Change(); };
-    cb_Info_07.OnChange = [&w] { w.rankings->cb_Info_07Change(); };
-    cb_Info_08.OnChange = [&w] { w.rankings->cb_Info_08Change(); };
-    cb_Info_09.OnChange = [&w] { w.rankings->cb_Info_09Change(); };
-    cb_Info_10.OnChange = [&w] { w.rankings->cb_Info_10Change(); };
-    cb_Info_11.OnChange = [&w] { w.rankings->cb_Info_11Change(); };
+    cb_Info_02.OnChange = [&w] { w.clubRankings->cb_Info_02Change(); };
+    cb_Info_12.OnChange = [&w] { w.clubRankings->cb_Info_12Change(); };
+    cb_Info_07.OnChange = [&w] { w.clubRankings->cb_Info_07Change(); };
+    cb_Info_08.OnChange = [&w] { w.countryRankings->cb_Info_08Change(); };
+    cb_Info_09.OnChange = [&w] { w.countryRankings->cb_Info_09Change(); };
+    cb_Info_10.OnChange = [&w] { w.countryRankings->cb_Info_10Change(); };
+    cb_Info_11.OnChange = [&w] { w.countryRankings->cb_Info_11Change(); };
     cb_Info_13.OnChange = [&w] { w.poolHistory->cb_Info_13Change(); };
     cb_Info_14.OnChange = [&w] { w.poolHistory->cb_Info_14Change(); };
     cb_Info_15.OnChange = [&w] { w.poolHistory->cb_Info_15Change(); };
     cb_Info_04.OnChange = [&w] { w.incomeScreen->cb_Info_04Change(); };
     rg_Status.OnClick = [&w] { w.statusPanel->rg_StatusClick(); };
-    rg_Status2.OnClick = [&w] { w.rankings->rg_Status2Click(); };
+    rg_Status2.OnClick = [&w] { w.countryRankings->rg_Status2Click(); };
     cb_TeamW1.OnChange = [&w] { w.countryViews->cb_TeamW1Change(); };
     cb_TeamW1R.OnChange = [&w] { w.countryViews->cb_TeamW1RChange(); };
     cb_TeamW3.OnChange = [&w] { w.countryViews->cb_TeamW3Change(); };

@@ -11,7 +11,8 @@
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
+#include "ui/frame/Overlays.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SelectionListFiller.h"
 #include "ui/frame/Shell.h"
@@ -36,10 +37,10 @@ CountryViews::CountryViews(WindowModel& w) : w_(w) {
     w.dataEdit->paintNationalName = stats::PaintCountry;
 
     SheetCommands& c = w.commands;
-    c.Register(14, [this](SheetContext, int) { CurrentFile(); });
-    c.Register(35, [this](SheetContext, int) { ArchivedYear(); });
-    c.Register(36, [this](SheetContext, int) { HeadToHead(); });
-    c.Register(54, [this](SheetContext, int) { TrendChart(); });
+    c.Register(Cmd::CountryFile, [this](SheetContext, int) { CurrentFile(); });
+    c.Register(Cmd::CountryArchivedYear, [this](SheetContext, int) { ArchivedYear(); });
+    c.Register(Cmd::CountryHeadToHead, [this](SheetContext, int) { HeadToHead(); });
+    c.Register(Cmd::CountryTrendChart, [this](SheetContext, int) { TrendChart(); });
 }
 
 stats::ViewContext CountryViews::Context() const {
@@ -67,17 +68,17 @@ void CountryViews::cb_TeamW1Change() {
     w_.HideEditPanels();
     BusyBox busy(w_.NationalStatusBox(), w_.host);
     if (sb.cb_TeamW1.Index() <= 0) {
-        w_.SheetCommand(1, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
         for (Control* c : std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
             c->SetEnabled(false);
         SetTitle(Sj(kNothingShown));
         return;
     }
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(62, 0);
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(14, 0);
-    w_.SheetCommand(54, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::UpdateLeaders, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::CountryFile, 0);
+    w_.SheetCommand(Cmd::CountryTrendChart, 0);
     for (Control* c : std::initializer_list<Control*>{&sb.cb_TeamW1R, &sb.cb_TeamW3, &sb.btnDA})
         c->SetEnabled(true);
     sb.cb_TeamW3.SetIndex(0);
@@ -93,17 +94,17 @@ void CountryViews::cb_TeamW1RChange() {
     // No country chosen: nothing to show (the list is disabled then).
     if (sb.cb_TeamW1.Index() <= 0) return;
     if (sb.cb_TeamW1R.Index() <= 0) {
-        w_.SheetCommand(1, 0);
-        w_.SheetCommand(14, 0);
-        w_.SheetCommand(54, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
+        w_.SheetCommand(Cmd::CountryFile, 0);
+        w_.SheetCommand(Cmd::CountryTrendChart, 0);
         CurrentYearTitle();
         w_.UseCellStyle(kNationalStyle);
         return;
     }
     w_.state.CurrentLeague = 0;
-    w_.SheetCommand(1, 0);
-    w_.SheetCommand(35, 0);
-    w_.SheetCommand(54, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
+    w_.SheetCommand(Cmd::CountryArchivedYear, 0);
+    w_.SheetCommand(Cmd::CountryTrendChart, 0);
     SetTitle(sb.cb_TeamW1.Text() + Sj("代表 の ") + sb.cb_TeamW1R.Text() + Sj("年の成績"));
     w_.UseCellStyle(kNationalStyle);
 }
@@ -112,12 +113,12 @@ void CountryViews::cb_TeamW3Change() {
     SideBar& sb = *w_.sideBar;
     w_.HideEditPanels();
     BusyBox busy(w_.NationalStatusBox(), w_.host);
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     if (sb.cb_TeamW1.Index() <= 0 || sb.cb_TeamW3.Index() <= 0) {
         SetTitle(Sj(kNothingShown));
         return;
     }
-    w_.SheetCommand(36, 0);
+    w_.SheetCommand(Cmd::CountryHeadToHead, 0);
     SetTitle(sb.cb_TeamW1.Text() + Sj("代表 と ") + sb.cb_TeamW3.Text() + Sj("代表 の対戦成績"));
     w_.UseCellStyle(kNationalStyle);
 }
@@ -196,8 +197,7 @@ void CountryViews::FillForecastLists(const std::vector<std::string>& items) {
             c->SetIndex(0);
         }
     // Every sheet's lines are back on "選択".
-    for (records::Pool pool : {records::Pool::Toto, records::Pool::Mini, records::Pool::Goal3})
-        w_.shown.LinesReset(pool);
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) w_.shown.LinesReset(pool);
 }
 
 void CountryViews::m5_5Click() {

@@ -24,8 +24,8 @@ void Fill(SideBar& sb, const std::optional<stats::LeaderEntries>& entries) {
 }  // namespace
 
 LeaderLists::LeaderLists(WindowModel& w) : w_(w) {
-    w.commands.Register(62, [this](SheetContext, int) { UpdateLeaders(); });
-    w.commands.Register(63, [this](SheetContext, int) { ShowLeaders(); });
+    w.commands.Register(Cmd::UpdateLeaders, [this](SheetContext, int) { UpdateLeaders(); });
+    w.commands.Register(Cmd::ShowLeaders, [this](SheetContext, int) { ShowLeaders(); });
 }
 
 void LeaderLists::UpdateLeaders() {

@@ -236,9 +236,9 @@ void NationalEntryScreen::btn_DataSave2Click() {
     const MatchOutcome written = WriteMatch(host, w_.root, failed, form, awayChosen);
     const EntryOutcome home = written.home, away = written.away;
     if (home == EntryOutcome::Written) {
-        w_.SheetCommand(1, 0);
-        w_.SheetCommand(62, 0);
-        w_.SheetCommand(1, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
+        w_.SheetCommand(Cmd::UpdateLeaders, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
     }
     // Said only when every file the match belongs in took it; a refused
     // side has said why.

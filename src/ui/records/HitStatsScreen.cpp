@@ -17,8 +17,6 @@
 namespace ks::ui {
 namespace {
 
-using records::Pool;
-
 // The side of a quadrant at its full rate, and where the centre lies in
 // the chart panel.
 constexpr int kSide = 81;
@@ -27,8 +25,8 @@ constexpr Rgb kChartBack{0x22, 0x22, 0x22};
 constexpr Rgb kQuadrant{0x44, 0x99, 0xCC};
 
 // Round view and hundred-round summary commands per pool.
-constexpr int kRoundCommand[] = {9, 31, 33};
-constexpr int kSummaryCommand[] = {17, 32, 34};
+constexpr Cmd kRoundCommand[] = {Cmd::TotoRound, Cmd::MiniRound, Cmd::Goal3Round};
+constexpr Cmd kSummaryCommand[] = {Cmd::TotoSummary, Cmd::MiniSummary, Cmd::Goal3Summary};
 
 }  // namespace
 
@@ -96,7 +94,7 @@ void HitStatsScreen::RoundListChange(Pool pool) {
         ~Done() { box.SetText(""); }
     } done{s.edt_Info03};
     ComboBox& list = RoundList(pool);
-    w_.SheetCommand(1, 0);
+    w_.SheetCommand(Cmd::ClearSheet, 0);
     if (list.Index() <= 0) {
         w_.SetSheetTitle(Sj("参考データ"));
     } else {
@@ -143,7 +141,7 @@ void HitStatsScreen::Summarize(Pool pool) {
 
 void HitStatsScreen::ComputeStartupRates() {
     for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
-        w_.SheetCommand(1, 0);
+        w_.SheetCommand(Cmd::ClearSheet, 0);
         w_.SheetCommand(kSummaryCommand[static_cast<int>(pool)], 0);
     }
     if (!WriteHitRates(w_.root, w_.state.HitRates))

@@ -26,9 +26,9 @@ class HitStatsScreen {
     Panel radarFrame{"pnl_RadarFrame"};
     std::array<Panel, 2> radarAxes{Panel{"pnl_RadarAxis1"}, Panel{"pnl_RadarAxis2"}};
 
-    void cb_Info_03Change() { RoundListChange(records::Pool::Toto); }
-    void cb_Info_05Change() { RoundListChange(records::Pool::Mini); }
-    void cb_Info_06Change() { RoundListChange(records::Pool::Goal3); }
+    void cb_Info_03Change() { RoundListChange(Pool::Toto); }
+    void cb_Info_05Change() { RoundListChange(Pool::Mini); }
+    void cb_Info_06Change() { RoundListChange(Pool::Goal3); }
 
     // The hundred-round summaries of the three pools, as choosing "100回分"
     // computes them, with the rates stored (the window's construction).
@@ -37,10 +37,10 @@ class HitStatsScreen {
     void DrawRateChart();
 
   private:
-    void RoundListChange(records::Pool pool);
-    void ShowRound(records::Pool pool);
-    void Summarize(records::Pool pool);
-    ComboBox& RoundList(records::Pool pool);
+    void RoundListChange(Pool pool);
+    void ShowRound(Pool pool);
+    void Summarize(Pool pool);
+    ComboBox& RoundList(Pool pool);
     WindowModel& w_;
 };
 

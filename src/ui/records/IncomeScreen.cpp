@@ -68,7 +68,7 @@ IncomeScreen::IncomeScreen(WindowModel& w)
                           {w.dates->edt_IC_year, g, {56, 26, 70, 24}, Join::Adopt},
                       });
 
-    w.commands.Register(18, [this](SheetContext, int) { ShowBook(); });
+    w.commands.Register(Cmd::IncomeBook, [this](SheetContext, int) { ShowBook(); });
 }
 
 records::IncomeEntry IncomeScreen::Entry() const {
@@ -101,8 +101,8 @@ void IncomeScreen::cb_Info_04Change() {
     FirstError error;
     if (w_.sideBar->cb_Info_04.Index() > 0) {
         error.Run([&] {
-            w_.SheetCommand(1, 0);
-            w_.SheetCommand(18, 0);
+            w_.SheetCommand(Cmd::ClearSheet, 0);
+            w_.SheetCommand(Cmd::IncomeBook, 0);
         });
         error.Run([&] { s.UseCellStyle(0); });
     }

@@ -12,10 +12,8 @@
 namespace ks::ui {
 namespace {
 
-using records::Pool;
-
-constexpr int kHistoryCommand = 8, kGoal3HistoryCommand = 41;
-constexpr int kAllClubsCommand = 40, kGoal3AllClubsCommand = 37;
+constexpr Cmd kHistoryCommand = Cmd::PoolClubHistory, kGoal3HistoryCommand = Cmd::Goal3ClubHistory;
+constexpr Cmd kAllClubsCommand = Cmd::PoolAllClubs, kGoal3AllClubsCommand = Cmd::Goal3AllClubs;
 constexpr int kFirstClubItem = 2;
 
 // The sheet-command argument of toto (0) and mini toto (1).
@@ -96,7 +94,7 @@ void PoolHistory::ClubListChange(Pool pool) {
         BusyText busy(s.edt_Info03, w_.host);
         const int item = list.Index();
         if (item <= 0) {
-            w_.SheetCommand(1, 0);
+            w_.SheetCommand(Cmd::ClearSheet, 0);
         } else if (item == 1) {
             // No second choice while every club is counted.
             list.SetEnabled(false);

@@ -20,24 +20,24 @@ class PoolHistory {
 
     // A club list changed: item 0 clears the sheet, item 1 ("全チーム")
     // builds the all-clubs table, a club shows its history.
-    void cb_Info_13Change() { ClubListChange(records::Pool::Toto); }
-    void cb_Info_14Change() { ClubListChange(records::Pool::Mini); }
-    void cb_Info_15Change() { ClubListChange(records::Pool::Goal3); }
+    void cb_Info_13Change() { ClubListChange(Pool::Toto); }
+    void cb_Info_14Change() { ClubListChange(Pool::Mini); }
+    void cb_Info_15Change() { ClubListChange(Pool::Goal3); }
 
     // Start-up: each pool's five best from its total file, or, without
     // one, from the all-clubs table (which writes the file).
     void LoadTotals();
 
   private:
-    void ClubListChange(records::Pool pool);
+    void ClubListChange(Pool pool);
     // Sheet commands 8 and 41: the history of the club chosen in the
     // pool's list.
-    void ClubHistoryView(records::Pool pool);
+    void ClubHistoryView(Pool pool);
     // Sheet commands 40 and 37: every club of the pool's list.
-    void AllClubsView(records::Pool pool);
+    void AllClubsView(Pool pool);
 
-    ComboBox& ClubList(records::Pool pool) const;
-    ListBox& BestList(records::Pool pool);
+    ComboBox& ClubList(Pool pool) const;
+    ListBox& BestList(Pool pool);
     // Where the history scans start: the highest toto round found.
     records::HistoryStart Start() const;
 

@@ -16,7 +16,7 @@
 #include "ui/forecast/SheetLine.h"
 #include "ui/forecast/TicketPanel.h"
 #include "ui/forecast/TotoSheet.h"
-#include "ui/frame/Modes.h"
+#include "ui/frame/ModeSwitch.h"
 #include "ui/frame/Shell.h"
 #include "ui/kit/Layout.h"
 #include "ui/records/HitStatsScreen.h"
@@ -24,11 +24,8 @@
 namespace ks::ui {
 namespace {
 
-using records::Pool;
-
-// The forecast mode and the result-editing mode of each pool.
-constexpr int kForecastMode[] = {0, 11, 13};
-constexpr int kEditMode[] = {2, 12, 14};
+// The sheet of each pool.
+constexpr SheetArea kPoolSheet[] = {SheetArea::Toto, SheetArea::Mini, SheetArea::Goal};
 constexpr int kTitleCount = 2;
 // The categories a saved line can bring back: the first six items.
 constexpr int kLoadableCategories = 6;
@@ -158,7 +155,7 @@ void RoundFiles::FillRoundList(Pool pool) {
     if (pool == Pool::Toto) totoHighest_ = scan.highest;
 }
 
-void RoundFiles::btn_TotoOutputClick() { SaveRound(w_.shown.Pool(), false); }
+void RoundFiles::btn_TotoOutputClick() { SaveRound(w_.shown.PoolInView(), false); }
 
 records::PoolRound RoundFiles::FromSheet(Pool pool, bool edited) const {
     records::PoolRound r;
@@ -278,7 +275,8 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
     else
         runner.Goal3Clear();
     w_.HideEditPanels();
-    w_.EnterMode((edited ? kEditMode : kForecastMode)[static_cast<int>(pool)]);
+    w_.EnterMode(ModeFor(kPoolSheet[static_cast<int>(pool)],
+                         edited ? PoolRole::ResultEdit : PoolRole::Forecast));
     std::vector<std::string> lost = ToSheet(loaded.round, edited);
     // The sheet shows this file, all of it unless a club was put back on
     // "選択".

@@ -25,36 +25,36 @@ class RoundFiles {
     // "保存" on the sheet header: the sheet in view as a forecast file.
     void btn_TotoOutputClick();
     // "保存" of the result editing: the sheet with scores and hit marks.
-    void btn_TotoSaveClick() { SaveRound(records::Pool::Toto, true); }
-    void btn_MiniSaveClick() { SaveRound(records::Pool::Mini, true); }
-    void btn_GoalSaveClick() { SaveRound(records::Pool::Goal3, true); }
+    void btn_TotoSaveClick() { SaveRound(Pool::Toto, true); }
+    void btn_MiniSaveClick() { SaveRound(Pool::Mini, true); }
+    void btn_GoalSaveClick() { SaveRound(Pool::Goal3, true); }
     // The menu items m2_2 ... m2_7: a file chosen in the open dialog and
     // carrying the pool's tag clears the sheet's picks, switches to its
     // forecast (or result editing) mode and is loaded onto the sheet.
-    void LoadRound(records::Pool pool, bool edited);
+    void LoadRound(Pool pool, bool edited);
 
     // Rescans a pool's folder into its round list (the folder is created
     // when missing) and records the rounds found.
-    void FillRoundList(records::Pool pool);
+    void FillRoundList(Pool pool);
     // The lowest (and, for toto, highest) round the last scan found.
-    int LowestFound(records::Pool pool) const { return lowest_[static_cast<int>(pool)]; }
+    int LowestFound(Pool pool) const { return lowest_[static_cast<int>(pool)]; }
     int TotoRoundFound() const { return totoHighest_; }
 
   private:
     // Writes the pool's sheet as a round file through the save dialog. A
     // forecast save then records the round range and rescans the list.
-    void SaveRound(records::Pool pool, bool edited);
+    void SaveRound(Pool pool, bool edited);
     // What saving the pool's sheet over `file` would lose when it is the
     // file the sheet shows: the clubs the sheet put back on "選択", or what
     // was written to the file since it was read. The question to ask, or
     // none when nothing would be lost.
-    std::optional<std::string> LossOverShownFile(records::Pool pool, const fs::path& file) const;
-    records::PoolRound FromSheet(records::Pool pool, bool edited) const;
+    std::optional<std::string> LossOverShownFile(Pool pool, const fs::path& file) const;
+    records::PoolRound FromSheet(Pool pool, bool edited) const;
     // The round onto the sheet; the saved clubs the lists no longer hold.
     std::vector<std::string> ToSheet(const records::PoolRound& round, bool edited);
-    ComboBox& RoundList(records::Pool pool);
-    int& NewestBound(records::Pool pool);
-    int OldestBound(records::Pool pool) const;
+    ComboBox& RoundList(Pool pool);
+    int& NewestBound(Pool pool);
+    int OldestBound(Pool pool) const;
 
     WindowModel& w_;
     std::array<int, 3> lowest_{};
