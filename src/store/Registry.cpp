@@ -5,6 +5,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks {
 namespace {
@@ -77,7 +78,9 @@ bool WriteNameList(const DataRoot& root, const std::string& fileName,
     if (!file) return false;
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
-    return WriteFileAtomic(*file, JoinLines(names));
+    Records records(FileKind::Registry);
+    records.Lines(names);
+    return GateWrite(GatedWrite(*file, records));
 }
 
 fs::path ColorFile(const DataRoot& root) {

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "import/NameTables.h"
 #include "import/OpenDataImport.h"
+#include "store/WriteGate.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/RegistryEditPanel.h"
 #include "ui/frame/ColourSets.h"
@@ -214,7 +215,12 @@ void ImportNamesScreen::TableSave(int table) {
 
     const std::string out = JoinLines(lines);
     std::string error;
-    if (!WriteFileAtomic(shown_->file, out, &error)) {
+    GatedWrite write(FileKind::ImportNames, shown_->file, out);
+    if (std::optional<std::string> refused = CheckWrite(write)) {
+        w_.host.ShowMessage(*refused);
+        return;
+    }
+    if (!GateWrite(write, &error)) {
         w_.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + error);
         return;
     }

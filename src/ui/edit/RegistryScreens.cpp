@@ -146,8 +146,9 @@ void RegistryScreens::ClubListSave() {
             if (w_.host.AskYesNo(Sj(msg::kWarningCaption),
                                  name + Sj(".txt ファイルを作成します。"))) {
                 fs::create_directories(file->parent_path(), ec);
-                if (!WriteFileAtomic(*file, JoinLines({MatchFileHeader()})))
-                    w_.host.ShowMessage(Sj(msg::kWriteFailed));
+                GateWrite(w_.host,
+                          GatedWrite(FileKind::ClubMatches, *file, JoinLines({MatchFileHeader()})),
+                          Sj(msg::kWriteFailed));
             } else {
                 w_.host.ShowMessage(name + Sj(".txt ファイルの作成を中断しました。"));
             }
@@ -162,8 +163,8 @@ void RegistryScreens::ClubListSave() {
             w_.host.ShowMessage(StopsEarlyMessage(file));
             continue;
         }
-        AskAndWrite(w_, file + Sj(" ファイルを上書き保存します。"), folder / file, names,
-                    file + Sj(" ファイルに保存しました。"),
+        AskAndWrite(w_, FileKind::Registry, file + Sj(" ファイルを上書き保存します。"),
+                    folder / file, names, file + Sj(" ファイルに保存しました。"),
                     file + Sj(" ファイルの保存を中断しました。"));
     }
     w_.selectionLists->RefillLeagueLists();
@@ -241,8 +242,8 @@ void RegistryScreens::ColorSave() {
     }
     std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
     lines.insert(lines.end(), kept->begin(), kept->end());
-    AskAndWrite(w_, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root), lines,
-                Sj("Color.txt ファイルに保存しました。"),
+    AskAndWrite(w_, FileKind::Registry, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root),
+                lines, Sj("Color.txt ファイルに保存しました。"),
                 Sj("Color.txt ファイルの保存を中断しました。"));
     LoadClubColors(w_.root, w_.state.ClubColors);
 }
@@ -281,8 +282,8 @@ void RegistryScreens::NameSave() {
     }
     std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
     lines.insert(lines.end(), kept->begin(), kept->end());
-    AskAndWrite(w_, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root), lines,
-                Sj("Name.txt ファイルに保存しました。"),
+    AskAndWrite(w_, FileKind::Registry, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root),
+                lines, Sj("Name.txt ファイルに保存しました。"),
                 Sj("Name.txt ファイルの保存を中断しました。"));
     LoadClubNames(w_.root, w_.state.ClubNames);
 }

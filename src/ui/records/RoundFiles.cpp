@@ -9,6 +9,7 @@
 #include "store/Journal.h"
 #include "store/Settings.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 #include "ui/WindowModel.h"
 #include "ui/forecast/ClassicRun.h"
 #include "ui/forecast/EngineRun.h"
@@ -251,12 +252,22 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
 
 bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file) {
     const std::string round = records::FormatRound(FromSheet(pool, edited));
+    const FileKind kind = pool == Pool::Toto   ? FileKind::TotoRound
+                          : pool == Pool::Mini ? FileKind::MiniTotoRound
+                                               : FileKind::Goal3Round;
+    // The file came from the save dialog: it stays in the pool's folder.
+    GatedWrite roundWrite(kind, file, round);
+    roundWrite.dialogRoot = &w_.root;
+    if (std::optional<std::string> refused = CheckWrite(roundWrite)) {
+        w_.host.ShowMessage(*refused);
+        return false;
+    }
     const fs::path planFile = records::PlanPathFor(file);
     const std::optional<records::PlanFile> plan =
         w_.tickets->PlanOf(pool, w_.sheetHead->edt_TotoCnt.Text());
     std::error_code ec;
     if (!plan) {
-        if (!WriteFileAtomic(file, round)) return false;
+        if (!GateWrite(roundWrite)) return false;
         // A plan an earlier save left under this name is not this round's.
         fs::remove(planFile, ec);
         return true;
@@ -271,10 +282,10 @@ bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file)
         if (fs::exists(w.file, ec) && !(w.before = ReadWholeFile(w.file))) return false;
     writes[0].after = round;
     writes[1].after = records::FormatPlan(*plan);
-    const std::vector<bool> done = WriteTogether(
+    const std::vector<bool> done = GateWriteTogether(
         w_.root.Root(),
         Sj("予想の保存（") + FromUtf8(file.filename().string()).value_or(std::string()) + Sj("）"),
-        writes);
+        writes, {kind, FileKind::Plan});
     return done[0] && done[1];
 }
 
