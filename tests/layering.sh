@@ -40,6 +40,37 @@ for dir in "${!allowed[@]}"; do
     fi
   done < <(grep -rnE '^\s*#\s*include\s+"' "$dir" --include='*.h' --include='*.cpp' | sed -E 's/^([^:]+):[0-9]+:/\1:/')
 done
+# The window does no storage work of its own: of store/ it includes only
+# the data root and the settings; files are read and written through the
+# subsystems' functions. The includes listed below are still to move.
+ui_store_allowed="store/DataRoot.h store/Settings.h"
+ui_store_pending="
+src/ui/edit/DataEditScreen.cpp store/MatchSheetSort.h
+src/ui/edit/DataEditScreen.h store/SheetSaves.h
+src/ui/edit/MatchEntryScreen.cpp store/Venues.h
+src/ui/edit/MatchEntryScreen.h store/MatchEntry.h
+src/ui/edit/RegistryEditPanel.cpp store/TextFile.h
+src/ui/edit/RegistryEditPanel.h store/WriteGate.h
+src/ui/edit/RegistryScreens.cpp store/Registry.h
+src/ui/edit/RegistryScreens.cpp store/TextFile.h
+src/ui/edit/StadiumScreens.cpp store/Registry.h
+src/ui/edit/StadiumScreens.cpp store/TextFile.h
+src/ui/edit/StadiumScreens.cpp store/Venues.h
+src/ui/frame/SelectionListFiller.cpp store/Registry.h
+src/ui/frame/SelectionListFiller.cpp store/Venues.h
+src/ui/national/NationalEntryScreen.cpp store/Venues.h
+src/ui/national/NationalEntryScreen.h store/MatchEntry.h
+"
+if [ -d src/ui ]; then
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    inc=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${hit#*:}")
+    case " $ui_store_allowed " in *" $inc "*) continue ;; esac
+    grep -qxF "$file $inc" <<<"$ui_store_pending" && continue
+    echo "$file includes \"$inc\": the window may include from store/ only $ui_store_allowed"
+    bad=1
+  done < <(grep -rnE '^\s*#\s*include\s+"store/' src/ui --include='*.h' --include='*.cpp' | sed -E 's/^([^:]+):[0-9]+:/\1:/')
+fi
 # Programs and tests use the libraries; no library uses them.
 while IFS= read -r hit; do
   echo "$hit: a library includes a program's or test's file"

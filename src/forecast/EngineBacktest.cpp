@@ -6,21 +6,13 @@
 #include "forecast/ClassicWalkForward.h"
 #include "model/Blend.h"
 #include "store/Registry.h"
-#include "store/Venues.h"
 
 namespace ks::forecast {
 
 PlayedData LoadPlayedData(Host& host, const DataRoot& root) {
     ClubNameTable names;
     LoadClubNames(root, names);
-    VenueTable venues;
-    LoadVenueTable(host, root, 0, venues);
-    PlayedData d;
-    d.played = stats::ReadPlayedMatches(root, names, venues);
-    d.results.reserve(d.played.size());
-    for (const stats::PlayedMatch& m : d.played)
-        d.results.push_back({m.date, m.competition, m.home, m.away, m.homeGoals, m.awayGoals});
-    return d;
+    return LoadPlayedData(host, root, names);
 }
 
 model::BacktestReport BestFromParts(const PlayedData& data, const model::BacktestReport& dixonColes,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Host.h"
+#include "forecast/EngineFit.h"
 #include "matches/PlayedMatches.h"
 #include "model/Backtest.h"
 #include "store/DataRoot.h"
@@ -13,11 +14,8 @@ namespace ks::forecast {
 
 enum class BacktestChoice { Classic, BaseRates, AlwaysHome, Elo, DixonColes, Best };
 
-// The played matches of the data tree, and the same as the models take them.
-struct PlayedData {
-    std::vector<stats::PlayedMatch> played;  // oldest first
-    std::vector<model::Result> results;      // the same, in the same order
-};
+// The played matches of the data tree, the club names read from its name
+// table.
 PlayedData LoadPlayedData(Host& host, const DataRoot& root);
 
 // The best engine's report from the Dixon-Coles and Elo reports of the same

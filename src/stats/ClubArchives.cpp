@@ -4,6 +4,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "store/MatchFile.h"
 
 namespace ks::stats {
 namespace {
@@ -78,6 +79,14 @@ std::vector<std::string> FormerNamesOf(const ClubNameTable& names, std::string_v
         for (size_t i = 1; i < row->size(); ++i)
             if (IsName((*row)[i])) former.push_back((*row)[i]);
     return former;
+}
+
+bool ClubArchivesExist(const DataRoot& root) { return root.FolderExists(kGamesArchiveFolder); }
+
+std::vector<int> ClubArchiveYears(const DataRoot& root, const ClubNameTable& names,
+                                  std::string_view club, int newest) {
+    const ArchiveFolder archives(root, kGamesArchiveFolder);
+    return archives.Years(ArchiveNamesOf(names, club), newest, kOldestSeason);
 }
 
 }  // namespace ks::stats

@@ -43,6 +43,13 @@ class ArchiveFolder {
 // name.
 std::vector<std::string> ArchiveNamesOf(const ClubNameTable& names, std::string_view club);
 
+// Whether the clubs' archive folder (Games\Old) is there.
+bool ClubArchivesExist(const DataRoot& root);
+// The years of the club's archived seasons, under any of its names, from
+// `newest` down to the oldest season the program keeps, newest first.
+std::vector<int> ClubArchiveYears(const DataRoot& root, const ClubNameTable& names,
+                                  std::string_view club, int newest);
+
 // The former names 1 to 9 of the club's row; none when it has no row.
 std::vector<std::string> FormerNamesOf(const ClubNameTable& names, std::string_view club);
 

@@ -40,6 +40,10 @@ struct StandingsSeason {
 struct SheetFile {
     fs::path folder;
     std::string name;
+    // The folder as the program spells it ("Data\\Data_Team\\Games\\") and
+    // the file as it stands on disk, for a save of the sheet back into it.
+    std::string folderText;
+    fs::path source;
 };
 
 // "Data\\Data_Result\\J1\\" (J2, J3) for league 0, 1, 2.

@@ -121,7 +121,9 @@ std::optional<SheetFile> ComputeStandings(const DataRoot& root, Host& host, int 
         table.push_back(std::move(row));
     }
     FillStandings(sheet, table, colors, names);
-    return SheetFile{root.Resolve(folderPath), season.year1 + ".txt"};
+    const fs::path folder = root.Resolve(folderPath);
+    const std::string name = season.year1 + ".txt";
+    return SheetFile{folder, name, folderPath, folder / ToUtf8(name)};
 }
 
 void SortStandings(DataSheet& sheet, const ClubColorTable& colors, const ClubNameTable& names) {

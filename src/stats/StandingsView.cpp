@@ -116,7 +116,12 @@ int WriteRanksToMatches(const DataRoot& root, Host& host, std::span<const std::s
         if (!position) continue;
         sheet.At(1, 9).text = *position;
         sheet.Touch();
-        if (save) save(SheetFile{folder, club + ".txt"}, fileCnt, matches->Buffer());
+        if (save) {
+            const std::string name = club + ".txt";
+            save(SheetFile{folder, name, kGamesFolder,
+                           root.File(kGamesFolder, name).value_or(folder / ToUtf8(name))},
+                 fileCnt, matches->Buffer());
+        }
         ++saved;
     }
     return saved;

@@ -13,6 +13,7 @@
 
 namespace ks {
 
+class Host;
 namespace fs = std::filesystem;
 
 // A name that comes from the user or from a file (club, country, year,
@@ -52,5 +53,25 @@ class DataRoot {
 
 // The folder of the running executable.
 fs::path ExecutableFolder();
+
+// A running session on a data root: its marker lives as long as the
+// object; what sessions that are gone left half-done is put right by the
+// journal of writes that belong together (store/Journal.h).
+class Session {
+  public:
+    explicit Session(fs::path root);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // What sessions that are gone left: their journals (each told to the
+    // user once, then completed or undone) and the writer's temporary
+    // files. Run once at start-up, before anything is read.
+    void Recover(Host& host);
+
+  private:
+    fs::path root_;
+    fs::path marker_;
+};
 
 }  // namespace ks

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/DataRoot.h"
+
 namespace ks {
 
 class Host;
@@ -37,24 +39,5 @@ struct PlannedWrite {
 std::vector<bool> WriteTogether(const fs::path& root, std::string_view what,
                                 const std::vector<PlannedWrite>& writes,
                                 std::vector<std::string>* errors = nullptr);
-
-// A running session on a data root: its marker lives as long as the
-// object.
-class Session {
-  public:
-    explicit Session(fs::path root);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    // What sessions that are gone left: their journals (each told to the
-    // user once, then completed or undone) and the writer's temporary
-    // files. Run once at start-up, before anything is read.
-    void Recover(Host& host);
-
-  private:
-    fs::path root_;
-    fs::path marker_;
-};
 
 }  // namespace ks

@@ -1,6 +1,7 @@
 #include "store/Registry.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
@@ -81,6 +82,17 @@ bool WriteNameList(const DataRoot& root, const std::string& fileName,
     Records records(FileKind::Registry);
     records.Lines(names);
     return GateWrite(GatedWrite(*file, records));
+}
+
+std::optional<fs::path> MissingClubFile(const DataRoot& root, const std::string& club) {
+    std::optional<fs::path> file = root.File(kGamesFolder, club, ".txt");
+    std::error_code ec;
+    if (!file || fs::exists(*file, ec)) return std::nullopt;
+    return file;
+}
+
+bool CreateClubFile(const fs::path& file, std::string* error) {
+    return WriteLinesFile(FileKind::ClubMatches, file, {MatchFileHeader()}, error);
 }
 
 fs::path ColorFile(const DataRoot& root) {

@@ -49,6 +49,13 @@ std::optional<std::vector<std::string>> LinesNotShown(const fs::path& file,
 std::optional<std::vector<std::string>> ColorLinesNotShown(const DataRoot& root,
                                                            const std::vector<std::string>& shown);
 
+// The match file a club named in a league list still lacks: nullopt when
+// the club has one, or when the name cannot be a file name.
+std::optional<fs::path> MissingClubFile(const DataRoot& root, const std::string& club);
+// A new club's match file, holding the header alone (its folder is made
+// when missing). False (and `error`) when it could not be written.
+bool CreateClubFile(const fs::path& file, std::string* error = nullptr);
+
 fs::path ColorFile(const DataRoot& root);
 fs::path NameFile(const DataRoot& root);
 

@@ -267,6 +267,20 @@ bool GateWrite(Host& host, const GatedWrite& w, std::string_view failed) {
     return false;
 }
 
+bool WriteLinesFile(FileKind kind, const fs::path& file, const std::vector<std::string>& lines,
+                    std::string* error) {
+    Records records(kind);
+    records.Lines(lines);
+    const GatedWrite write(file, records);
+    if (auto bad = CheckWrite(write)) {
+        if (error) *error = *bad;
+        return false;
+    }
+    std::error_code ec;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    return WriteFileAtomic(file, write.data, error);
+}
+
 std::vector<bool> GateWriteTogether(const fs::path& root, std::string_view what,
                                     const std::vector<PlannedWrite>& writes,
                                     const std::vector<FileKind>& kinds,

@@ -133,6 +133,11 @@ bool GateWrite(const GatedWrite& write, std::string* error = nullptr);
 // not empty) when the write itself failed.
 bool GateWrite(Host& host, const GatedWrite& write, std::string_view failed);
 
+// Writes `lines` (each followed by CR LF) as a file of `kind` through the
+// gate, making its folder first when it is missing.
+bool WriteLinesFile(FileKind kind, const fs::path& file, const std::vector<std::string>& lines,
+                    std::string* error = nullptr);
+
 // Files that belong together (WriteTogether), `kinds[i]` the kind of
 // `writes[i]`: every file is checked before the first is written; a
 // refusal writes none of them (all false, the refusal in `refusal` and in

@@ -14,12 +14,13 @@
 #include "ui/edit/DataEditScreen.h"
 #include "ui/edit/ImportNamesScreen.h"
 #include "ui/edit/MatchEntryScreen.h"
+#include "ui/edit/OpenDataImportScreen.h"
 #include "ui/edit/RegistryScreens.h"
 #include "ui/edit/ResultImportScreen.h"
 #include "ui/edit/SeasonScreens.h"
 #include "ui/edit/StadiumScreens.h"
-#include "ui/forecast/BacktestScreen.h"
 #include "ui/forecast/ClassicRun.h"
+#include "ui/forecast/EngineCheckScreen.h"
 #include "ui/forecast/EngineRun.h"
 #include "ui/forecast/GoalSheet.h"
 #include "ui/forecast/MatchListImportPanel.h"
@@ -72,7 +73,8 @@ WindowModel::WindowModel(Host& h, std::filesystem::path dataRoot)
     matchListImport = std::make_unique<MatchListImportPanel>(*this);
     engineRun = std::make_unique<EngineRun>(*this);
     tickets = std::make_unique<TicketPanel>(*this);
-    backtest = std::make_unique<BacktestScreen>(*this);
+    engineCheck = std::make_unique<EngineCheckScreen>(*this);
+    openDataImport = std::make_unique<OpenDataImportScreen>(*this);
     roundFiles = std::make_unique<RoundFiles>(*this);
     hitStats = std::make_unique<HitStatsScreen>(*this);
     poolHistory = std::make_unique<PoolHistory>(*this);

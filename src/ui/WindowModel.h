@@ -11,7 +11,6 @@
 #include "core/Host.h"
 #include "core/SheetCommands.h"
 #include "store/DataRoot.h"
-#include "store/Journal.h"
 #include "store/Settings.h"
 #include "ui/kit/ControlRegistry.h"
 
@@ -40,7 +39,8 @@ class GoalSheet;
 class ClassicRun;
 class SheetHead;
 class EngineRun;
-class BacktestScreen;
+class EngineCheckScreen;
+class OpenDataImportScreen;
 class TicketPanel;
 class MatchListImportPanel;
 class RoundFiles;
@@ -132,7 +132,9 @@ class WindowModel {
     std::unique_ptr<ClassicRun> classicRun;
     std::unique_ptr<SheetHead> sheetHead;
     std::unique_ptr<EngineRun> engineRun;
-    std::unique_ptr<BacktestScreen> backtest;
+    // The engines' walk-forward check and the open-data import.
+    std::unique_ptr<EngineCheckScreen> engineCheck;
+    std::unique_ptr<OpenDataImportScreen> openDataImport;
     std::unique_ptr<TicketPanel> tickets;
     std::unique_ptr<MatchListImportPanel> matchListImport;
     // The saved rounds of the pools: saves, loads and round lists.

@@ -10,7 +10,6 @@
 #include "stats/HeadToHead.h"
 #include "stats/LatestTen.h"
 #include "stats/TrendChart.h"
-#include "store/MatchFile.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/DataEditScreen.h"
 #include "ui/forecast/TotoSheet.h"
@@ -232,16 +231,13 @@ void ClubViews::OpponentChange(int league) {
 }
 
 void ClubViews::ArchiveYearList(int league) {
-    if (!w_.root.FolderExists(kGamesArchiveFolder)) return;
+    if (!stats::ClubArchivesExist(w_.root)) return;
     LeagueControls lc = League(league);
     std::vector<std::string> items{Sj("年度")};
-    if (lc.club.Index() > 0) {
-        const stats::ArchiveFolder archives(w_.root, kGamesArchiveFolder);
-        const std::vector<std::string> names =
-            stats::ArchiveNamesOf(w_.state.ClubNames, lc.club.Text());
-        for (int year : archives.Years(names, w_.state.CurrentYear, kOldestSeason))
+    if (lc.club.Index() > 0)
+        for (int year : stats::ClubArchiveYears(w_.root, w_.state.ClubNames, lc.club.Text(),
+                                                w_.state.CurrentYear))
             items.push_back(IntToStr(year));
-    }
     lc.year.SetItems(std::move(items));
     lc.year.SetIndex(0);
 }

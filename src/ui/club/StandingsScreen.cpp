@@ -3,7 +3,6 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "stats/Standings.h"
-#include "store/MatchFile.h"
 #include "ui/WindowModel.h"
 #include "ui/club/ClubViews.h"
 #include "ui/edit/DataEditScreen.h"
@@ -133,11 +132,8 @@ StandingsScreen::StandingsScreen(WindowModel& w)
         auto save = [this](const stats::SheetFile& file, size_t fileCnt, std::string_view asRead) {
             // The sheet shows this club's whole file: its save is armed for
             // it alone, and runs without dialog or prompt.
-            w_.dataEdit->ArmSave(
-                DataEditScreen::kMatchFile, kGamesFolder, file.name,
-                IntToStr(static_cast<long long>(fileCnt)),
-                w_.root.File(kGamesFolder, file.name).value_or(file.folder / ToUtf8(file.name)),
-                asRead);
+            w_.dataEdit->ArmSave(DataEditScreen::kMatchFile, file.folderText, file.name,
+                                 IntToStr(static_cast<long long>(fileCnt)), file.source, asRead);
             w_.state.SilentSave = true;
             try {
                 w_.SheetCommand(12, 0);

@@ -8,7 +8,6 @@
 #include "core/Messages.h"
 #include "import/NameTables.h"
 #include "import/OpenDataImport.h"
-#include "store/WriteGate.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/RegistryEditPanel.h"
 #include "ui/frame/ColourSets.h"
@@ -19,22 +18,17 @@
 namespace ks::ui {
 namespace {
 
-constexpr const char* kFolder = "Data\\Data_Search\\";
 // The rg_SheetType item of the import tables' columns.
 constexpr int kImportStyle = 5;
 // The sheet shows up to six names of a row, whichever the table.
 constexpr int kShownNames = 6;
 
-struct TableInfo {
-    const char* file;
-    const char* kind;  // the rg_ImportSet item
-    import::NameTableShape shape;
-};
-const TableInfo kTables[] = {
-    {"J_League.txt", "チーム名", import::kTeamTable},
-    {"J_Studium.txt", "スタジアム名", import::kStadiumTable},
-    {import::kOpenDataTableName, "オープンデータ", import::kOpenDataTable},
-};
+// The rg_ImportSet items, in the order of the tables.
+const char* const kKinds[] = {"チーム名", "スタジアム名", "オープンデータ"};
+
+const import::NameTableFileInfo& InfoOf(int table) {
+    return import::InfoOf(static_cast<import::NameTableKind>(table));
+}
 
 const char* const kHelp[] = {
     "Webサイトから試合結果をインポートするとき、",
@@ -67,7 +61,7 @@ ImportNamesScreen::ImportNamesScreen(WindowModel& w)
     btn_Save5.SetParent(pnl_ImportSet.Name());
     btn_Save5.SetGeometry({8, 8, 120, 34});
     btn_Save5.OnClick = [this] { btn_Save5Click(); };
-    for (const TableInfo& t : kTables) rg_ImportSet.AddItem(Sj(t.kind));
+    for (const char* kind : kKinds) rg_ImportSet.AddItem(Sj(kind));
     rg_ImportSet.SetIndex(kTeams);
     rg_ImportSet.SetColumns(3);
     rg_ImportSet.SetParent(pnl_ImportSet.Name());
@@ -119,15 +113,10 @@ void ImportNamesScreen::ForgetTable() {
 
 void ImportNamesScreen::TableView(int table) {
     if (table < kTeams || table > kOpenData) return;
-    const TableInfo& info = kTables[table];
-    const fs::path folder = w_.root.Resolve(kFolder);
-    const fs::path file = w_.root.Resolve(std::string(kFolder) + info.file);
-    std::string data;
-    std::error_code ec;
-    // The open-data table starts from its built-in rows; saving writes it.
-    if (table == kOpenData && !fs::exists(file, ec) && fs::is_directory(folder, ec)) {
-        data = JoinLines(import::BuiltInOpenDataRows());
-    } else if (!LoadTextFile(w_.host, file, folder, data)) {
+    const import::NameTableFileInfo& info = InfoOf(table);
+    const std::optional<import::EditedNameTable> loaded = import::LoadNameTableForEdit(
+        w_.host, w_.root, static_cast<import::NameTableKind>(table), kShownNames);
+    if (!loaded) {
         w_.host.ShowMessage(Sj(info.file) + Sj(" ファイルがありません。"));
         return;
     }
@@ -140,7 +129,7 @@ void ImportNamesScreen::TableView(int table) {
     else
         SetHeader(w_, {"名称1", "名称2", "名称3", "名称4", nullptr, nullptr, nullptr, nullptr,
                        nullptr, "行番"});
-    const import::NameTable names = import::ParseNameTable(data, {info.shape.rows, kShownNames});
+    const import::NameTable& names = loaded->names;
     for (int i = 0; i < info.shape.rows; ++i) {
         const int row = i + 1;
         for (int col = 0; col < kShownNames; ++col)
@@ -149,13 +138,13 @@ void ImportNamesScreen::TableView(int table) {
         w_.sheet.At(row, 9).text = IntToStr(row);
     }
     w_.sheet.Touch();
-    shown_ = Shown{static_cast<Table>(table), file, StampOf(data)};
+    shown_ = Shown{static_cast<Table>(table), loaded->file, loaded->stamp};
     EnableSave(true);
 }
 
 void ImportNamesScreen::TableSave(int table) {
     if (table < kTeams || table > kOpenData) return;
-    const TableInfo& info = kTables[table];
+    const import::NameTableFileInfo& info = InfoOf(table);
     if (!shown_) {
         w_.host.ShowMessage(
             Sj("データシートにはインポート用の表が表示されていません。保存を中止しました。"));
@@ -165,7 +154,7 @@ void ImportNamesScreen::TableSave(int table) {
     // would be lost to the import.
     if (shown_->table != table) {
         w_.host.ShowMessage(
-            Sj("シートに表示しているのは") + Sj(kTables[shown_->table].kind) +
+            Sj("シートに表示しているのは") + Sj(kKinds[shown_->table]) +
             Sj("の表です。保存するファイルの種類（チーム名／スタジアム名）を合わせて"
                "ください。保存を中止しました。"));
         return;
@@ -174,57 +163,39 @@ void ImportNamesScreen::TableSave(int table) {
     // The rows down to the first one without a first name; those below it
     // are deleted.
     const int width = info.shape.width;
-    std::vector<std::string> lines;
-    int lastRow = 0;
+    std::vector<std::vector<std::string>> rows;
     for (int row = 1; row < DataSheet::kRows && !w_.sheet.At(row, 0).text.empty(); ++row) {
         std::vector<std::string> names;
         for (int col = 0; col < width; ++col) names.push_back(w_.sheet.At(row, col).text);
-        lines.push_back(import::FormatNameRow(names, width));
-        lastRow = row;
+        rows.push_back(std::move(names));
     }
+    const int lastRow = static_cast<int>(rows.size());
     std::vector<int> cols;
     for (int col = 0; col < width; ++col) cols.push_back(col);
     if (lastRow > 0 && RefuseBrokenCells(w_, cols, lastRow, false)) return;
 
     // The file as it is now must be the file shown: what was written since
-    // would be lost, and so would what lies past a NUL byte. A file removed
-    // meanwhile is written anew.
+    // would be lost, and so would what lies past a NUL byte.
     const std::string name = Sj(info.file);
-    if (!shown_->stamp.readWhole) {
-        w_.host.ShowMessage(StopsEarlyMessage(name));
-        return;
-    }
-    std::string current;
-    std::error_code ec;
-    if (fs::exists(shown_->file, ec)) {
-        std::optional<std::string> data;
-        if (fs::is_regular_file(shown_->file, ec)) data = ReadWholeFile(shown_->file);
-        if (!data || StampOf(*data) != shown_->stamp) {
+    const import::NameTableSave saved = import::SaveNameTable(
+        static_cast<import::NameTableKind>(table), shown_->file, shown_->stamp, rows);
+    switch (saved.status) {
+        case import::NameTableSave::Status::ReadPartly:
+            w_.host.ShowMessage(StopsEarlyMessage(name));
+            return;
+        case import::NameTableSave::Status::ChangedSince:
             w_.host.ShowMessage(
                 Sj("「") + name +
                 Sj("」は表示した後で変更されています。ファイルをもう一度表示してから"
                    "編集してください。保存を中止しました。"));
             return;
-        }
-        current = std::move(*data);
+        case import::NameTableSave::Status::WriteFailed:
+            w_.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + saved.error);
+            return;
+        case import::NameTableSave::Status::Saved:
+            break;
     }
-    // The lines past the row limit never reach the sheet; they stay after
-    // the rows saved.
-    const std::vector<std::string_view> fileLines = SplitLines(current);
-    for (size_t i = info.shape.rows; i < fileLines.size(); ++i) lines.emplace_back(fileLines[i]);
-
-    const std::string out = JoinLines(lines);
-    std::string error;
-    GatedWrite write(FileKind::ImportNames, shown_->file, out);
-    if (std::optional<std::string> refused = CheckWrite(write)) {
-        w_.host.ShowMessage(*refused);
-        return;
-    }
-    if (!GateWrite(write, &error)) {
-        w_.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + error);
-        return;
-    }
-    shown_->stamp = StampOf(out);
+    shown_->stamp = saved.stamp;
     w_.host.ShowMessage(Sj("保存しました。"));
 }
 

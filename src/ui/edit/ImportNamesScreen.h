@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "store/TextFile.h"
+#include "import/NameTableFiles.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {

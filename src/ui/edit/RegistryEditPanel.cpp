@@ -87,10 +87,8 @@ bool AskAndWrite(WindowModel& w, FileKind kind, const std::string& question,
         w.host.ShowMessage(abandoned);
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
     std::string error;
-    if (!GateWrite(write, &error)) {
+    if (!WriteLinesFile(kind, file, lines, &error)) {
         w.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + error);
         return false;
     }

@@ -3,7 +3,6 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
-#include "store/MatchFile.h"
 #include "store/Registry.h"
 #include "store/TextFile.h"
 #include "ui/WindowModel.h"
@@ -139,16 +138,11 @@ void RegistryScreens::ClubListSave() {
         for (int row = 1; row <= kListRows; ++row) {
             const std::string name = w_.sheet.At(row, col).text;
             if (name.empty()) continue;
-            auto file = w_.root.File(kGamesFolder, name, ".txt");
+            const std::optional<fs::path> file = MissingClubFile(w_.root, name);
             if (!file) continue;
-            std::error_code ec;
-            if (fs::exists(*file, ec)) continue;
             if (w_.host.AskYesNo(Sj(msg::kWarningCaption),
                                  name + Sj(".txt ファイルを作成します。"))) {
-                fs::create_directories(file->parent_path(), ec);
-                GateWrite(w_.host,
-                          GatedWrite(FileKind::ClubMatches, *file, JoinLines({MatchFileHeader()})),
-                          Sj(msg::kWriteFailed));
+                if (!CreateClubFile(*file)) w_.host.ShowMessage(Sj(msg::kWriteFailed));
             } else {
                 w_.host.ShowMessage(name + Sj(".txt ファイルの作成を中断しました。"));
             }

@@ -2,8 +2,8 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "import/NameTableFiles.h"
 #include "store/Settings.h"
-#include "store/TextFile.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/MatchEntryScreen.h"
 #include "ui/forecast/MatchListImportPanel.h"
@@ -126,18 +126,20 @@ void ResultImportScreen::Log(const std::string& line) {
 }
 
 bool ResultImportScreen::LoadTables(Tables& t) {
-    const fs::path folder = w_.root.Resolve("Data\\Data_Search");
-    std::string bytes;
-    if (!LoadTextFile(w_.host, folder / "J_League.txt", folder, bytes)) {
+    std::optional<import::NameTable> teams =
+        import::LoadNameTable(w_.host, w_.root, import::NameTableKind::Teams);
+    if (!teams) {
         w_.host.ShowMessage(Sj("J_League.txt ファイルがありません。"));
         return false;
     }
-    t.teams = import::ParseNameTable(bytes, import::kTeamTable);
-    if (!LoadTextFile(w_.host, folder / "J_Studium.txt", folder, bytes)) {
+    t.teams = std::move(*teams);
+    std::optional<import::NameTable> stadiums =
+        import::LoadNameTable(w_.host, w_.root, import::NameTableKind::Stadiums);
+    if (!stadiums) {
         w_.host.ShowMessage(Sj("J_Studium.txt ファイルがありません。"));
         return false;
     }
-    t.stadiums = import::ParseNameTable(bytes, import::kStadiumTable);
+    t.stadiums = std::move(*stadiums);
     return true;
 }
 

@@ -36,13 +36,16 @@ class ResultImportScreen {
     void btn_Copy2Click();
     void btn_MemoClear2Click();
 
+    // Stores the browser and web-site choices of both import screens in
+    // Setting.dat (a message when it cannot be written).
+    void SaveChoices();
+
   private:
     struct Tables {
         import::NameTable teams, stadiums;
     };
     // Both name tables, or a message and false.
     bool LoadTables(Tables& t);
-    void SaveChoices();
     // Selects the entry of `list` whose text is `text`, searching at most
     // 50 steps on from the selected one as the list's own search does;
     // false when no entry has that text.

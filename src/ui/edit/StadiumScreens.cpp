@@ -62,9 +62,13 @@ StadiumScreens::StadiumScreens(WindowModel& w)
     c.Register(30, [this](SheetContext, int) { CategorySave(); });
 }
 
+void StadiumScreens::LoadRegionVenues() {
+    LoadVenueTable(w_.host, w_.root, Region(), w_.state.Venues);
+}
+
 void StadiumScreens::rg_Studium2Click() {
     w_.SheetCommand(1, 0);
-    LoadVenueTable(w_.host, w_.root, Region(), w_.state.Venues);
+    LoadRegionVenues();
     w_.SheetCommand(24, 0);
 }
 

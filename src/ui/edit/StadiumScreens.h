@@ -20,6 +20,9 @@ class StadiumScreens {
     Memo Memo3{"Memo3"};
 
     int Region() const { return rg_Studium2.Index() < 0 ? 0 : rg_Studium2.Index(); }
+    // The home stadiums of the region chosen in rg_Studium2 become the
+    // program's stadium table.
+    void LoadRegionVenues();
 
     void StadiumView();   // 24
     void StadiumSave();   // 25

@@ -5,10 +5,9 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "forecast/EngineFit.h"
 #include "forecast/ForecastEngine.h"
-#include "matches/PlayedMatches.h"
 #include "model/Model.h"
-#include "store/Venues.h"
 #include "ui/WindowModel.h"
 #include "ui/forecast/GoalSheet.h"
 #include "ui/forecast/MiniSheet.h"
@@ -126,21 +125,9 @@ std::unique_ptr<model::Model> EngineRun::FitChosen() {
         return nullptr;
     }
     const int engine = cb_Engine.Index() < 0 ? 0 : cb_Engine.Index();
-    VenueTable venues;
-    LoadVenueTable(w_.host, w_.root, 0, venues);
-    const std::vector<stats::PlayedMatch> played =
-        stats::ReadPlayedMatches(w_.root, w_.state.ClubNames, venues);
-    const Date today = w_.host.Today();
-    std::vector<model::Result> past;
-    for (const stats::PlayedMatch& m : played)
-        if (CompareDate(m.date, today) < 0)
-            past.push_back({m.date, m.competition, m.home, m.away, m.homeGoals, m.awayGoals});
-    if (past.empty()) {
-        w_.host.ShowMessage(Sj("今日より前の試合データがないため、確率予想はできません。"));
-        return nullptr;
-    }
-    std::unique_ptr<model::Model> model = model::MakeModel(kEngines[engine]);
-    model->Fit(past, today);
+    std::unique_ptr<model::Model> model = forecast::FitEngine(w_.host, w_.root, w_.state.ClubNames,
+                                                              w_.host.Today(), kEngines[engine]);
+    if (!model) w_.host.ShowMessage(Sj("今日より前の試合データがないため、確率予想はできません。"));
     return model;
 }
 

@@ -4,9 +4,8 @@
 
 #include "core/Cp932.h"
 #include "import/MatchListImport.h"
-#include "store/Settings.h"
-#include "store/TextFile.h"
 #include "ui/WindowModel.h"
+#include "ui/edit/ResultImportScreen.h"
 #include "ui/forecast/ClassicRun.h"
 #include "ui/forecast/GoalSheet.h"
 #include "ui/forecast/MiniSheet.h"
@@ -31,23 +30,6 @@ import::TeamPair Pair(ComboBox& home, ComboBox& away){
 void Store(const import::TeamPair& p, ComboBox& home, ComboBox& away) {
     home.SetIndex(p.home.index);
     away.SetIndex(p.away.index);
-}
-
-// A choice of the result import's groups, which live on another screen:
-// the group's item, or what Setting.dat holds when the group is not there;
-// a value that is no item of the group gives the design item 0.
-int ImportChoice(const WindowModel& w, const char* group, const char* key) {
-    if (auto* g = w.controls.FindAs<ItemList>(group)) return g->Index();
-    int value = 0;
-    if (auto data = ReadWholeFile(w.root.Resolve("Setting\\Setting.dat")))
-        for (std::string_view line : SplitLines(*data)) {
-            const std::string prefix = std::string(key) + ":";
-            int item = 0;
-            if (line.substr(0, prefix.size()) == prefix &&
-                TryStrToInt(line.substr(prefix.size()), item))
-                value = IsGroupItem(key, item) ? item : 0;
-        }
-    return value;
 }
 
 }  // namespace ks::ui
@@ -121,9 +103,8 @@ void MatchListImportPanel::rg_CopyClick() {
 }
 
 void MatchListImportPanel::rg_BrowserClick() {
-    if (!WriteImportChoices(w_.root, rg_Browser.Index(), ImportChoice(w_, "rg_Browser2", "0x1600"),
-                            ImportChoice(w_, "rg_WEB", "0x1700")))
-        w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
+    // The result import's choices are stored with it, from its own groups.
+    w_.resultImport->SaveChoices();
 }
 
 void MatchListImportPanel::ResetTarget(int target) {

@@ -1,7 +1,6 @@
 #include "ui/frame/Modes.h"
 
 #include "core/Cp932.h"
-#include "store/Venues.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/ResultImportScreen.h"
 #include "ui/edit/StadiumScreens.h"
@@ -261,7 +260,7 @@ void Modes::RunEditScreenMenu(int mode) {
             }
             break;
         case 8:
-            LoadVenueTable(w_.host, w_.root, w_.stadiumScreens->Region(), w_.state.Venues);
+            w_.stadiumScreens->LoadRegionVenues();
             EnterMode(mode);
             w_.SheetCommand(48, 0);
             style.SetIndex(2);

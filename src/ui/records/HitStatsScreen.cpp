@@ -6,8 +6,8 @@
 #include "core/Cp932.h"
 #include "core/Messages.h"
 #include "records/HitStats.h"
+#include "records/RoundStore.h"
 #include "store/Settings.h"
-#include "store/TextFile.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/Shell.h"
@@ -130,11 +130,10 @@ void HitStatsScreen::RoundListChange(Pool pool) {
 void HitStatsScreen::ShowRound(Pool pool) {
     ComboBox& list = RoundList(pool);
     if (list.Index() < 2) return;
-    const char* folderPath = records::InfoOf(pool).folder;
-    std::string data;
-    const std::optional<fs::path> file = w_.root.File(folderPath, list.Text(), ".txt");
-    if (!file || !LoadTextFile(w_.host, *file, w_.root.Resolve(folderPath), data)) return;
-    records::ShowRound(pool, data, w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
+    const std::optional<std::string> data =
+        records::ReadRoundFile(w_.host, w_.root, pool, list.Text());
+    if (!data) return;
+    records::ShowRound(pool, *data, w_.sheet, w_.state.ClubColors, w_.state.ClubNames);
 }
 
 void HitStatsScreen::Summarize(Pool pool) {

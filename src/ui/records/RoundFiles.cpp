@@ -5,11 +5,8 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
-#include "records/PlanFile.h"
-#include "store/Journal.h"
+#include "records/RoundStore.h"
 #include "store/Settings.h"
-#include "store/TextFile.h"
-#include "store/WriteGate.h"
 #include "ui/WindowModel.h"
 #include "ui/forecast/ClassicRun.h"
 #include "ui/forecast/EngineRun.h"
@@ -49,23 +46,6 @@ struct LineControls {
     EditBox* score;
     ComboBox* result;
 };
-
-// Whether a round file holds results (scores, hit marks or a hit count),
-// which a forecast saved over it would drop.
-bool HoldsResults(Pool pool, const fs::path& file) {
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) return false;
-    const std::optional<records::PoolRound> round = records::ParseRound(pool, *bytes);
-    if (!round) return false;
-    auto filled = [](const std::string& field) {
-        return field.find_first_not_of(' ') != std::string::npos;
-    };
-    for (const records::PickLine& l : round->lines)
-        if (filled(l.score) || filled(l.mark)) return true;
-    for (const records::HitSummary& h : round->summaries)
-        if (filled(h.count) && h.count.rfind("??", 0) != 0) return true;
-    return false;
-}
 
 std::vector<LineControls> SheetLines(WindowModel& w, Pool pool) {
     std::vector<LineControls> out;
@@ -167,9 +147,7 @@ int RoundFiles::OldestBound(Pool pool) const {
 }
 
 void RoundFiles::FillRoundList(Pool pool) {
-    const fs::path folder = w_.root.Resolve(records::InfoOf(pool).folder);
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
+    records::MakePoolFolder(w_.root, pool);
     const records::RoundScan scan =
         records::ScanRounds(w_.root, pool, NewestBound(pool), OldestBound(pool));
     static const char* const kTitles[] = {"toto予想", "mini予想", "Goal3予想"};
@@ -222,23 +200,25 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
     const records::PoolInfo& info = records::InfoOf(pool);
     // A missing pool folder is made rather than leaving the press without
     // an effect.
-    const fs::path folder = w_.root.Resolve(info.folder);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    const fs::path folder = records::MakePoolFolder(w_.root, pool);
     const std::string proposed =
         std::string(info.prefix) + Sj("第") + w_.sheetHead->edt_TotoCnt.Text() + Sj("回");
     const std::optional<fs::path> file = records::ChooseRoundSaveFile(w_.host, folder, proposed);
     if (!file) return;
     // A finished round loaded as a forecast and saved over itself would lose
     // its results: the player is asked once more, in so many words.
-    if (!edited && HoldsResults(pool, *file) &&
+    if (!edited && records::RoundHoldsResults(pool, *file) &&
         !w_.host.AskYesNo(Sj("警告"), Sj("このファイルには結果（スコア・的中）が入っています。予想"
                                          "として保存すると結果は消えます。保存しますか？")))
         return;
-    if (!WriteRoundAndPlan(pool, edited, *file)) {
+    const records::RoundSave saved =
+        records::SaveRound(w_.root, *file, FromSheet(pool, edited),
+                           w_.tickets->PlanOf(pool, w_.sheetHead->edt_TotoCnt.Text()));
+    if (!saved.written) {
         w_.host.ShowMessage(Sj(msg::kWriteFailed));
         return;
     }
+    if (!saved.error.empty()) w_.host.ShowMessage(saved.error);
     if (edited) return;
     // The round just saved becomes the pool's newest bound on disk; the
     // list is scanned again from the default bound. A round box that is
@@ -250,60 +230,18 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
     FillRoundList(pool);
 }
 
-bool RoundFiles::WriteRoundAndPlan(Pool pool, bool edited, const fs::path& file) {
-    const std::string round = records::FormatRound(FromSheet(pool, edited));
-    const FileKind kind = pool == Pool::Toto   ? FileKind::TotoRound
-                          : pool == Pool::Mini ? FileKind::MiniTotoRound
-                                               : FileKind::Goal3Round;
-    // The file came from the save dialog: it stays in the pool's folder.
-    GatedWrite roundWrite(kind, file, round);
-    roundWrite.dialogRoot = &w_.root;
-    if (std::optional<std::string> refused = CheckWrite(roundWrite)) {
-        w_.host.ShowMessage(*refused);
-        return false;
-    }
-    const fs::path planFile = records::PlanPathFor(file);
-    const std::optional<records::PlanFile> plan =
-        w_.tickets->PlanOf(pool, w_.sheetHead->edt_TotoCnt.Text());
-    std::error_code ec;
-    if (!plan) {
-        if (!GateWrite(roundWrite)) return false;
-        // A plan an earlier save left under this name is not this round's.
-        fs::remove(planFile, ec);
-        return true;
-    }
-    // The round and its plan are written together.
-    std::vector<PlannedWrite> writes(2);
-    writes[0].file = file;
-    writes[1].file = planFile;
-    // What stands there now is kept in the journal, so a stopped save can
-    // be undone; a file that is there but cannot be read is not replaced.
-    for (PlannedWrite& w : writes)
-        if (fs::exists(w.file, ec) && !(w.before = ReadWholeFile(w.file))) return false;
-    writes[0].after = round;
-    writes[1].after = records::FormatPlan(*plan);
-    const std::vector<bool> done = GateWriteTogether(
-        w_.root.Root(),
-        Sj("予想の保存（") + FromUtf8(file.filename().string()).value_or(std::string()) + Sj("）"),
-        writes, {kind, FileKind::Plan});
-    return done[0] && done[1];
-}
-
 void RoundFiles::LoadRound(Pool pool, bool edited) {
     // The file is chosen and checked first: a cancelled dialog or a file of
     // another pool leaves the sheet and the screen as they were.
     const std::optional<fs::path> file =
         w_.host.OpenDialog(w_.root.Resolve(records::InfoOf(pool).folder));
     if (!file) return;
-    std::error_code ec;
-    std::optional<std::string> data;
-    if (fs::is_regular_file(*file, ec)) data = ReadWholeFile(*file);
-    if (!data) {
+    const records::LoadedRound loaded = records::LoadRound(pool, *file);
+    if (loaded.status == records::LoadedRound::Status::NoFile) {
         w_.host.ShowMessage(Sj(msg::kNoFile));
         return;
     }
-    const std::optional<records::PoolRound> round = records::ParseRound(pool, *data);
-    if (!round) {
+    if (loaded.status == records::LoadedRound::Status::WrongPool) {
         w_.host.ShowMessage(Sj(edited && pool == Pool::Goal3 ? kWrongTagEdited
                                                              : kWrongTag[static_cast<int>(pool)]));
         return;
@@ -317,11 +255,9 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
         runner.Goal3Clear();
     w_.modes->HideEditPanels();
     w_.modes->EnterMode((edited ? kEditMode : kForecastMode)[static_cast<int>(pool)]);
-    ToSheet(*round, edited);
+    ToSheet(loaded.round, edited);
     // The plan saved beside the round, when it still fits the sheet.
-    if (std::optional<std::string> text = ReadWholeFile(records::PlanPathFor(*file)))
-        if (std::optional<records::PlanFile> plan = records::ParsePlan(pool, *text))
-            w_.tickets->Restore(*plan);
+    if (loaded.plan) w_.tickets->Restore(*loaded.plan);
 }
 
 void RoundFiles::ToSheet(const records::PoolRound& r, bool edited) {

@@ -43,9 +43,6 @@ class RoundFiles {
     // Writes the pool's sheet as a round file through the save dialog. A
     // forecast save then records the round range and rescans the list.
     void SaveRound(records::Pool pool, bool edited);
-    // The round file, and the ticket plan of the sheet beside it when the
-    // ticket panel has one (else a plan left beside it is removed).
-    bool WriteRoundAndPlan(records::Pool pool, bool edited, const fs::path& file);
     records::PoolRound FromSheet(records::Pool pool, bool edited) const;
     void ToSheet(const records::PoolRound& round, bool edited);
     ComboBox& RoundList(records::Pool pool);

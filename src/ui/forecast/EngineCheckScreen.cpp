@@ -1,4 +1,4 @@
-#include "ui/forecast/BacktestScreen.h"
+#include "ui/forecast/EngineCheckScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,7 @@
 
 #include "core/Cp932.h"
 #include "forecast/EngineBacktest.h"
-#include "import/OpenDataImport.h"
 #include "ui/WindowModel.h"
-#include "ui/club/StandingsScreen.h"
 #include "ui/edit/DataEditScreen.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/Modes.h"
@@ -33,25 +31,6 @@ constexpr EngineRow kEngines[] = {
 // The seasons the view scores.
 constexpr int kSeasons = 6;
 
-// Text from outside (a file's team names) for a message: each character
-// that has no CP932 form, or bytes that are not UTF-8, become "?".
-std::string ToCp932Lossy(std::string_view utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const size_t len = c < 0x80           ? 1
-                           : (c >> 5) == 0x6  ? 2
-                           : (c >> 4) == 0xE  ? 3
-                           : (c >> 3) == 0x1E ? 4
-                                              : 1;
-        const std::optional<std::string> one =
-            i + len <= utf8.size() ? FromUtf8(utf8.substr(i, len)) : std::nullopt;
-        out += one ? *one : "?";
-        i += i + len <= utf8.size() ? len : 1;
-    }
-    return out;
-}
-
 std::string Fixed(double v, int decimals) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
@@ -63,7 +42,7 @@ std::string Fixed(const std::optional<double>& v, int decimals) {
 
 }  // namespace
 
-BacktestScreen::BacktestScreen(WindowModel& w) : w_(w) {
+EngineCheckScreen::EngineCheckScreen(WindowModel& w) : w_(w) {
     Chart& c = Chart_Reliability;
     c.SetCaption(Sj("確率の信頼度（最良）"));
     c.SetGeometry({652, 160, 424, 436});
@@ -79,10 +58,9 @@ BacktestScreen::BacktestScreen(WindowModel& w) : w_(w) {
     c.SetVisible(false);
     w.controls.Add(c);
     w.shell->Menu("m4_9").OnClick = [this] { m4_9Click(); };
-    w.shell->Menu("m4_10").OnClick = [this] { m4_10Click(); };
 }
 
-void BacktestScreen::m4_9Click() {
+void EngineCheckScreen::m4_9Click() {
     w_.modes->HideEditPanels();
     w_.modes->EnterMode(0);
     BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
@@ -159,22 +137,6 @@ void BacktestScreen::m4_9Click() {
                                  Sj("、試合前の結果だけで予想）"));
     w_.dataEdit->EnableEditButtons(false);
     w_.dataSheetPanel->UseCellStyle(0);
-}
-
-void BacktestScreen::m4_10Click() {
-    const std::optional<fs::path> file = w_.host.OpenDialog(w_.root.Root());
-    if (!file) return;
-    import::OpenImportReport report;
-    {
-        BusyBox busy(w_.dataSheetPanel->edt_Info01, w_.host);
-        report = import::ImportOpenFootball(w_.host, w_.root, {*file}, w_.host.Today());
-    }
-    for (int league = 0; league < 3; ++league) w_.standingsScreen->StandingsYearList(league);
-    std::string text;
-    // The report names the file's own spellings, which CP932 may lack.
-    for (const std::string& line : import::ReportLines(report))
-        text += (text.empty() ? "" : "\r\n") + ToCp932Lossy(line);
-    w_.host.ShowMessage(text);
 }
 
 }  // namespace ks::ui
