@@ -50,6 +50,7 @@ src/ui/edit/DataEditScreen.h store/SheetSaves.h
 src/ui/edit/MatchEntryScreen.cpp store/Venues.h
 src/ui/edit/MatchEntryScreen.h store/MatchEntry.h
 src/ui/edit/RegistryEditPanel.cpp store/TextFile.h
+src/ui/edit/RegistryEditPanel.h store/WriteGate.h
 src/ui/edit/RegistryScreens.cpp store/Registry.h
 src/ui/edit/RegistryScreens.cpp store/TextFile.h
 src/ui/edit/StadiumScreens.cpp store/Registry.h
@@ -75,5 +76,13 @@ while IFS= read -r hit; do
   echo "$hit: a library includes a program's or test's file"
   bad=1
 done < <(grep -rnE '#include "(\.\./)+(app|tools|tests|bench|fuzz)/' src)
+# Every file the program writes passes the write gate: the atomic write
+# and the journal are the gate's own mechanism, called nowhere else.
+while IFS= read -r hit; do
+  echo "$hit: writes past the write gate (use GateWrite / GateWriteTogether)"
+  bad=1
+done < <(grep -rnE '(^|[^A-Za-z_])(WriteFileAtomic|WriteTogether)[[:space:]]*\(' src \
+           --include='*.h' --include='*.cpp' |
+         grep -vE '^src/store/(TextFile|Journal|WriteGate)\.(h|cpp):')
 if [ $bad = 0 ]; then echo "layering: every include points down"; fi
 exit $bad

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "store/WriteGate.h"
 
 namespace ks::demo {
 
@@ -54,6 +57,26 @@ inline int DemoTemperature(int month, unsigned& seed) {
     static const int kBase[] = {5, 6, 10, 15, 20, 24, 28, 29, 25, 19, 13, 8};
     seed = seed * 1103515245u + 12345u;
     return kBase[month - 1] + static_cast<int>((seed >> 16) % 5) - 2;
+}
+
+// Writes a demo file through the gate, as the kind its place below the
+// tree makes it: the part of `file` from its last "Data" or "Setting"
+// folder on. A file in no such place is refused.
+inline bool WriteDemoFile(const std::filesystem::path& file, std::string data, std::string* error) {
+    std::filesystem::path relative;
+    std::vector<std::filesystem::path> parts(file.begin(), file.end());
+    for (size_t i = parts.size(); i-- > 0;) {
+        const std::string s = parts[i].string();
+        if (s != "Data" && s != "Setting") continue;
+        for (size_t j = i; j < parts.size(); ++j) relative /= parts[j];
+        break;
+    }
+    const std::optional<FileKind> kind = KindOfPath(relative);
+    if (!kind) {
+        if (error) *error = "no place for a demo file: " + file.string();
+        return false;
+    }
+    return GateWrite(GatedWrite(*kind, file, std::move(data)), error);
 }
 
 }  // namespace ks::demo

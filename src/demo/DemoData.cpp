@@ -28,7 +28,7 @@ const char* const kJfl[] = {"ソニー仙台", "HondaFC"};
 bool Write(const fs::path& file, const std::vector<std::string>& utf8Lines, std::string* error) {
     std::vector<std::string> lines;
     for (const auto& l : utf8Lines) lines.push_back(Sj(l));
-    return WriteFileAtomic(file, JoinLines(lines), error);
+    return WriteDemoFile(file, JoinLines(lines), error);
 }
 
 int Goals(unsigned& seed) {

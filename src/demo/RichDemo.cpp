@@ -66,7 +66,7 @@ struct Played {
 };
 
 bool Put(const fs::path& file, const std::vector<std::string>& cp932Lines, std::string* error) {
-    return WriteFileAtomic(file, JoinLines(cp932Lines), error);
+    return WriteDemoFile(file, JoinLines(cp932Lines), error);
 }
 
 std::vector<std::string> Sjs(std::initializer_list<const char*> utf8) {
@@ -340,7 +340,7 @@ bool WriteRounds(const fs::path& root, const std::vector<Club>& clubs, const Dem
                 r.summaries = {summary(0, r.lines.size())};
             const fs::path file = DataRoot(root).Resolve(info.folder) /
                                   (ToUtf8(records::RoundName(pool, n)) + ".txt");
-            if (!WriteFileAtomic(file, records::FormatRound(r), error)) return false;
+            if (!WriteDemoFile(file, records::FormatRound(r), error)) return false;
         }
     }
     return true;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "import/OpenDataImport.h"
+#include "store/WriteGate.h"
 
 namespace ks::import {
 namespace {
@@ -70,7 +71,7 @@ NameTableSave SaveNameTable(NameTableKind kind, const fs::path& file, const File
     const std::vector<std::string_view> fileLines = SplitLines(current);
     for (size_t i = info.shape.rows; i < fileLines.size(); ++i) lines.emplace_back(fileLines[i]);
     const std::string text = JoinLines(lines);
-    if (!WriteFileAtomic(file, text, &out.error)) {
+    if (!GateWrite(GatedWrite(FileKind::ImportNames, file, text), &out.error)) {
         out.status = NameTableSave::Status::WriteFailed;
         return out;
     }

@@ -16,6 +16,7 @@
 #include "store/SheetSaves.h"
 #include "store/TextFile.h"
 #include "store/Venues.h"
+#include "store/WriteGate.h"
 
 namespace ks::import {
 namespace {
@@ -203,7 +204,7 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root,
         std::error_code ec;
         fs::create_directories(tableFile.parent_path(), ec);
         tableBytes = JoinLines(BuiltInOpenDataRows());
-        if (!WriteFileAtomic(tableFile, *tableBytes)) {
+        if (!GateWrite(GatedWrite(FileKind::ImportNames, tableFile, *tableBytes))) {
             report.errors.push_back(ToUtf8(kOpenDataTableName) + " を書き込めません。");
             return report;
         }
@@ -393,8 +394,11 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root,
     }
     if (!writes.empty()) {
         std::vector<std::string> why;
+        // The gate's refusal is CP932; the report speaks UTF-8.
         const std::vector<bool> done =
-            WriteTogether(root.Root(), Sj("オープンデータの取り込み"), writes, &why);
+            GateWriteTogether(root.Root(), Sj("オープンデータの取り込み"), writes,
+                              std::vector<FileKind>(writes.size(), FileKind::ClubMatches), &why);
+        for (std::string& w : why) w = ToUtf8(w);
         for (size_t i = 0; i < done.size(); ++i)
             if (!done[i]) {
                 report.errors.push_back(
@@ -439,11 +443,13 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root,
         std::error_code ec;
         fs::create_directories(folder, ec);
         std::string why;
-        if (WriteFileAtomic(folder / (IntToStr(key.year) + ".txt"), StandingsText(sheet), &why))
+        if (GateWrite(GatedWrite(FileKind::Standings, folder / (IntToStr(key.year) + ".txt"),
+                                 StandingsText(sheet)),
+                      &why))
             report.standings.push_back(key.league + " " + std::to_string(key.year));
         else
             report.errors.push_back(key.league + " " + std::to_string(key.year) +
-                                    " の順位表を書き込めません（" + why + "）。");
+                                    " の順位表を書き込めません（" + ToUtf8(why) + "）。");
     }
     return report;
 }

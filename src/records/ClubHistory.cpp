@@ -7,6 +7,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks::records {
 namespace {
@@ -283,7 +284,9 @@ fs::path TotalsFile(const DataRoot& root, Pool pool) {
 
 bool WriteTotals(const DataRoot& root, Pool pool, const std::vector<std::string>& lines) {
     if (!root.FolderExists(InfoOf(pool).folder)) return false;
-    return WriteFileAtomic(TotalsFile(root, pool), JoinLines(lines));
+    Records records(FileKind::ClubHistory);
+    records.Lines(lines);
+    return GateWrite(GatedWrite(TotalsFile(root, pool), records));
 }
 
 std::optional<std::vector<std::string>> ReadTotals(const DataRoot& root, Pool pool) {

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "store/DirIndex.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks::records {
 namespace {
@@ -141,8 +142,8 @@ IncomeWrite AddIncomeEntry(Host& host, const DataRoot& root, std::string_view ye
     out.push_back(line);
     for (size_t i = 1; i < lines.size(); ++i) out.emplace_back(lines[i]);
     fs::create_directories(file->parent_path(), ec);
-    if (!WriteFileAtomic(*file, JoinLines(out))) {
-        host.ShowMessage(Sj(msg::kWriteFailed));
+    if (!GateWrite(host, GatedWrite(FileKind::IncomeBook, *file, JoinLines(out)),
+                   Sj(msg::kWriteFailed))) {
         return IncomeWrite::Failed;
     }
     return IncomeWrite::Written;

@@ -6,6 +6,7 @@
 #include "core/Cp932.h"
 #include "store/Journal.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks::records {
 
@@ -39,9 +40,19 @@ RoundSave SaveRound(const DataRoot& root, const fs::path& file, const PoolRound&
     out.stamp = StampOf(text);
     const fs::path planFile = PlanPathFor(file);
     const std::string fileName = FromUtf8(file.filename().string()).value_or(std::string());
+    const FileKind kind = round.pool == Pool::Toto   ? FileKind::TotoRound
+                          : round.pool == Pool::Mini ? FileKind::MiniTotoRound
+                                                     : FileKind::Goal3Round;
+    // The file came from the save dialog: it stays in the pool's folder.
+    GatedWrite roundWrite(kind, file, text);
+    roundWrite.dialogRoot = &root;
+    if (std::optional<std::string> refused = CheckWrite(roundWrite)) {
+        out.error = *refused;
+        return out;
+    }
     std::error_code ec;
     if (!plan) {
-        if (!WriteFileAtomic(file, text, &out.error)) return out;
+        if (!GateWrite(roundWrite, &out.error)) return out;
         out.written = true;
         // A plan an earlier save left under this name is not this round's.
         if (!fs::remove(planFile, ec) && ec)
@@ -61,7 +72,8 @@ RoundSave SaveRound(const DataRoot& root, const fs::path& file, const PoolRound&
     writes[1].after = FormatPlan(*plan);
     std::vector<std::string> errors;
     const std::vector<bool> done =
-        WriteTogether(root.Root(), Sj("予想の保存（") + fileName + Sj("）"), writes, &errors);
+        GateWriteTogether(root.Root(), Sj("予想の保存（") + fileName + Sj("）"), writes,
+                          {kind, FileKind::Plan}, &errors);
     out.written = done[0] && done[1];
     for (const std::string& e : errors)
         if (!e.empty()) out.error += (out.error.empty() ? "" : "\n") + e;

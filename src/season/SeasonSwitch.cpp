@@ -13,6 +13,7 @@
 #include "store/Journal.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks::season {
 
@@ -63,8 +64,15 @@ PairOutcome WriteBoth(Host& host, const DataRoot& root, const fs::path& current,
     const std::vector<PlannedWrite> pair{{archive, onDisk(archive), archived},
                                          {current, onDisk(current), remaining}};
     std::vector<std::string> errors;
-    const std::vector<bool> written = WriteTogether(
-        root.Root(), Sj("年度切り替え（") + FileNameText(current) + Sj("）"), pair, &errors);
+    // A club's and a country's current files are checked alike.
+    std::string refusal;
+    const std::vector<bool> written = GateWriteTogether(
+        root.Root(), Sj("年度切り替え（") + FileNameText(current) + Sj("）"), pair,
+        {FileKind::SeasonArchive, FileKind::ClubMatches}, &errors, &refusal);
+    if (!refusal.empty()) {
+        host.ShowMessage(refusal);
+        return PairOutcome::Stopped;
+    }
     auto report = [&](size_t i, const char* afterwards) {
         std::string message = Sj(msg::kWriteFailed) + "\n" + ShownPath(pair[i].file);
         if (!errors[i].empty()) message += "\n" + errors[i];

@@ -10,6 +10,7 @@
 #include "stats/Standings.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks::stats {
 namespace {
@@ -236,7 +237,9 @@ bool WriteRecordFile(const DataRoot& root, int league, RecordList list,
     const fs::path file = RecordFile(root, league, list);
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    return WriteFileAtomic(file, JoinLines(lines), error);
+    Records records(FileKind::LeagueRecords);
+    records.Lines(lines);
+    return GateWrite(GatedWrite(file, records), error);
 }
 
 std::vector<std::string> ReadRecordFile(const DataRoot& root, int league, RecordList list) {

@@ -8,6 +8,7 @@
 #include "stats/ViewContext.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks::stats {
 namespace {
@@ -136,15 +137,15 @@ std::optional<LeaderEntries> UpdateNationalLeaders(const DataRoot& root, std::st
     }
     LeaderEntries entries;
     for (int list = 0; list < 3; ++list) {
-        std::vector<std::string> text;
-        for (const LeaderLine& l : kept[list]) text.push_back(JoinFields({l.country, l.value}));
+        Records text(FileKind::NationalLeaders);
+        for (const LeaderLine& l : kept[list]) text.Fields({l.country, l.value});
         // A file that cannot be written keeps what it held, and the list
         // shows that rather than values that were never stored.
         // A file that already holds exactly this is left alone: choosing a
         // country again writes nothing.
-        const std::string content = JoinLines(text);
+        const std::string& content = text.Text();
         const bool written = (before[list] && *before[list] == content) ||
-                             WriteFileAtomic(LeaderFile(root, list), content);
+                             GateWrite(GatedWrite(LeaderFile(root, list), text));
         entries.lists[list] = Entries(written ? kept[list] : read[list], list, true);
     }
     return entries;

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "store/Journal.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks {
 namespace {
@@ -99,8 +100,8 @@ EntryOutcome Insert(Host& host, const DataRoot& root, bool& entryFailed, const s
     PlannedWrite plan;
     const EntryOutcome outcome = Prepare(host, root, entryFailed, club, form, texts, build, plan);
     if (outcome != EntryOutcome::Written) return outcome;
-    if (!WriteFileAtomic(plan.file, plan.after)) {
-        host.ShowMessage(Sj(msg::kWriteFailed));
+    if (!GateWrite(host, GatedWrite(FileKind::ClubMatches, plan.file, plan.after),
+                   Sj(msg::kWriteFailed))) {
         entryFailed = true;
         return EntryOutcome::WriteFailed;
     }
@@ -167,9 +168,10 @@ MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed,
         writes.push_back(std::move(plans[1]));
         sides.push_back(&outcome.away);
     }
-    const std::vector<bool> written = WriteTogether(
+    std::string refusal;
+    const std::vector<bool> written = GateWriteTogether(
         root.Root(), Sj("試合結果の書き込み（") + form.home + Sj(" 対 ") + form.away + Sj("）"),
-        writes);
+        writes, std::vector<FileKind>(writes.size(), FileKind::ClubMatches), nullptr, &refusal);
     bool failed = false;
     for (size_t i = 0; i < sides.size(); ++i)
         if (!written[i]) {
@@ -177,7 +179,7 @@ MatchOutcome WriteMatch(Host& host, const DataRoot& root, bool& entryFailed,
             failed = true;
         }
     if (failed) {
-        host.ShowMessage(Sj(msg::kWriteFailed));
+        host.ShowMessage(refusal.empty() ? Sj(msg::kWriteFailed) : refusal);
         entryFailed = true;
     }
     if (!withAway) outcome.away = EntryOutcome::Written;

@@ -6,6 +6,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks {
 namespace {
@@ -78,7 +79,9 @@ bool WriteNameList(const DataRoot& root, const std::string& fileName,
     if (!file) return false;
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
-    return WriteFileAtomic(*file, JoinLines(names));
+    Records records(FileKind::Registry);
+    records.Lines(names);
+    return GateWrite(GatedWrite(*file, records));
 }
 
 std::optional<fs::path> MissingClubFile(const DataRoot& root, const std::string& club) {
@@ -89,7 +92,7 @@ std::optional<fs::path> MissingClubFile(const DataRoot& root, const std::string&
 }
 
 bool CreateClubFile(const fs::path& file, std::string* error) {
-    return WriteLinesFile(file, {MatchFileHeader()}, error);
+    return WriteLinesFile(FileKind::ClubMatches, file, {MatchFileHeader()}, error);
 }
 
 fs::path ColorFile(const DataRoot& root) {

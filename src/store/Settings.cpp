@@ -8,6 +8,7 @@
 #include "core/Host.h"
 #include "core/Messages.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks {
 namespace {
@@ -47,7 +48,9 @@ Old ReadForRewrite(const fs::path& file, std::vector<std::string>& lines,
 bool WriteLinesTo(const fs::path& file, const std::vector<std::string>& lines) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    return WriteFileAtomic(file, JoinLines(lines));
+    Records records(FileKind::Settings);
+    records.Lines(lines);
+    return GateWrite(GatedWrite(file, records));
 }
 
 // Replaces the lines of one group of keys: lines before the group's first

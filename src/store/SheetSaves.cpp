@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "store/MatchFile.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks {
 namespace {
@@ -43,19 +44,34 @@ void ShowBrokenRow(Host& host, int row) {
                      Sj("行目）。保存を中止しました。"));
 }
 
-std::string RowLine(const DataSheet& sheet, int row) {
-    std::string line;
-    for (int c = 0; c < DataSheet::kColumns; ++c) {
-        line += sheet.At(row, c).text;
-        line += ',';
-    }
-    return line;
+std::vector<std::string> RowFields(const DataSheet& sheet, int row) {
+    std::vector<std::string> fields;
+    fields.reserve(DataSheet::kColumns);
+    for (int c = 0; c < DataSheet::kColumns; ++c) fields.push_back(sheet.At(row, c).text);
+    return fields;
 }
 
-bool Write(Host& host, const fs::path& file, std::string_view data) {
-    if (WriteFileAtomic(file, data)) return true;
-    host.ShowMessage(Sj(msg::kWriteFailed));
+bool RowShown(const DataSheet& sheet, int row) {
+    for (int c = 0; c < DataSheet::kColumns; ++c)
+        if (!sheet.At(row, c).text.empty()) return true;
     return false;
+}
+
+// The content and the rows checked before anything is asked: a question
+// answered Yes must lead to a write.
+bool Refused(Host& host, const GatedWrite& draft) {
+    std::optional<std::string> bad = CheckWrite(draft);
+    if (bad) host.ShowMessage(*bad);
+    return bad.has_value();
+}
+
+// A refusal is shown by the gate; a failed write here.
+bool Write(Host& host, GatedWrite& write, const ShownFile& shown, const DataRoot& root,
+           bool chosen) {
+    std::error_code ec;
+    if (chosen) write.dialogRoot = &root;
+    if (shown.source && fs::equivalent(write.file, *shown.source, ec)) write.shown = shown.stamp;
+    return GateWrite(host, write, Sj(msg::kWriteFailed));
 }
 
 // The file the sheet shows, read again: it must be the file as it was when
@@ -86,7 +102,7 @@ bool SourceUnchanged(Host& host, const ShownFile& shown, std::string& current) {
 // something in column 0, under `header`; the part of the shown file that
 // did not fit on the sheet follows unchanged.
 bool SaveShownRows(Host& host, const DataRoot& root, const DataSheet& sheet, bool silent,
-                   const std::string& header, ShownFile& shown) {
+                   FileKind kind, const std::string& header, ShownFile& shown) {
     // Everything that can refuse the save is checked before anything is
     // asked: a question answered Yes must lead to a write.
     bool anyRow = false;
@@ -106,6 +122,32 @@ bool SaveShownRows(Host& host, const DataRoot& root, const DataSheet& sheet, boo
     if (!SourceUnchanged(host, shown, current)) return false;
     const int from = StrToInt(shown.byteCount);
 
+    // A row without column 0 is left out (clearing the year deletes a
+    // match); the rows after it are kept.
+    Records records(kind);
+    records.Line(header);
+    SheetRows rows;
+    for (int row = 1; row <= kLastRow; ++row) {
+        if (RowShown(sheet, row)) rows.shown.push_back(row);
+        if (sheet.At(row, 0).text.empty()) {
+            rows.leftOut.push_back(row);
+            continue;
+        }
+        records.Fields(RowFields(sheet, row));
+        rows.written.push_back(row);
+    }
+    const size_t shownPart = records.Text().size();
+    // The part of the file that did not fit on the sheet follows unchanged.
+    // It is taken from the file the sheet shows, whatever name the sheet is
+    // saved under: the byte position belongs to that file, and a copy saved
+    // under a new name keeps every line.
+    const std::string_view buffer = current;
+    const bool rest = from >= 0 && static_cast<size_t>(from) < buffer.size();
+    if (rest)
+        for (std::string_view line : SplitLines(buffer.substr(from))) records.Line(line);
+    GatedWrite write(fs::path(), records);
+    write.sheet = &rows;
+    if (Refused(host, write)) return false;
     std::optional<fs::path> target;
     if (silent) {
         target = shown.source;
@@ -114,26 +156,13 @@ bool SaveShownRows(Host& host, const DataRoot& root, const DataSheet& sheet, boo
         if (!target) return false;
     }
 
-    // A row without column 0 is left out; the rows after it are kept.
-    std::vector<std::string> lines{header};
-    for (int row = 1; row <= kLastRow; ++row)
-        if (!sheet.At(row, 0).text.empty()) lines.push_back(RowLine(sheet, row));
-    const size_t shownPart = JoinLines(lines).size();
-    // The part of the file that did not fit on the sheet follows unchanged.
-    // It is taken from the file the sheet shows, whatever name the sheet is
-    // saved under: the byte position belongs to that file, and a copy saved
-    // under a new name keeps every line.
-    const std::string_view buffer = current;
-    const bool rest = from >= 0 && static_cast<size_t>(from) < buffer.size();
-    if (rest)
-        for (std::string_view line : SplitLines(buffer.substr(from))) lines.emplace_back(line);
-    const std::string data = JoinLines(lines);
-    if (!Write(host, *target, data)) return false;
+    write.file = *target;
+    if (!Write(host, write, shown, root, !silent)) return false;
     std::error_code ec;
     if (fs::equivalent(*target, *shown.source, ec)) {
         // Edits on the sheet change the length of the part it shows.
         shown.byteCount = IntToStr(static_cast<long long>(shownPart));
-        shown.stamp = StampOf(data);
+        shown.stamp = StampOf(write.data);
     }
     // A full sheet says so; a short one is saved without a word.
     if (rest || !sheet.At(kLastRow, 0).text.empty()) host.ShowMessage(Sj(kSaved));
@@ -161,21 +190,41 @@ std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
 
 bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, AppState& state,
                     ShownFile& shown) {
-    return SaveShownRows(host, root, sheet, state.SilentSave, MatchFileHeader(), shown);
+    return SaveShownRows(host, root, sheet, state.SilentSave, FileKind::SheetSave,
+                         MatchFileHeader(), shown);
 }
 
 bool SaveIncomeSheet(Host& host, const DataRoot& root, const DataSheet& sheet, ShownFile& shown) {
-    return SaveShownRows(host, root, sheet, false, Sj(kIncomeEditTitle), shown);
+    return SaveShownRows(host, root, sheet, false, FileKind::IncomeBook, Sj(kIncomeEditTitle),
+                         shown);
 }
 
-std::string StandingsText(const DataSheet& sheet) {
-    std::vector<std::string> lines;
-    for (int row = 0; row <= kLastRow; ++row) {
-        lines.push_back(RowLine(sheet, row));
+namespace {
+
+// The standings rows down to the first gap; `rows`, when given, learns
+// which body rows the sheet shows and which are written.
+Records StandingsRecords(const DataSheet& sheet, SheetRows* rows = nullptr) {
+    Records records(FileKind::Standings);
+    int row = 0;
+    for (; row <= kLastRow; ++row) {
+        records.Fields(RowFields(sheet, row));
+        if (rows && row > 0) rows->written.push_back(row);
         if (row == kLastRow || DateCellsEmpty(sheet, row + 1)) break;
     }
-    return JoinLines(lines);
+    // The table ends at the first row without a date; what stands below
+    // it is left out.
+    if (rows)
+        for (int r = 1; r <= kLastRow; ++r) {
+            if (!RowShown(sheet, r)) continue;
+            rows->shown.push_back(r);
+            if (r > row) rows->leftOut.push_back(r);
+        }
+    return records;
 }
+
+}  // namespace
+
+std::string StandingsText(const DataSheet& sheet) { return StandingsRecords(sheet).Text(); }
 
 bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet,
                         ShownFile& shown) {
@@ -192,12 +241,17 @@ bool SaveStandingsSheet(Host& host, const DataRoot& root, const DataSheet& sheet
     }
     std::string current;
     if (shown.source && !SourceUnchanged(host, shown, current)) return false;
+    SheetRows rows;
+    GatedWrite write(fs::path(), StandingsRecords(sheet, &rows));
+    write.sheet = &rows;
+    if (Refused(host, write)) return false;
     auto target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
     if (!target) return false;
-    const std::string data = StandingsText(sheet);
-    if (!Write(host, *target, data)) return false;
+    write.file = *target;
+    if (!Write(host, write, shown, root, true)) return false;
     std::error_code ec;
-    if (shown.source && fs::equivalent(*target, *shown.source, ec)) shown.stamp = StampOf(data);
+    if (shown.source && fs::equivalent(*target, *shown.source, ec))
+        shown.stamp = StampOf(write.data);
     host.ShowMessage(Sj(kSaved));
     return true;
 }

@@ -166,13 +166,6 @@ bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* e
     return true;
 }
 
-bool WriteLinesFile(const fs::path& file, const std::vector<std::string>& lines,
-                    std::string* error) {
-    std::error_code ec;
-    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-    return WriteFileAtomic(file, JoinLines(lines), error);
-}
-
 std::string JoinLines(const std::vector<std::string>& lines) {
     size_t n = 0;
     for (const auto& l : lines) n += l.size() + 2;

@@ -26,11 +26,6 @@ std::optional<std::string> ReadWholeFile(const fs::path& file);
 // before anything is created.
 bool WriteFileAtomic(const fs::path& file, std::string_view data, std::string* error = nullptr);
 
-// Writes `lines` (each followed by CR LF) as the file's whole new content
-// with WriteFileAtomic, making its folder first when it is missing.
-bool WriteLinesFile(const fs::path& file, const std::vector<std::string>& lines,
-                    std::string* error = nullptr);
-
 // For crash trials: called at the steps of a save where a stopped program
 // leaves something behind ("rename" just before a temporary file replaces
 // its target, "remove" just before a journal is removed). Null: none.

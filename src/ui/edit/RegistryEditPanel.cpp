@@ -71,15 +71,23 @@ bool RefuseBrokenCells(WindowModel& w, const std::vector<int>& cols, int maxRow,
     return false;
 }
 
-bool AskAndWrite(WindowModel& w, const std::string& question, const std::filesystem::path& file,
-                 const std::vector<std::string>& lines, const std::string& saved,
-                 const std::string& abandoned) {
+bool AskAndWrite(WindowModel& w, FileKind kind, const std::string& question,
+                 const std::filesystem::path& file, const std::vector<std::string>& lines,
+                 const std::string& saved, const std::string& abandoned) {
+    Records records(kind);
+    records.Lines(lines);
+    const GatedWrite write(file, records);
+    // Checked before the question: a Yes must lead to a write.
+    if (std::optional<std::string> refused = CheckWrite(write)) {
+        w.host.ShowMessage(*refused);
+        return false;
+    }
     if (!w.host.AskYesNo(Sj(msg::kWarningCaption), question)) {
         w.host.ShowMessage(abandoned);
         return false;
     }
     std::string error;
-    if (!WriteLinesFile(file, lines, &error)) {
+    if (!WriteLinesFile(kind, file, lines, &error)) {
         w.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + error);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/WriteGate.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {
@@ -38,8 +39,8 @@ bool RefuseBrokenCells(WindowModel& w, const std::vector<int>& cols, int maxRow,
 // Asks `question` (CP932) captioned "警告"; Yes writes `lines` to `file`
 // (folders created) and shows `saved`, No shows `abandoned`. True when
 // written.
-bool AskAndWrite(WindowModel& w, const std::string& question, const std::filesystem::path& file,
-                 const std::vector<std::string>& lines, const std::string& saved,
-                 const std::string& abandoned);
+bool AskAndWrite(WindowModel& w, FileKind kind, const std::string& question,
+                 const std::filesystem::path& file, const std::vector<std::string>& lines,
+                 const std::string& saved, const std::string& abandoned);
 
 }  // namespace ks::ui

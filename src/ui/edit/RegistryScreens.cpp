@@ -149,8 +149,8 @@ void RegistryScreens::ClubListSave() {
             w_.host.ShowMessage(StopsEarlyMessage(file));
             continue;
         }
-        AskAndWrite(w_, file + Sj(" ファイルを上書き保存します。"), folder / file, names,
-                    file + Sj(" ファイルに保存しました。"),
+        AskAndWrite(w_, FileKind::Registry, file + Sj(" ファイルを上書き保存します。"),
+                    folder / file, names, file + Sj(" ファイルに保存しました。"),
                     file + Sj(" ファイルの保存を中断しました。"));
     }
     w_.selectionLists->RefillLeagueLists();
@@ -228,8 +228,8 @@ void RegistryScreens::ColorSave() {
     }
     std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
     lines.insert(lines.end(), kept->begin(), kept->end());
-    AskAndWrite(w_, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root), lines,
-                Sj("Color.txt ファイルに保存しました。"),
+    AskAndWrite(w_, FileKind::Registry, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root),
+                lines, Sj("Color.txt ファイルに保存しました。"),
                 Sj("Color.txt ファイルの保存を中断しました。"));
     LoadClubColors(w_.root, w_.state.ClubColors);
 }
@@ -268,8 +268,8 @@ void RegistryScreens::NameSave() {
     }
     std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
     lines.insert(lines.end(), kept->begin(), kept->end());
-    AskAndWrite(w_, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root), lines,
-                Sj("Name.txt ファイルに保存しました。"),
+    AskAndWrite(w_, FileKind::Registry, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root),
+                lines, Sj("Name.txt ファイルに保存しました。"),
                 Sj("Name.txt ファイルの保存を中断しました。"));
     LoadClubNames(w_.root, w_.state.ClubNames);
 }

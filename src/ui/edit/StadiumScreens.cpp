@@ -129,7 +129,7 @@ void StadiumScreens::StadiumSave() {
     std::vector<std::string> more = ColumnTexts(w_, 8, kNameRows);
     names.insert(names.end(), more.begin(), more.end());
     const std::string listFile = StadiumScreenListName(region);
-    if (AskAndWrite(w_, listFile + Sj(" ファイルに保存します。"),
+    if (AskAndWrite(w_, FileKind::Stadiums, listFile + Sj(" ファイルに保存します。"),
                     *w_.root.File(kStadiumFolder, listFile), names, Sj("ファイルに保存しました。"),
                     Sj(" ファイルの保存を中断しました。"))) {
         if (auto* list = w_.controls.FindAs<ComboBox>("cb_DataStudiam"))
@@ -161,7 +161,7 @@ void StadiumScreens::StadiumSave() {
     }
     std::vector<std::string> table = RowLines(w_, 6, DataSheet::kRows - 1);
     table.insert(table.end(), kept->begin(), kept->end());
-    if (AskAndWrite(w_, tableFile + Sj(" ファイルに保存します。"),
+    if (AskAndWrite(w_, FileKind::Stadiums, tableFile + Sj(" ファイルに保存します。"),
                     *w_.root.File(kStadiumFolder, tableFile), table, Sj("ファイルに保存しました。"),
                     Sj("ファイルの保存を中断しました。"))) {
         // The table of the region just saved is the one on screen.
@@ -192,11 +192,13 @@ void StadiumScreens::CategoryView() {
 void StadiumScreens::CategorySave() {
     if (RefuseBrokenCells(w_, {0}, 20, false) || RefuseBrokenCells(w_, {4}, 50, false)) return;
     fs::path folder = w_.root.Resolve(kCategoryFolder);
-    AskAndWrite(w_, Sj("大会名称のデータを GameCate.txt ファイルに保存します。"),
+    AskAndWrite(w_, FileKind::Registry,
+                Sj("大会名称のデータを GameCate.txt ファイルに保存します。"),
                 folder / "GameCate.txt", ColumnTexts(w_, 0, 20),
                 Sj("GameCate.txt ファイルに保存しました。"),
                 Sj("GameCate.txt ファイルの保存を中断しました。"));
-    AskAndWrite(w_, Sj("国際大会名称のデータを WorldCate.txt ファイルに保存します。"),
+    AskAndWrite(w_, FileKind::Registry,
+                Sj("国際大会名称のデータを WorldCate.txt ファイルに保存します。"),
                 folder / "WorldCate.txt", ColumnTexts(w_, 4, 50),
                 Sj("WorldCate.txt ファイルに保存しました。"),
                 Sj("WorldCate.txt ファイルの保存を中断しました。"));
