@@ -86,33 +86,35 @@ void BM_RawReadOf500Rounds(benchmark::State& state) {
 }
 BENCHMARK(BM_RawReadOf500Rounds)->Unit(benchmark::kMillisecond);
 
-void BM_OneClubHistory(benchmark::State& state) {
+// What the history benchmarks draw with: the pool tree, its root, a sheet
+// and empty colour and name tables.
+struct HistoryRig {
     PoolTree& t = Tree();
-    const ks::DataRoot root(t.dir);
+    const ks::DataRoot root{t.dir};
     ks::DataSheet sheet;
     ks::ClubColorTable colors{};
     ks::ClubNameTable names{};
+};
+
+void BM_OneClubHistory(benchmark::State& state) {
+    HistoryRig r;
     for (auto _ : state) {
-        sheet.ClearCells();
-        const auto h = ks::records::ReadClubHistory(root, Pool::Toto, {kRounds, 0}, t.clubs[0]);
-        ks::records::DrawHistory(h, Pool::Toto, sheet, colors, names);
-        benchmark::DoNotOptimize(ks::records::HistorySummary(h, Pool::Toto, t.clubs[0]));
+        r.sheet.ClearCells();
+        const auto h = ks::records::ReadClubHistory(r.root, Pool::Toto, {kRounds, 0}, r.t.clubs[0]);
+        ks::records::DrawHistory(h, Pool::Toto, r.sheet, r.colors, r.names);
+        benchmark::DoNotOptimize(ks::records::HistorySummary(h, Pool::Toto, r.t.clubs[0]));
     }
 }
 BENCHMARK(BM_OneClubHistory)->Unit(benchmark::kMillisecond);
 
 void BM_AllClubsTable(benchmark::State& state) {
-    PoolTree& t = Tree();
-    const ks::DataRoot root(t.dir);
-    ks::DataSheet sheet;
-    ks::ClubColorTable colors{};
-    ks::ClubNameTable names{};
+    HistoryRig r;
     for (auto _ : state) {
-        sheet.ClearCells();
-        const auto rounds = ks::records::ReadHistoryRounds(root, Pool::Toto, {kRounds, 0});
-        const auto rates = ks::records::ClubRates(rounds, t.clubs);
-        const auto best = ks::records::DrawAllClubs(rates, Pool::Toto, sheet, colors, names);
-        ks::records::WriteTotals(root, Pool::Toto, best);
+        r.sheet.ClearCells();
+        const auto rounds = ks::records::ReadHistoryRounds(r.root, Pool::Toto, {kRounds, 0});
+        const auto rates = ks::records::ClubRates(rounds, r.t.clubs);
+        const auto best = ks::records::DrawAllClubs(rates, Pool::Toto, r.sheet, r.colors, r.names);
+        ks::records::WriteTotals(r.root, Pool::Toto, best);
     }
 }
 BENCHMARK(BM_AllClubsTable)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchHost.h"
+#include "ViewRig.h"
 #include "core/ClubTables.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
@@ -83,16 +84,8 @@ Tree& Data() {
     return tree;
 }
 
-struct Context {
-    Context() : root(Data().dir) {}
-    ks::stats::ViewContext View() {
-        return {root, host, names, venues, [](ks::Cell&) {}, "", kCurrentYear};
-    }
-    ks::DataRoot root;
-    ks::bench::BenchHost host{ks::Date{kCurrentYear, 6, 1}};
-    ks::ClubNameTable names{};
-    ks::VenueTable venues{};
-    ks::DataSheet sheet;
+struct Context : ks::bench::ViewRig {
+    Context() : ViewRig(Data().dir, ks::Date{kCurrentYear, 6, 1}, kCurrentYear) {}
 };
 
 double Seconds(std::chrono::steady_clock::duration d) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchHost.h"
+#include "ViewRig.h"
 #include "core/ClubTables.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
@@ -66,16 +67,8 @@ Tree& Data() {
     return tree;
 }
 
-struct Context {
-    Context() : root(Data().dir) {}
-    ks::stats::ViewContext View() {
-        return {root, host, names, venues, [](ks::Cell&) {}, "", kNewest};
-    }
-    ks::DataRoot root;
-    ks::bench::BenchHost host{ks::Date{kNewest, 12, 4}};
-    ks::ClubNameTable names{};
-    ks::VenueTable venues{};
-    ks::DataSheet sheet;
+struct Context : ks::bench::ViewRig {
+    Context() : ViewRig(Data().dir, ks::Date{kNewest, 12, 4}, kNewest) {}
 };
 
 void BM_WinRateRanking(benchmark::State& state) {

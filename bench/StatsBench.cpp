@@ -95,12 +95,16 @@ class Database {
     fs::path dir_;
 };
 
+// Whether the database was made; the benchmark is skipped when it was not.
+bool Ready(const Database& db, benchmark::State& state) {
+    if (db.Ok()) return true;
+    state.SkipWithError("mkdtemp failed");
+    return false;
+}
+
 void BM_StatusRun60Clubs(benchmark::State& state) {
     Database db;
-    if (!db.Ok()) {
-        state.SkipWithError("mkdtemp failed");
-        return;
-    }
+    if (!Ready(db, state)) return;
     ks::DataRoot root(db.Path());
     ks::bench::BenchHost host(ks::Date{2010, 12, 4});
     ks::ClubStatusTable table;
@@ -116,10 +120,7 @@ BENCHMARK(BM_StatusRun60Clubs)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeStandings20Clubs(benchmark::State& state) {
     Database db;
-    if (!db.Ok()) {
-        state.SkipWithError("mkdtemp failed");
-        return;
-    }
+    if (!Ready(db, state)) return;
     ks::DataRoot root(db.Path());
     ks::bench::BenchHost host(ks::Date{2010, 12, 4});
     ks::DataSheet sheet;

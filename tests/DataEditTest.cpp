@@ -14,10 +14,7 @@
 namespace ks {
 namespace {
 
-using test::ReadBytes;
-using test::RecordingHost;
-using test::TempDir;
-using test::WriteBytes;
+using namespace test;
 
 const char* const kSaved = "編集内容をファイルに保存しました。";
 

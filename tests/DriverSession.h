@@ -5,12 +5,35 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "StatsFixtures.h"
 #include "TestSupport.h"
 #include "demo/DemoData.h"
 #include "driver/ScriptDriver.h"
 #include "ui/WindowModel.h"
 
 namespace ks::test {
+
+// Whether `out` holds `part`.
+inline bool Has(const std::string& out, const std::string& part) {
+    return out.find(part) != std::string::npos;
+}
+
+// A whole driver run on `root`: its exit status and what it printed.
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+inline Outcome RunLines(const fs::path& root, const std::string& script,
+                        Date today = {2010, 4, 17}) {
+    DriverOptions o;
+    o.root = root;
+    o.today = today;
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    int status = RunScript(o, in, out, err);
+    return {status, out.str(), err.str()};
+}
 
 // A window on the demo database (changed by `lay` before it starts), or on
 // the tree `lay` alone makes when `demo` is false, driven by script lines;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "DriverSession.h"
 #include "TestSupport.h"
 #include "demo/DemoData.h"
 #include "driver/ScriptDriver.h"
@@ -16,21 +17,8 @@ struct DemoRoot : TempDir {
     DemoRoot() { demo::MakeDemoTree(Path(), {2010, 4, 17}, nullptr); }
 };
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome RunLines(const std::filesystem::path& root, const std::string& script,
-                 Date today = {2010, 4, 17}) {
-    DriverOptions o;
-    o.root = root;
-    o.today = today;
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    int status = RunScript(o, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Outcome;
+using test::RunLines;
 
 TEST(Driver, StartsOnAnEmptyRootAndDumpsTheCaptionAndAClearedSheet) {
     TempDir t;

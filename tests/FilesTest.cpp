@@ -10,10 +10,7 @@
 namespace ks {
 namespace {
 
-using test::ReadBytes;
-using test::RecordingHost;
-using test::TempDir;
-using test::WriteBytes;
+using namespace test;
 
 TEST(DataRoot, FindsComponentsWhateverTheirCase) {
     TempDir t;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DriverSession.h"
 #include "StatsFixtures.h"
 #include "TestSupport.h"
 #include "demo/DemoData.h"
@@ -54,14 +55,9 @@ struct ForecastTree : TempDir {
 // Runs a script on `root` (today 2010-04-17); the driver's output.
 inline std::string Drive(const fs::path& root, const std::string& script,
                          Date today = {2010, 4, 17}) {
-    DriverOptions o;
-    o.root = root;
-    o.today = today;
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    int status = RunScript(o, in, out, err);
-    EXPECT_EQ(status, 0) << err.str();
-    return out.str();
+    const Outcome r = RunLines(root, script, today);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
 }
 
 // The script lines that put a match on line `r` of a sheet ("Toto",

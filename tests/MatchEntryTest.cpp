@@ -18,10 +18,7 @@
 namespace ks {
 namespace {
 
-using test::ReadBytes;
-using test::RecordingHost;
-using test::TempDir;
-using test::WriteLines;
+using namespace test;
 
 const char* const kHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
 

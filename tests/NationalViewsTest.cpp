@@ -13,15 +13,7 @@
 namespace ks {
 namespace {
 
-using test::ReadBytes;
-using test::WriteBytes;
-using test::WriteLines;
-
-bool Has(const std::string& out, const std::string& part) {
-    return out.find(part) != std::string::npos;
-}
-
-const char* const kHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
+using namespace test;
 
 // A national match line (UTF-8): date "YYYY-MM-DD", opponent, goals.
 std::string M(const char* date, const char* opponent, int gf, int ga,
@@ -96,7 +88,7 @@ TEST(CountryColors, FirstEntryWinsAndOthersAreLeftAlone) {
 TEST(CountryViews, CurrentFileIsShownColouredCountedAndSavable) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt",
-                   {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1),
+                   {kMatchHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1),
                     M("2010-01-06", "ドイツ", 0, 3)});
     });
     const std::string out = t.Run(
@@ -128,7 +120,7 @@ TEST(CountryViews, CurrentFileIsShownColouredCountedAndSavable) {
 TEST(CountryViews, ChoosingACountryAgainRewritesNoLeaderFile) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt",
-                   {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1)});
+                   {kMatchHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ガーナ", 1, 1)});
     });
     t.Run("select rg_TeamSec 代表\nselect cb_TeamW1 日本\n");
     const fs::path leaders = t.dir.Path() / "Data/Data_World/TotalData2.txt";
@@ -154,16 +146,16 @@ TEST(CountryViews, MissingCountryFileShowsTheReadersMessageOnly) {
 
 TEST(CountryViews, ArchivedYearHasRatesAndRuns) {
     Tree t([](const fs::path& r) {
-        WriteLines(r / "Data/Data_World/日本.txt", {kHeader});
+        WriteLines(r / "Data/Data_World/日本.txt", {kMatchHeader});
         // Newest first: the three oldest matches are wins, later never two
         // in a row.
         WriteLines(r / "Data/Data_World/Old/日本2008.txt",
-                   {kHeader, M("2008-11-19", "韓国", 1, 0), M("2008-10-15", "ドイツ", 0, 0),
+                   {kMatchHeader, M("2008-11-19", "韓国", 1, 0), M("2008-10-15", "ドイツ", 0, 0),
                     M("2008-09-06", "ガーナ", 2, 1), M("2008-06-22", "韓国", 1, 2),
                     M("2008-05-27", "ドイツ", 1, 0), M("2008-03-26", "韓国", 1, 0),
                     M("2008-02-06", "フィジー", 4, 0)});
-        WriteLines(r / "Data/Data_World/Old/日本2010.txt", {kHeader});
-        WriteLines(r / "Data/Data_World/Old/韓国2009.txt", {kHeader});
+        WriteLines(r / "Data/Data_World/Old/日本2010.txt", {kMatchHeader});
+        WriteLines(r / "Data/Data_World/Old/韓国2009.txt", {kMatchHeader});
     });
     const std::string out = t.Run(
         "select rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump cb_TeamW1R\n"
@@ -182,11 +174,11 @@ TEST(CountryViews, ArchivedYearHasRatesAndRuns) {
 TEST(CountryViews, TwoCountriesCollectFromEveryYearOrShowZeros) {
     Tree t([](const fs::path& r) {
         WriteLines(r / "Data/Data_World/日本.txt",
-                   {kHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ドイツ", 1, 1)});
+                   {kMatchHeader, M("2010-03-03", "韓国", 2, 0), M("2010-02-11", "ドイツ", 1, 1)});
         WriteLines(r / "Data/Data_World/Old/日本2009.txt",
-                   {kHeader, M("2009-06-03", "韓国", 1, 2)});
+                   {kMatchHeader, M("2009-06-03", "韓国", 1, 2)});
         WriteLines(r / "Data/Data_World/Old/日本1954.txt",
-                   {kHeader, M("1954-03-07", "韓国", 1, 5, "WorldCup")});
+                   {kMatchHeader, M("1954-03-07", "韓国", 1, 5, "WorldCup")});
     });
     std::string out = t.Run(
         "select rg_TeamSec 代表\nselect cb_TeamW1 日本\nselect cb_TeamW3 韓国\ndump p_Mode1\n"
@@ -211,10 +203,11 @@ TEST(CountryViews, TwoCountriesCollectFromEveryYearOrShowZeros) {
 
 TEST(CountryViews, FifaRankChartFollowsTheDataColumn) {
     Tree t([](const fs::path& r) {
-        WriteBytes(r / "Data/Data_World/日本.txt",
-                   Sj(std::string(kHeader) + "\r\n2010,03,03,韓国,2,0,○,Friendly,ドーハ,43,\r\n"
-                                             "2010,02,11,ドイツ,1,1,△,Friendly,ドーハ,無,\r\n"
-                                             "2010,01,06,ガーナ,0,3,×,Friendly,ドーハ,45,\r\n"));
+        WriteBytes(
+            r / "Data/Data_World/日本.txt",
+            Sj(std::string(kMatchHeader) + "\r\n2010,03,03,韓国,2,0,○,Friendly,ドーハ,43,\r\n"
+                                           "2010,02,11,ドイツ,1,1,△,Friendly,ドーハ,無,\r\n"
+                                           "2010,01,06,ガーナ,0,3,×,Friendly,ドーハ,45,\r\n"));
     });
     const std::string out = t.Run(
         "index rg_DataMode 1\nselect rg_TeamSec 代表\nselect cb_TeamW1 日本\ndump Chart5\ndump "
@@ -226,7 +219,7 @@ TEST(CountryViews, FifaRankChartFollowsTheDataColumn) {
 
 TEST(CountryViews, EachSideBarShowsOnlyItsOwnChart) {
     Tree t([](const fs::path& r) {
-        WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0)});
+        WriteLines(r / "Data/Data_World/日本.txt", {kMatchHeader, M("2010-03-03", "韓国", 2, 0)});
     });
     auto visible = [&](const char* name) { return t.C(name).Visible(); };
     t.Run("index rg_DataMode 1\nindex rg_TeamSec 1\nselect cb_TeamW1 日本\n");
@@ -263,8 +256,8 @@ TEST(WorldCupMode, SwitchesEveryForecastTeamListAndBack) {
 
 TEST(NationalEntry, WritesBothSidesOrTheHomeSideForATypedOpponent) {
     Tree t([](const fs::path& r) {
-        WriteLines(r / "Data/Data_World/日本.txt", {kHeader, M("2010-03-03", "韓国", 2, 0)});
-        WriteLines(r / "Data/Data_World/ドイツ.txt", {kHeader});
+        WriteLines(r / "Data/Data_World/日本.txt", {kMatchHeader, M("2010-03-03", "韓国", 2, 0)});
+        WriteLines(r / "Data/Data_World/ドイツ.txt", {kMatchHeader});
     });
     const std::string head =
         "click m4_3\nselect cb_HomeArea アジア\nselect cb_DataHome2 日本\n"
@@ -276,7 +269,7 @@ TEST(NationalEntry, WritesBothSidesOrTheHomeSideForATypedOpponent) {
                             "select cb_DataGameCate2 KirinCup\nclick btn_DataSave2\n");
     EXPECT_TRUE(Has(out, "message: データを書込みました。")) << out;
     EXPECT_EQ(ReadBytes(t.World("日本")),
-              Sj(std::string(kHeader) + "\r\n2010,04,07,ガーナ,3,1,○,KirinCup,,無,\r\n" +
+              Sj(std::string(kMatchHeader) + "\r\n2010,04,07,ガーナ,3,1,○,KirinCup,,無,\r\n" +
                  M("2010-03-03", "韓国", 2, 0) + "\r\n"));
     EXPECT_FALSE(fs::exists(t.World("ガーナ")));
 
@@ -287,7 +280,7 @@ TEST(NationalEntry, WritesBothSidesOrTheHomeSideForATypedOpponent) {
         "select cb_DataAway2 ドイツ\nclick btn_DataSave2\n");
     EXPECT_TRUE(Has(out, "message: データを書込みました。")) << out;
     const std::string germany =
-        Sj(std::string(kHeader) + "\r\n2010,04,08,日本,2,0,○,KirinCup,,無,\r\n");
+        Sj(std::string(kMatchHeader) + "\r\n2010,04,08,日本,2,0,○,KirinCup,,無,\r\n");
     EXPECT_EQ(ReadBytes(t.World("ドイツ")), germany);
     // The same date again is refused in each file that has it as its
     // newest match; nothing is claimed written.
@@ -301,7 +294,7 @@ TEST(NationalEntry, WritesBothSidesOrTheHomeSideForATypedOpponent) {
 }
 
 TEST(NationalEntry, AFileOverFiftyThousandBytesKeepsEveryLine) {
-    std::vector<std::string> lines{kHeader};
+    std::vector<std::string> lines{kMatchHeader};
     for (int i = 0; i < 1200; ++i) lines.push_back(M("2009-12-31", "韓国", i % 5, i % 3));
     Tree t([&](const fs::path& r) { WriteLines(r / "Data/Data_World/日本.txt", lines); });
     const std::string before = ReadBytes(t.World("日本"));
@@ -322,7 +315,7 @@ TEST(NationalEntry, AFileOverFiftyThousandBytesKeepsEveryLine) {
 
 TEST(NationalEntry, RefusalsWriteNothingAndSayWhy) {
     Tree t([](const fs::path& r) {
-        WriteLines(r / "Data/Data_World/日本.txt", {kHeader});
+        WriteLines(r / "Data/Data_World/日本.txt", {kMatchHeader});
         // A list name that would leave the folder.
         WriteLines(r / "Data/Data_Category/アジア.txt", {"日本", "韓国", "../日本"});
     });

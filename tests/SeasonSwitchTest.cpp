@@ -12,15 +12,7 @@
 namespace ks {
 namespace {
 
-using test::ReadBytes;
-using test::WriteBytes;
-using test::WriteLines;
-
-bool Has(const std::string& out, const std::string& part) {
-    return out.find(part) != std::string::npos;
-}
-
-const char* const kHeader = " ,日付, ,対戦,得点,失点,勝敗,カテゴリ,競技場,気温,";
+using namespace test;
 
 // A match line of the given date (UTF-8).
 std::string M(const char* date, const char* opponent = "浦和") {
@@ -57,7 +49,7 @@ struct Tree : test::Session {
 };
 
 const std::vector<std::string> kThreeYears = {
-    kHeader,         M("2011-03-05"), M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"),
+    kMatchHeader,    M("2011-03-05"), M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"),
     M("2009-11-28"), M("2009-03-07")};
 
 TEST(SeasonRules, ChooseTheSeasonByYearAndMonth) {
@@ -85,50 +77,50 @@ TEST(SeasonRules, ChooseTheSeasonByYearAndMonth) {
         EXPECT_EQ(season::InSeason(Sj(M(c.date)), c.rule, c.year), c.moved)
             << c.date << " " << c.year;
     // A date that is no number stops the split before anything is written.
-    EXPECT_THROW(season::Split(File({kHeader, M("2010-05-01"), "20x0,05,01,浦和,"}),
+    EXPECT_THROW(season::Split(File({kMatchHeader, M("2010-05-01"), "20x0,05,01,浦和,"}),
                                SeasonRule::CalendarYear, 2010),
                  ConversionError);
     // So does a line that ends before the month the rule needs.
     for (const char* line : {"2011", "2011,", "2010"})
-        EXPECT_THROW(season::Split(File({kHeader, line}), SeasonRule::AutumnSpring, 2011),
+        EXPECT_THROW(season::Split(File({kMatchHeader, line}), SeasonRule::AutumnSpring, 2011),
                      ConversionError)
             << line;
 }
 
 TEST(ClubYearSwitch, SpringAutumnMovesTheCalendarYearBeforeTheNewYear) {
-    Tree t(kThreeYears, {kHeader, M("2010-05-01", "鹿島"), M("2009-05-02", "鹿島")});
+    Tree t(kThreeYears, {kMatchHeader, M("2010-05-01", "鹿島"), M("2009-05-02", "鹿島")});
     const std::string out =
         t.Run("key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
     EXPECT_FALSE(Has(out, "question:")) << out;
     EXPECT_EQ(ReadBytes(t.Old("鹿島2010")),
-              File({kHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪")}));
+              File({kMatchHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪")}));
     EXPECT_EQ(ReadBytes(t.Games("鹿島")),
-              File({kHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
+              File({kMatchHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
     // Every club of the league, in list order.
-    EXPECT_EQ(ReadBytes(t.Old("浦和2010")), File({kHeader, M("2010-05-01", "鹿島")}));
-    EXPECT_EQ(ReadBytes(t.Games("浦和")), File({kHeader, M("2009-05-02", "鹿島")}));
+    EXPECT_EQ(ReadBytes(t.Old("浦和2010")), File({kMatchHeader, M("2010-05-01", "鹿島")}));
+    EXPECT_EQ(ReadBytes(t.Games("浦和")), File({kMatchHeader, M("2009-05-02", "鹿島")}));
 }
 
 TEST(ClubYearSwitch, AutumnSpringMovesJulyToJuneAndStoresTheFormat) {
-    Tree t({kHeader, M("2011-07-01"), M("2011-06-30"), M("2011-01-10"), M("2010-07-01"),
+    Tree t({kMatchHeader, M("2011-07-01"), M("2011-06-30"), M("2011-01-10"), M("2010-07-01"),
             M("2010-06-30")},
-           {kHeader});
+           {kMatchHeader});
     const std::string out =
         t.Run("key F4\ntext edt_NewYear 2011\nindex rg_LeagueStyle 1\nclick btn_Run\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
     EXPECT_EQ(ReadBytes(t.Old("鹿島2010")),
-              File({kHeader, M("2011-06-30"), M("2011-01-10"), M("2010-07-01")}));
-    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-07-01"), M("2010-06-30")}));
+              File({kMatchHeader, M("2011-06-30"), M("2011-01-10"), M("2010-07-01")}));
+    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kMatchHeader, M("2011-07-01"), M("2010-06-30")}));
     // A club file of its header alone is left alone and gets no archive.
-    EXPECT_EQ(ReadBytes(t.Games("浦和")), File({kHeader}));
+    EXPECT_EQ(ReadBytes(t.Games("浦和")), File({kMatchHeader}));
     EXPECT_FALSE(fs::exists(t.Old("浦和2010")));
     EXPECT_TRUE(Has(ReadBytes(t.dir.Path() / "Setting/Setting.dat"), "0x2000:1\r\n"));
 }
 
 TEST(ClubYearSwitch, TheStoredFormatIsChosenAtStartWithoutRewritingTheSettings) {
     const std::string settings = File({"0x1000:0", "0x2000:1", "F9"});
-    Tree t({kHeader}, {kHeader},
+    Tree t({kMatchHeader}, {kMatchHeader},
            [&](const fs::path& r) { WriteBytes(r / "Setting/Setting.dat", settings); });
     EXPECT_EQ(t.window.controls.FindAs<ui::ItemList>("rg_LeagueStyle")->Index(), 1);
     EXPECT_EQ(t.window.controls.FindAs<ui::ItemList>("rg_LeagueStyle2")->Index(), 1);
@@ -143,7 +135,7 @@ TEST(ClubYearSwitch, MergePutsTheMovedLinesAboveTheArchivesOlderLines) {
         WriteLines(r / "Data/Data_Team/Games/old/鹿島2010.txt",
                    {"旧ヘッダ", M("2010-02-20", "清水"), "", M("2010-02-13", "清水")});
     };
-    Tree t(kThreeYears, {kHeader, M("2011-03-05", "鹿島")}, archive);
+    Tree t(kThreeYears, {kMatchHeader, M("2011-03-05", "鹿島")}, archive);
     const std::string out = t.Run("key F4\ntext edt_NewYear 2011\nanswer yes\nclick btn_Run\n");
     const std::string path = (t.dir.Path() / "Data/Data_Team/Games/old/鹿島2010.txt").string();
     EXPECT_TRUE(Has(out, "question: 警告: 旧年度のファイル " + path +
@@ -153,37 +145,38 @@ TEST(ClubYearSwitch, MergePutsTheMovedLinesAboveTheArchivesOlderLines) {
     // The folder is found whatever its letter case, and no second one made.
     EXPECT_FALSE(fs::exists(t.dir.Path() / "Data/Data_Team/Games/Old"));
     EXPECT_EQ(ReadBytes(path),
-              File({kHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"),
+              File({kMatchHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"),
                     M("2010-02-20", "清水"), M("2010-02-13", "清水")}));
     EXPECT_EQ(ReadBytes(t.Games("鹿島")),
-              File({kHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
+              File({kMatchHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
 }
 
 TEST(ClubYearSwitch, DecliningTheMergeLeavesThePairAndGoesOn) {
     const auto archive = [](const fs::path& r) {
-        WriteLines(r / "Data/Data_Team/Games/Old/鹿島2010.txt", {kHeader, M("2010-02-20", "清水")});
+        WriteLines(r / "Data/Data_Team/Games/Old/鹿島2010.txt",
+                   {kMatchHeader, M("2010-02-20", "清水")});
     };
-    Tree t(kThreeYears, {kHeader, M("2010-05-01", "鹿島")}, archive);
+    Tree t(kThreeYears, {kMatchHeader, M("2010-05-01", "鹿島")}, archive);
     const std::string archiveBefore = ReadBytes(t.Old("鹿島2010"));
     const std::string out = t.Run("key F4\ntext edt_NewYear 2011\nanswer no\nclick btn_Run\n");
     EXPECT_EQ(ReadBytes(t.Old("鹿島2010")), archiveBefore);
     EXPECT_EQ(ReadBytes(t.Games("鹿島")), File(kThreeYears));
-    EXPECT_EQ(ReadBytes(t.Old("浦和2010")), File({kHeader, M("2010-05-01", "鹿島")}));
+    EXPECT_EQ(ReadBytes(t.Old("浦和2010")), File({kMatchHeader, M("2010-05-01", "鹿島")}));
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
 }
 
 TEST(ClubYearSwitch, ALargeFileIsSwitchedWhole) {
     // Far past the original's 10,000-byte area: 400 lines a season.
-    std::vector<std::string> lines = {kHeader};
+    std::vector<std::string> lines = {kMatchHeader};
     for (int year : {2011, 2010, 2009})
         for (int i = 0; i < 400; ++i)
             lines.push_back(
                 M((IntToStr(year) + "-" + Pad2(i % 12 + 1) + "-" + Pad2(i % 28 + 1)).c_str()));
-    Tree t(lines, {kHeader});
+    Tree t(lines, {kMatchHeader});
     ASSERT_GT(ReadBytes(t.Games("鹿島")).size(), 30000u);
     t.Run("key F4\ntext edt_NewYear 2011\nclick btn_Run\n");
-    std::vector<std::string> moved = {kHeader}, kept = {kHeader};
+    std::vector<std::string> moved = {kMatchHeader}, kept = {kMatchHeader};
     moved.insert(moved.end(), lines.begin() + 401, lines.begin() + 801);
     kept.insert(kept.end(), lines.begin() + 1, lines.begin() + 401);
     kept.insert(kept.end(), lines.begin() + 801, lines.end());
@@ -213,7 +206,7 @@ TEST(ClubYearSwitch, RunsThatMustStopChangeNoFileOfTheClubWhereTheyStop) {
         {"a NUL in the file",
          [](const fs::path& r) {
              WriteBytes(r / "Data/Data_Team/Games/浦和.txt",
-                        File({kHeader, M("2010-05-01", "鹿島")}) + std::string(1, '\0') +
+                        File({kMatchHeader, M("2010-05-01", "鹿島")}) + std::string(1, '\0') +
                             File({M("2009-05-01", "鹿島")}));
          },
          "", "「浦和.txt」は途中に読み込めない文字（NUL）", true},
@@ -224,12 +217,12 @@ TEST(ClubYearSwitch, RunsThatMustStopChangeNoFileOfTheClubWhereTheyStop) {
          "", "「../浦和」はファイル名に使えない名前です。", true},
         {"a date that is no number",
          [](const fs::path& r) {
-             WriteLines(r / "Data/Data_Team/Games/浦和.txt", {kHeader, "20x0,05,01,鹿島,"});
+             WriteLines(r / "Data/Data_Team/Games/浦和.txt", {kMatchHeader, "20x0,05,01,鹿島,"});
          },
          "", "error: '20x0' is not a valid integer value.", true},
     };
     for (const Case& c : cases) {
-        Tree t(kThreeYears, {kHeader, M("2010-05-01", "鹿島")}, c.lay);
+        Tree t(kThreeYears, {kMatchHeader, M("2010-05-01", "鹿島")}, c.lay);
         const fs::path urawa = t.Games("浦和");
         const std::string urawaBefore = fs::exists(urawa) ? ReadBytes(urawa) : "";
         const std::string out = t.Run(std::string("key F4\n") + "text edt_NewYear 2011\n" +
@@ -251,27 +244,27 @@ TEST(ClubYearSwitch, RunsThatMustStopChangeNoFileOfTheClubWhereTheyStop) {
 }
 
 TEST(ClubDataMove, MovesOneCalendarYearOfTheChosenClub) {
-    Tree t(kThreeYears, {kHeader});
+    Tree t(kThreeYears, {kMatchHeader});
     std::string out =
         t.Run("key F5\ntext edt_NewYear4 2009\nselect cb_TeamAll 鹿島\nclick btn_Run4\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
-    EXPECT_EQ(ReadBytes(t.Old("鹿島2009")), File({kHeader, M("2009-11-28"), M("2009-03-07")}));
-    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-03-05"), M("2010-12-04"),
+    EXPECT_EQ(ReadBytes(t.Old("鹿島2009")), File({kMatchHeader, M("2009-11-28"), M("2009-03-07")}));
+    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kMatchHeader, M("2011-03-05"), M("2010-12-04"),
                                                 M("2010-07-01"), M("2010-03-06", "G大阪")}));
     // Both files are written even with no match of the year: an archive of
     // the header alone.
     out = t.Run("text edt_NewYear4 2008\nselect cb_TeamAll 浦和\nclick btn_Run4\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
-    EXPECT_EQ(ReadBytes(t.Old("浦和2008")), File({kHeader}));
+    EXPECT_EQ(ReadBytes(t.Old("浦和2008")), File({kMatchHeader}));
     out = t.Run("text edt_NewYear4 2010\nselect cb_TeamAll 鹿島\nclick btn_Run4\n");
     EXPECT_EQ(ReadBytes(t.Old("鹿島2010")),
-              File({kHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪")}));
+              File({kMatchHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪")}));
     // The same move again: the year is gone from the current file, but the
     // existing archive still raises the merge question.
     out = t.Run("text edt_NewYear4 2009\nanswer yes\nclick btn_Run4\n");
     EXPECT_TRUE(Has(out, "question: 警告: 旧年度のファイル ")) << out;
-    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kHeader, M("2011-03-05")}));
-    EXPECT_EQ(ReadBytes(t.Old("鹿島2009")), File({kHeader, M("2009-11-28"), M("2009-03-07")}));
+    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kMatchHeader, M("2011-03-05")}));
+    EXPECT_EQ(ReadBytes(t.Old("鹿島2009")), File({kMatchHeader, M("2009-11-28"), M("2009-03-07")}));
 }
 
 }  // namespace
@@ -302,42 +295,43 @@ struct WorldTree : test::Session {
 
 std::string N(const char* date, const char* opponent = "韓国") { return M(date, opponent); }
 
-const std::vector<std::string> kJapan = {kHeader, N("2011-01-10"), N("2010-06-14", "カメルーン"),
-                                         N("2009-10-10")};
+const std::vector<std::string> kJapan = {kMatchHeader, N("2011-01-10"),
+                                         N("2010-06-14", "カメルーン"), N("2009-10-10")};
 
 TEST(NationalYearSwitch, TheBulkRunMovesTheYearOfEveryCountryThatHasIt) {
     // 韓国 has no match of 2010: nothing is written for it, even with an
     // archive of the year, and nothing is asked.
-    WorldTree t(
-        kJapan, {kHeader, N("2011-01-10", "日本"), N("2009-10-10", "日本")}, [](const fs::path& r) {
-            WriteLines(r / "Data/Data_World/Old/韓国2010.txt", {kHeader, N("2010-05-24", "日本")});
-        });
+    WorldTree t(kJapan, {kMatchHeader, N("2011-01-10", "日本"), N("2009-10-10", "日本")},
+                [](const fs::path& r) {
+                    WriteLines(r / "Data/Data_World/Old/韓国2010.txt",
+                               {kMatchHeader, N("2010-05-24", "日本")});
+                });
     const std::string koreaArchive = ReadBytes(t.Old("韓国2010"));
     const std::string korea = ReadBytes(t.Current("韓国"));
     const std::string out = t.Run("key F6\ntext edt_NewYear2 2010\nclick btn_Run2\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
     EXPECT_FALSE(Has(out, "question:")) << out;
-    EXPECT_EQ(ReadBytes(t.Old("日本2010")), File({kHeader, N("2010-06-14", "カメルーン")}));
-    EXPECT_EQ(ReadBytes(t.Current("日本")), File({kHeader, N("2011-01-10"), N("2009-10-10")}));
+    EXPECT_EQ(ReadBytes(t.Old("日本2010")), File({kMatchHeader, N("2010-06-14", "カメルーン")}));
+    EXPECT_EQ(ReadBytes(t.Current("日本")), File({kMatchHeader, N("2011-01-10"), N("2009-10-10")}));
     EXPECT_EQ(ReadBytes(t.Old("韓国2010")), koreaArchive);
     EXPECT_EQ(ReadBytes(t.Current("韓国")), korea);
 }
 
 TEST(NationalYearSwitch, AnExistingArchiveIsExtendedReplacedOrLeftAsAnswered) {
-    const std::vector<std::string> oldArchive = {kHeader, N("2010-05-24")};
+    const std::vector<std::string> oldArchive = {kMatchHeader, N("2010-05-24")};
     struct Case {
         const char* answers;
         std::vector<std::string> archive;  // empty: untouched
         bool switched;
     } cases[] = {
         {"answer yes\nanswer yes\n",
-         {kHeader, N("2010-06-14", "カメルーン"), N("2010-05-24")},
+         {kMatchHeader, N("2010-06-14", "カメルーン"), N("2010-05-24")},
          true},
-        {"answer no\nanswer yes\n", {kHeader, N("2010-06-14", "カメルーン")}, true},
+        {"answer no\nanswer yes\n", {kMatchHeader, N("2010-06-14", "カメルーン")}, true},
         {"answer no\nanswer no\n", {}, false},
     };
     for (const Case& c : cases) {
-        WorldTree t(kJapan, {kHeader}, [&](const fs::path& r) {
+        WorldTree t(kJapan, {kMatchHeader}, [&](const fs::path& r) {
             WriteLines(r / "Data/Data_World/Old/日本2010.txt", oldArchive);
         });
         const std::string out =
@@ -348,28 +342,28 @@ TEST(NationalYearSwitch, AnExistingArchiveIsExtendedReplacedOrLeftAsAnswered) {
             << c.answers << out;
         EXPECT_EQ(ReadBytes(t.Old("日本2010")), File(c.archive.empty() ? oldArchive : c.archive))
             << c.answers;
-        EXPECT_EQ(
-            ReadBytes(t.Current("日本")),
-            File(c.switched ? std::vector<std::string>{kHeader, N("2011-01-10"), N("2009-10-10")}
-                            : kJapan))
+        EXPECT_EQ(ReadBytes(t.Current("日本")),
+                  File(c.switched ? std::vector<std::string>{kMatchHeader, N("2011-01-10"),
+                                                             N("2009-10-10")}
+                                  : kJapan))
             << c.answers;
         EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
     }
 }
 
 TEST(NationalYearSwitch, OneCountry) {
-    WorldTree t(kJapan, {kHeader, N("2009-10-10", "日本")});
+    WorldTree t(kJapan, {kMatchHeader, N("2009-10-10", "日本")});
     std::string out = t.Run("key F6\ntext edt_NewYear2 2010\nclick btn_Run3\n");
     EXPECT_TRUE(Has(out, "message: 国を選択してください。")) << out;
     EXPECT_FALSE(fs::exists(t.dir.Path() / "Data/Data_World/Old"));
     // Without an archive and with matches of the year: the archive is made.
     out = t.Run("select cb_TeamW2 日本\nclick btn_Run3\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
-    EXPECT_EQ(ReadBytes(t.Old("日本2010")), File({kHeader, N("2010-06-14", "カメルーン")}));
+    EXPECT_EQ(ReadBytes(t.Old("日本2010")), File({kMatchHeader, N("2010-06-14", "カメルーン")}));
     // No match of the year and no archive: nothing is written.
     out = t.Run("select cb_TeamW2 韓国\nclick btn_Run3\n");
     EXPECT_FALSE(fs::exists(t.Old("韓国2010")));
-    EXPECT_EQ(ReadBytes(t.Current("韓国")), File({kHeader, N("2009-10-10", "日本")}));
+    EXPECT_EQ(ReadBytes(t.Current("韓国")), File({kMatchHeader, N("2009-10-10", "日本")}));
     // A missing file stops the run.
     fs::remove(t.Current("韓国"));
     out = t.Run("click btn_Run3\n");

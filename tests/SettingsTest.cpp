@@ -7,10 +7,7 @@
 namespace ks {
 namespace {
 
-using test::ReadBytes;
-using test::RecordingHost;
-using test::TempDir;
-using test::WriteLines;
+using namespace test;
 
 std::string Lines(std::initializer_list<const char*> lines) {
     std::string s;

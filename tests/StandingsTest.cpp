@@ -9,12 +9,7 @@ namespace ks {
 namespace {
 
 using namespace stats;
-using test::MatchLine;
-using test::RecordingHost;
-using test::StandingsLine;
-using test::TempDir;
-using test::WriteClubFile;
-using test::WriteStandingsFile;
+using namespace test;
 
 // A sheet row as UTF-8 fields joined by ",".
 std::string Row(const DataSheet& sheet, int r) {

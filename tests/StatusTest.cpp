@@ -13,12 +13,7 @@ namespace ks {
 namespace {
 
 using namespace stats;
-using test::MatchLine;
-using test::RecordingHost;
-using test::StandingsLine;
-using test::TempDir;
-using test::WriteClubFile;
-using test::WriteStandingsFile;
+using namespace test;
 
 // A match file's sheet image from scores, newest first.
 SheetImage Image(const std::vector<std::pair<int, int>>& scores,

@@ -9,11 +9,7 @@
 namespace ks {
 namespace {
 
-using test::ReadBytes;
-using test::RecordingHost;
-using test::TempDir;
-using test::WriteBytes;
-using test::WriteLines;
+using namespace test;
 
 TEST(ClubFiles, OnlyAClubWithoutAFileAndWithAFileNameGetsOne) {
     TempDir dir;

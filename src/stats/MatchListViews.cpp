@@ -96,20 +96,25 @@ SummaryGrid SeasonSummary(const DataSheet& sheet, int year) {
     return g;
 }
 
-ArchivedSeasonView ArchivedSeason(const ViewContext& ctx, std::string_view club, int year,
-                                  DataSheet& sheet) {
-    const std::string shownName = std::string(club) + IntToStr(year) + ".txt";
+MatchFileView LoadArchivedYear(const ViewContext& ctx, std::string_view folderPath,
+                               std::string_view name, std::span<const std::string> names, int year,
+                               DataSheet& sheet) {
+    const std::string shownName = std::string(name) + IntToStr(year) + ".txt";
     std::optional<fs::path> file;
-    if (IsSafeName(club)) {
-        ArchiveFolder archives(ctx.root, kGamesArchiveFolder);
-        const std::vector<std::string> names = ArchiveNamesOf(ctx.names, club);
+    if (IsSafeName(name)) {
+        const ArchiveFolder archives(ctx.root, folderPath);
         file = archives.Find(names, year);
         // Not found under any name: the read below reports the file missing.
-        if (!file) file = ctx.root.File(kGamesArchiveFolder, shownName);
+        if (!file) file = ctx.root.File(folderPath, shownName);
     }
+    return LoadMatchFile(ctx, folderPath, file, name, shownName, sheet);
+}
+
+ArchivedSeasonView ArchivedSeason(const ViewContext& ctx, std::string_view club, int year,
+                                  DataSheet& sheet) {
     ArchivedSeasonView v;
-    static_cast<MatchFileView&>(v) =
-        LoadMatchFile(ctx, kGamesArchiveFolder, file, club, shownName, sheet);
+    static_cast<MatchFileView&>(v) = LoadArchivedYear(ctx, kGamesArchiveFolder, club,
+                                                      ArchiveNamesOf(ctx.names, club), year, sheet);
     if (!v.loaded) return v;
     DressMatchList(ctx, sheet, club);
     v.summary = SeasonSummary(sheet, year);

@@ -5,6 +5,7 @@
 // side with the row's score fetched from it (44). And the home-match
 // shading they share with the trend charts.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +42,14 @@ struct MatchFileView {
 MatchFileView LoadMatchFile(const ViewContext& ctx, std::string_view folderPath,
                             const std::optional<fs::path>& file, std::string_view nameForMessage,
                             std::string shownName, DataSheet& sheet);
+
+// Reads the season `year` of `name` from the archive folder `folderPath`
+// onto the sheet as LoadMatchFile does, the file found under any of
+// `names`; found under none, the file named after `name`, whose read
+// reports it missing. The data-edit boxes name it after `name`.
+MatchFileView LoadArchivedYear(const ViewContext& ctx, std::string_view folderPath,
+                               std::string_view name, std::span<const std::string> names, int year,
+                               DataSheet& sheet);
 
 // Sheet command 3: "Data\Data_Team\Games\<club>.txt" onto the sheet, which
 // the caller has cleared: opponents in their colours, home matches shaded,

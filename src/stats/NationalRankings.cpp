@@ -301,11 +301,15 @@ struct Ranked {
 };
 
 // Every country's matches of `competition`, with the year step rule; the
-// countries without a counted match are left out.
-std::vector<Ranked> TallyCompetition(const WorldFiles& files, const ViewContext& ctx,
-                                     const std::string& competition,
-                                     const std::vector<std::string>& countries, int bound,
-                                     YearRange& years, const RankingProgress& progress) {
+// countries without a counted match are left out. None without a world
+// folder.
+std::optional<std::vector<Ranked>> TallyCompetition(const ViewContext& ctx,
+                                                    const std::string& competition,
+                                                    const std::vector<std::string>& countries,
+                                                    int bound, YearRange& years,
+                                                    const RankingProgress& progress) {
+    const WorldFiles files(ctx.root);
+    if (!files.Exists()) return std::nullopt;
     std::vector<Ranked> ranked;
     for (const std::string& country : countries) {
         Ranked entry{country, {}, 0};
@@ -403,15 +407,7 @@ bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string
         ++row;
     }
     ++row;
-    Titles(sheet, row, {"対戦", "地域", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"});
-    GreyCells(sheet, row, 0, 8);
-    ++row;
-    for (size_t i = 0; i < Regions().size(); ++i, ++row) {
-        sheet.At(row, 0).text = Sj(Regions()[i].first);
-        sheet.At(row, 1).text = Sj(Regions()[i].second);
-        TallyNumbers(sheet, row, 2, byRegion[i]);
-        TallyWinRate(sheet, row, 8, byRegion[i], true);
-    }
+    row = RegionRecords(sheet, row, Regions(), byRegion);
     ++row;
     for (int kind = 0; kind < 2; ++kind) {
         Titles(sheet, row, {"WorldCup", "最多", kind == 0 ? "得点" : "失点", "試合"});
@@ -431,11 +427,11 @@ std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx,
                                                  const std::vector<std::string>& countries,
                                                  DataSheet& sheet,
                                                  const RankingProgress& progress) {
-    const WorldFiles files(ctx.root);
-    if (!files.Exists()) return std::nullopt;
     YearRange years;
-    std::vector<Ranked> ranked = TallyCompetition(files, ctx, competition, countries,
-                                                  kNationalRankingBound, years, progress);
+    auto tallied =
+        TallyCompetition(ctx, competition, countries, kNationalRankingBound, years, progress);
+    if (!tallied) return std::nullopt;
+    std::vector<Ranked>& ranked = *tallied;
     auto tenths = [](const Tally& t) { return 1000LL * t.wins / t.Matches(); };
     std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
         if (tenths(a.tally) != tenths(b.tally)) return tenths(a.tally) > tenths(b.tally);
@@ -458,12 +454,12 @@ std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx,
 std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey key,
                                            const std::vector<std::string>& countries,
                                            DataSheet& sheet, const RankingProgress& progress) {
-    const WorldFiles files(ctx.root);
-    if (!files.Exists()) return std::nullopt;
     YearRange years;
     // Only countries with matches take part, so no key divides by zero.
-    std::vector<Ranked> ranked =
-        TallyCompetition(files, ctx, WorldCup(), countries, kNationalRankingBound, years, progress);
+    auto tallied =
+        TallyCompetition(ctx, WorldCup(), countries, kNationalRankingBound, years, progress);
+    if (!tallied) return std::nullopt;
+    std::vector<Ranked>& ranked = *tallied;
     auto value = [key](const Tally& t) {
         return key == WorldCupKey::Points    ? t.Points()
                : key == WorldCupKey::Scoring ? t.PerMatch(t.scored)
@@ -565,13 +561,13 @@ std::optional<std::string> WorldCupBigScores(const ViewContext& ctx,
 std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx,
                                                const std::vector<std::string>& countries,
                                                DataSheet& sheet, const RankingProgress& progress) {
-    const WorldFiles files(ctx.root);
-    if (!files.Exists()) return std::nullopt;
     YearRange years;
     // Countries without a match sort below every country with one, so the
     // list that stops at the first of them lists exactly these.
-    std::vector<Ranked> ranked =
-        TallyCompetition(files, ctx, WorldCup(), countries, kNationalRecordBound, years, progress);
+    auto tallied =
+        TallyCompetition(ctx, WorldCup(), countries, kNationalRecordBound, years, progress);
+    if (!tallied) return std::nullopt;
+    std::vector<Ranked>& ranked = *tallied;
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.cleanSheets != b.cleanSheets) return a.cleanSheets > b.cleanSheets;
         if (a.tally.Matches() != b.tally.Matches()) return a.tally.Matches() > b.tally.Matches();
@@ -612,20 +608,11 @@ bool NationalVersusAll(const ViewContext& ctx, std::string_view country,
             });
             return false;
         });
-    Titles(sheet, 0, {"対戦国", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"}, 1);
-    for (int c = 1; c <= 8; ++c) {
-        sheet.At(0, c).bold = true;
-        sheet.At(0, c).background = colors::kDataCell;
-    }
-    int row = 1;
-    for (size_t i = 0; i < countries.size() && row < DataSheet::kRows; ++i) {
-        if (countries[i] == country || tallies[i].Matches() == 0) continue;
-        sheet.At(row, 0).text = IntToStr(row);
-        Country(sheet, row, 1, countries[i]);
-        TallyNumbers(sheet, row, 2, tallies[i]);
-        TallyWinRate(sheet, row, 8, tallies[i], true);
-        ++row;
-    }
+    VersusAllTable(sheet, "対戦国", countries, country, tallies,
+                   [](Cell& cell, const std::string& name) {
+                       cell.text = name;
+                       ApplyCountryColor(cell);
+                   });
     sheet.Touch();
     return true;
 }

@@ -63,18 +63,10 @@ NationalFileView NationalCurrentFile(const ViewContext& ctx, std::string_view co
 
 NationalFileView NationalArchivedYear(const ViewContext& ctx, std::string_view country, int year,
                                       DataSheet& sheet) {
-    const std::string shownName = std::string(country) + IntToStr(year) + ".txt";
-    std::optional<fs::path> file;
-    if (IsSafeName(country)) {
-        const ArchiveFolder archives(ctx.root, kWorldArchiveFolder);
-        const std::string names[] = {std::string(country)};
-        file = archives.Find(names, year);
-        // Not there: the read below reports the file missing.
-        if (!file) file = ctx.root.File(kWorldArchiveFolder, shownName);
-    }
+    const std::string names[] = {std::string(country)};
     NationalFileView v;
     static_cast<MatchFileView&>(v) =
-        LoadMatchFile(ctx, kWorldArchiveFolder, file, country, shownName, sheet);
+        LoadArchivedYear(ctx, kWorldArchiveFolder, country, names, year, sheet);
     if (!v.loaded) return v;
     DressNationalList(ctx, sheet, country);
     v.summary = TallyGrid(TallyOfSheet(sheet), RateForm::Season);

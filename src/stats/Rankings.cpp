@@ -169,17 +169,7 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
         TallyWinRate(sheet, row, 7, byTournament[i], true);
     }
     ++row;
-    const char* const kRegionTitles[] = {"対戦", "地域", "試合数", "勝ち", "分け",
-                                         "負け", "得点", "失点",   "勝率"};
-    for (int c = 0; c < 9; ++c) sheet.At(row, c).text = Sj(kRegionTitles[c]);
-    GreyCells(sheet, row, 0, 8);
-    ++row;
-    for (size_t i = 0; i < Regions().size(); ++i, ++row) {
-        sheet.At(row, 0).text = Sj(Regions()[i].first);
-        sheet.At(row, 1).text = Sj(Regions()[i].second);
-        TallyNumbers(sheet, row, 2, byRegion[i]);
-        TallyWinRate(sheet, row, 8, byRegion[i], true);
-    }
+    row = RegionRecords(sheet, row, Regions(), byRegion);
     ++row;
     for (int league = 0; league < 3; ++league)
         for (int kind = 0; kind < 2; ++kind) {
@@ -291,24 +281,11 @@ bool ClubVersusAll(const ViewContext& ctx, std::string_view club,
         if (auto file = archives.Find(names, year))
             if (auto data = ReadWholeFile(*file)) count(SheetImage(std::move(*data)));
 
-    const char* const kTitles[] = {"対戦チーム", "試合数", "勝ち", "分け",
-                                   "負け",       "得点",   "失点", "勝率"};
-    for (int c = 1; c <= 8; ++c) {
-        Cell& cell = sheet.At(0, c);
-        cell.text = Sj(kTitles[c - 1]);
-        cell.bold = true;
-        cell.background = colors::kDataCell;
-    }
-    int row = 1;
-    for (size_t i = 0; i < opponents.size() && row < DataSheet::kRows; ++i) {
-        if (opponents[i] == club || tallies[i].Matches() == 0) continue;
-        sheet.At(row, 0).text = IntToStr(row);
-        sheet.At(row, 1).text = opponents[i];
-        if (ctx.paintName) ctx.paintName(sheet.At(row, 1));
-        TallyNumbers(sheet, row, 2, tallies[i]);
-        TallyWinRate(sheet, row, 8, tallies[i], true);
-        ++row;
-    }
+    VersusAllTable(sheet, "対戦チーム", opponents, club, tallies,
+                   [&](Cell& cell, const std::string& name) {
+                       cell.text = name;
+                       if (ctx.paintName) ctx.paintName(cell);
+                   });
     sheet.Touch();
     return true;
 }

@@ -130,6 +130,14 @@ std::optional<std::string> EntryTextProblem(const MatchEntryForm& f) {
     return std::nullopt;
 }
 
+bool RefuseEntryText(Host& host, bool& entryFailed, const MatchEntryForm& form) {
+    const auto problem = EntryTextProblem(form);
+    if (!problem) return false;
+    host.ShowMessage(*problem);
+    entryFailed = true;
+    return true;
+}
+
 EntryOutcome WriteHomeMatch(Host& host, const DataRoot& root, bool& entryFailed,
                             const MatchEntryForm& form) {
     return Insert(host, root, entryFailed, form.home, form, kHome, &HomeRecord);

@@ -47,6 +47,9 @@ MatchRecord AwayRecord(const MatchEntryForm& form);
 // line break would split it into fields or lines of their own): the
 // message to show, or nullopt when every text is fit to be written.
 std::optional<std::string> EntryTextProblem(const MatchEntryForm& form);
+// Refuses a form with such a text for both files: shows the message, sets
+// `entryFailed` and returns true; false when the form is fit.
+bool RefuseEntryText(Host& host, bool& entryFailed, const MatchEntryForm& form);
 
 // Inserts the home line into the home club's file. Refuses (message,
 // `entryFailed` set, nothing written) when the file is missing or its

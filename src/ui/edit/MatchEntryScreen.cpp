@@ -186,11 +186,7 @@ void MatchEntryScreen::btn_DataSaveClick() {
     const MatchEntryForm form = Form();
     // A comma or line break in a typed name would split the record; the
     // match is refused for both files.
-    if (auto problem = EntryTextProblem(form)) {
-        host.ShowMessage(*problem);
-        w_.state.EntryFailed = true;
-        return;
-    }
+    if (RefuseEntryText(host, w_.state.EntryFailed, form)) return;
     // A club outside the registry has no file of its own.
     WriteMatch(host, w_.root, w_.state.EntryFailed, form, registeredAway);
 }

@@ -221,11 +221,7 @@ void NationalEntryScreen::btn_DataSave2Click() {
     const MatchEntryForm form = Form();
     // A comma or line break in a typed name would split the record; the
     // match is refused for both files.
-    if (auto problem = EntryTextProblem(form)) {
-        host.ShowMessage(*problem);
-        w_.state.EntryFailed = true;
-        return;
-    }
+    if (RefuseEntryText(host, w_.state.EntryFailed, form)) return;
     bool& failed = w_.state.EntryFailed;
     if (!w_.root.FolderExists(stats::kWorldFolder)) {
         host.ShowMessage(Sj("試合データフォルダが存在しません！"));
