@@ -9,7 +9,7 @@
 
 #include "BenchHost.h"
 #include "core/Cp932.h"
-#include "store/MatchEntry.h"
+#include "edit/MatchEntry.h"
 #include "store/MatchFile.h"
 
 namespace {

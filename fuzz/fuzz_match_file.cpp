@@ -13,6 +13,8 @@
 #include "core/CountryColors.h"
 #include "core/Cp932.h"
 #include "core/DataSheet.h"
+#include "edit/MatchEntry.h"
+#include "edit/MatchSheetSort.h"
 #include "matches/StatusMath.h"
 #include "stats/HeadToHead.h"
 #include "stats/LatestTen.h"
@@ -22,9 +24,7 @@
 #include "stats/NationalViews.h"
 #include "stats/Standings.h"
 #include "stats/TrendChart.h"
-#include "store/MatchEntry.h"
 #include "store/MatchFile.h"
-#include "store/MatchSheetSort.h"
 #include "store/TextFile.h"
 
 using namespace ks;

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "TestSupport.h"
-#include "store/MatchEntry.h"
+#include "edit/MatchEntry.h"
 #include "store/TextFile.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/MatchEntryScreen.h"

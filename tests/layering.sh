@@ -5,7 +5,7 @@
 set -uo pipefail
 cd "${1:-.}"
 
-domain="core store matches stats model forecast records import season"
+domain="core store matches stats model forecast records import season edit"
 declare -A allowed=(
   [src/core]="core"
   [src/store]="core store"
@@ -16,6 +16,7 @@ declare -A allowed=(
   [src/records]="$domain"
   [src/import]="$domain"
   [src/season]="$domain"
+  [src/edit]="$domain"
   [src/demo]="$domain demo"
   [src/cli]="$domain cli"
   [src/ui]="$domain ui"
@@ -42,31 +43,13 @@ for dir in "${!allowed[@]}"; do
 done
 # The window does no storage work of its own: of store/ it includes only
 # the data root and the settings; files are read and written through the
-# subsystems' functions. The includes listed below are still to move.
+# subsystems' functions.
 ui_store_allowed="store/DataRoot.h store/Settings.h"
-ui_store_pending="
-src/ui/edit/DataEditScreen.cpp store/MatchSheetSort.h
-src/ui/edit/DataEditScreen.h store/SheetSaves.h
-src/ui/edit/MatchEntryScreen.cpp store/Venues.h
-src/ui/edit/MatchEntryScreen.h store/MatchEntry.h
-src/ui/edit/RegistryEditPanel.cpp store/TextFile.h
-src/ui/edit/RegistryEditPanel.h store/WriteGate.h
-src/ui/edit/RegistryScreens.cpp store/Registry.h
-src/ui/edit/RegistryScreens.cpp store/TextFile.h
-src/ui/edit/StadiumScreens.cpp store/Registry.h
-src/ui/edit/StadiumScreens.cpp store/TextFile.h
-src/ui/edit/StadiumScreens.cpp store/Venues.h
-src/ui/frame/SelectionListFiller.cpp store/Registry.h
-src/ui/frame/SelectionListFiller.cpp store/Venues.h
-src/ui/national/NationalEntryScreen.cpp store/Venues.h
-src/ui/national/NationalEntryScreen.h store/MatchEntry.h
-"
 if [ -d src/ui ]; then
   while IFS= read -r hit; do
     file=${hit%%:*}
     inc=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${hit#*:}")
     case " $ui_store_allowed " in *" $inc "*) continue ;; esac
-    grep -qxF "$file $inc" <<<"$ui_store_pending" && continue
     echo "$file includes \"$inc\": the window may include from store/ only $ui_store_allowed"
     bad=1
   done < <(grep -rnE '^\s*#\s*include\s+"store/' src/ui --include='*.h' --include='*.cpp' | sed -E 's/^([^:]+):[0-9]+:/\1:/')

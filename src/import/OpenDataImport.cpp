@@ -7,13 +7,13 @@
 #include <tuple>
 
 #include "core/Cp932.h"
+#include "edit/MatchEntry.h"
+#include "edit/SheetSaves.h"
 #include "import/OpenFootball.h"
 #include "stats/Standings.h"
 #include "store/Journal.h"
-#include "store/MatchEntry.h"
 #include "store/MatchFile.h"
 #include "store/Registry.h"
-#include "store/SheetSaves.h"
 #include "store/TextFile.h"
 #include "store/Venues.h"
 #include "store/WriteGate.h"

@@ -13,9 +13,9 @@
 
 #include "core/DataSheet.h"
 #include "core/Host.h"
+#include "edit/SheetSaves.h"
 #include "stats/SummaryGrid.h"
 #include "store/DataRoot.h"
-#include "store/SheetSaves.h"
 
 namespace ks::records {
 

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "core/DataSheet.h"
+#include "edit/SheetSaves.h"
 #include "stats/SummaryGrid.h"
 #include "stats/ViewContext.h"
-#include "store/SheetSaves.h"
 
 namespace ks::stats {
 

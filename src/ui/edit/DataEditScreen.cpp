@@ -2,8 +2,8 @@
 
 #include "core/ClubColorIndex.h"
 #include "core/Cp932.h"
+#include "edit/MatchSheetSort.h"
 #include "records/IncomeBook.h"
-#include "store/MatchSheetSort.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/kit/Layout.h"

@@ -10,7 +10,7 @@
 
 #include "core/ClubColorIndex.h"
 #include "core/DataSheet.h"
-#include "store/SheetSaves.h"
+#include "edit/SheetSaves.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {

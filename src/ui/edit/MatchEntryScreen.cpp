@@ -5,7 +5,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/FirstError.h"
-#include "store/Venues.h"
+#include "edit/RegistryTables.h"
 #include "ui/WindowModel.h"
 #include "ui/club/ClubViews.h"
 #include "ui/frame/DateBoxes.h"
@@ -211,7 +211,7 @@ void MatchEntryScreen::cb_DataHomeChange() { PreselectHomeStadium(); }
 void MatchEntryScreen::PreselectHomeStadium() {
     // The J-League home-stadium table, then the home club's first home.
     if (auto* region = w_.controls.FindAs<ItemList>("rg_Studium2")) region->SetIndex(0);
-    LoadVenueTable(w_.host, w_.root, 0, w_.state.Venues);
+    edit::ReadVenueTable(w_.host, w_.root, 0, w_.state.Venues);
     cb_DataStudiam.SetIndex(0);
     const std::string& club = cb_DataHome.Text();
     const int rows = std::min<int>(w_.state.VenueCount, kClubTableSize);

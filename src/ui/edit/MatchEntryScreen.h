@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/MatchEntry.h"
+#include "edit/MatchEntry.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {

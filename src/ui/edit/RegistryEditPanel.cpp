@@ -3,7 +3,6 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
-#include "store/TextFile.h"
 #include "ui/WindowModel.h"
 #include "ui/kit/Layout.h"
 
@@ -38,13 +37,13 @@ std::vector<std::string> ColumnTexts(WindowModel& w, int col, int maxRow) {
     return out;
 }
 
-std::vector<std::string> RowLines(WindowModel& w, int columns, int maxRow) {
-    std::vector<std::string> lines;
+std::vector<std::vector<std::string>> RowFields(WindowModel& w, int columns, int maxRow) {
+    std::vector<std::vector<std::string>> lines;
     for (int row = 1; row <= maxRow && row < DataSheet::kRows; ++row) {
         if (w.sheet.At(row, 0).text.empty()) continue;
         std::vector<std::string> fields;
         for (int col = 0; col < columns; ++col) fields.push_back(w.sheet.At(row, col).text);
-        lines.push_back(JoinFields(fields));
+        lines.push_back(std::move(fields));
     }
     return lines;
 }
@@ -69,30 +68,6 @@ bool RefuseBrokenCells(WindowModel& w, const std::vector<int>& cols, int maxRow,
         }
     }
     return false;
-}
-
-bool AskAndWrite(WindowModel& w, FileKind kind, const std::string& question,
-                 const std::filesystem::path& file, const std::vector<std::string>& lines,
-                 const std::string& saved, const std::string& abandoned) {
-    Records records(kind);
-    records.Lines(lines);
-    const GatedWrite write(file, records);
-    // Checked before the question: a Yes must lead to a write.
-    if (std::optional<std::string> refused = CheckWrite(write)) {
-        w.host.ShowMessage(*refused);
-        return false;
-    }
-    if (!w.host.AskYesNo(Sj(msg::kWarningCaption), question)) {
-        w.host.ShowMessage(abandoned);
-        return false;
-    }
-    std::string error;
-    if (!WriteLinesFile(kind, file, lines, &error)) {
-        w.host.ShowMessage(Sj(msg::kWriteFailed) + "\n" + error);
-        return false;
-    }
-    w.host.ShowMessage(saved);
-    return true;
 }
 
 }  // namespace ks::ui

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "store/WriteGate.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {
@@ -22,25 +21,18 @@ void SetUpEditPanel(WindowModel& w, Panel& panel, Memo& memo,
 void SetHeader(WindowModel& w, const std::vector<const char*>& texts);
 // Column `col` of rows 1..maxRow, top to bottom, without the empty cells.
 std::vector<std::string> ColumnTexts(WindowModel& w, int col, int maxRow);
-// Rows 1..maxRow whose column 0 is not empty, each as one record line of
-// its first `columns` cells.
-std::vector<std::string> RowLines(WindowModel& w, int columns, int maxRow);
+// Rows 1..maxRow whose column 0 is not empty, each as the texts of its
+// first `columns` cells.
+std::vector<std::vector<std::string>> RowFields(WindowModel& w, int columns, int maxRow);
 // Rows 1..maxRow whose column 0 is not empty: the names a table save
 // writes, in order.
 std::vector<std::string> RowNames(WindowModel& w, int maxRow);
 // Before a save: a comma or a line break in a cell that the save writes
 // would split it into fields or lines of their own and shift the rest of
 // the record, so the save is refused before anything is asked or written.
-// ColourSets at the cells of `cols` in rows 1..maxRow; with `namedRowsOnly` only
+// Looks at the cells of `cols` in rows 1..maxRow; with `namedRowsOnly` only
 // in the rows whose column 0 is not empty. True (with the message naming
 // the first such row) when the save must stop.
 bool RefuseBrokenCells(WindowModel& w, const std::vector<int>& cols, int maxRow,
                        bool namedRowsOnly);
-// Asks `question` (CP932) captioned "警告"; Yes writes `lines` to `file`
-// (folders created) and shows `saved`, No shows `abandoned`. True when
-// written.
-bool AskAndWrite(WindowModel& w, FileKind kind, const std::string& question,
-                 const std::filesystem::path& file, const std::vector<std::string>& lines,
-                 const std::string& saved, const std::string& abandoned);
-
 }  // namespace ks::ui

@@ -3,8 +3,7 @@
 #include "core/Convert.h"
 #include "core/Cp932.h"
 #include "core/Messages.h"
-#include "store/Registry.h"
-#include "store/TextFile.h"
+#include "edit/RegistryTables.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/RegistryEditPanel.h"
 #include "ui/frame/SelectionListFiller.h"
@@ -19,7 +18,6 @@ constexpr int kColorRows = 59;
 constexpr int kNameRows = 99;
 // Columns of J1, J2, J3 and JFL on the club-list screen.
 constexpr int kLeagueColumns[] = {0, 2, 4, 7};
-constexpr int kLeagues[] = {0, 1, 2, 10};
 
 }  // namespace
 
@@ -78,81 +76,25 @@ void RegistryScreens::ClubListView() {
     SetHeader(w_, {"J1登録", "チーム", "J2登録", "チーム", "J3登録", "チーム", nullptr, "JFL登録",
                    "チーム", "行"});
     for (int row = 1; row <= kListRows; ++row) w_.sheet.At(row, 9).text = IntToStr(row);
-    fs::path folder = w_.root.Resolve(kCategoryFolder);
-    listRead_.fill(false);
-    listCut_.fill(false);
-    for (int i = 0; i < 4; ++i) {
-        fs::path file = folder / LeagueListName(kLeagues[i]);
-        std::string data;
-        if (i < 2) {
-            // A missing J1 or J2 is reported; the lists that are there are
-            // still shown, so that the save does not empty them.
-            std::error_code ec;
-            const bool folderThere = fs::is_directory(folder, ec);
-            if (!LoadTextFile(w_.host, file, folder, data)) {
-                if (!folderThere) break;
-                continue;
-            }
-        } else if (auto d = ReadWholeFile(file)) {
-            data = std::move(*d);
-        } else {
-            continue;
-        }
-        listRead_[i] = true;
-        listCut_[i] = StopsEarly(data);
-        int row = 1;
-        for (std::string_view line : SplitLines(data)) {
-            if (row >= DataSheet::kRows) break;
-            w_.sheet.At(row++, kLeagueColumns[i]).text = std::string(line);
-        }
+    listsRead_ = edit::ReadLeagueLists(w_.host, w_.root);
+    for (int i = 0; i < edit::kLeagueListCount; ++i) {
+        const std::vector<std::string>& names = listsRead_.names[i];
+        for (int row = 1; row <= static_cast<int>(names.size()) && row < DataSheet::kRows; ++row)
+            w_.sheet.At(row, kLeagueColumns[i]).text = names[row - 1];
     }
     w_.sheet.Touch();
 }
 
 void RegistryScreens::ClubListSave() {
-    // Every name is checked before anything is asked or written: a name
-    // that cannot be a file name would be a club without its match file.
-    // The whole save stops, so the lists on screen stay as typed to be
-    // corrected.
+    // Every cell is checked before anything is asked or written; the lists
+    // on screen stay as typed to be corrected.
     if (RefuseBrokenCells(w_, {std::begin(kLeagueColumns), std::end(kLeagueColumns)}, kListRows,
                           false))
         return;
-    for (int col : kLeagueColumns)
-        for (int row = 1; row <= kListRows; ++row) {
-            const std::string& name = w_.sheet.At(row, col).text;
-            if (!name.empty() && !w_.root.File(kGamesFolder, name, ".txt")) {
-                w_.host.ShowMessage(UnsafeNameMessage(name));
-                return;
-            }
-        }
-    // New clubs first get their match file, holding the header alone.
-    for (int col : kLeagueColumns) {
-        for (int row = 1; row <= kListRows; ++row) {
-            const std::string name = w_.sheet.At(row, col).text;
-            if (name.empty()) continue;
-            const std::optional<fs::path> file = MissingClubFile(w_.root, name);
-            if (!file) continue;
-            if (w_.host.AskYesNo(Sj(msg::kWarningCaption),
-                                 name + Sj(".txt ファイルを作成します。"))) {
-                if (!CreateClubFile(*file)) w_.host.ShowMessage(Sj(msg::kWriteFailed));
-            } else {
-                w_.host.ShowMessage(name + Sj(".txt ファイルの作成を中断しました。"));
-            }
-        }
-    }
-    fs::path folder = w_.root.Resolve(kCategoryFolder);
-    for (int i = 0; i < 4; ++i) {
-        const std::string file = LeagueListName(kLeagues[i]);
-        const std::vector<std::string> names = ColumnTexts(w_, kLeagueColumns[i], kListRows);
-        if (!listRead_[i] && names.empty()) continue;
-        if (listCut_[i]) {
-            w_.host.ShowMessage(StopsEarlyMessage(file));
-            continue;
-        }
-        AskAndWrite(w_, FileKind::Registry, file + Sj(" ファイルを上書き保存します。"),
-                    folder / file, names, file + Sj(" ファイルに保存しました。"),
-                    file + Sj(" ファイルの保存を中断しました。"));
-    }
+    edit::LeagueNames typed;
+    for (int i = 0; i < edit::kLeagueListCount; ++i)
+        typed[i] = ColumnTexts(w_, kLeagueColumns[i], kListRows);
+    edit::SaveLeagueLists(w_.host, w_.root, typed, listsRead_);
     w_.selectionLists->RefillLeagueLists();
 }
 
@@ -161,7 +103,7 @@ void RegistryScreens::ListFromStandings(int league) {
     std::vector<std::string> names;
     for (int row = 1; row < DataSheet::kRows && !w_.sheet.At(row, 1).text.empty(); ++row)
         names.push_back(w_.sheet.At(row, 1).text);
-    if (!WriteNameList(w_.root, LeagueListName(league), names))
+    if (!edit::SaveLeagueFromStandings(w_.root, league, names))
         w_.host.ShowMessage(Sj(msg::kWriteFailed));
     w_.selectionLists->RefillLeagueLists();
 }
@@ -221,17 +163,8 @@ void RegistryScreens::ColorSave() {
     if (RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5, 6}, kColorRows, true) || RefuseBadColors()) return;
     // The colour table keeps the clubs the screen does not list (JFL clubs,
     // former members): their lines follow the rows on screen.
-    auto kept = ColorLinesNotShown(w_.root, RowNames(w_, kColorRows));
-    if (!kept) {
-        w_.host.ShowMessage(Sj("Color.txt ファイルを最後まで読み込めません。保存を中止しました。"));
-        return;
-    }
-    std::vector<std::string> lines = RowLines(w_, 7, kColorRows);
-    lines.insert(lines.end(), kept->begin(), kept->end());
-    AskAndWrite(w_, FileKind::Registry, Sj("Color.txt ファイルに保存します。"), ColorFile(w_.root),
-                lines, Sj("Color.txt ファイルに保存しました。"),
-                Sj("Color.txt ファイルの保存を中断しました。"));
-    LoadClubColors(w_.root, w_.state.ClubColors);
+    edit::SaveColourTable(w_.host, w_.root, RowFields(w_, 7, kColorRows), RowNames(w_, kColorRows),
+                          w_.state);
 }
 
 void RegistryScreens::NameView() {
@@ -261,17 +194,8 @@ void RegistryScreens::NameView() {
 void RegistryScreens::NameSave() {
     if (RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, kNameRows, true)) return;
     // The names of clubs the screen does not list stay, after its rows.
-    auto kept = LinesNotShown(NameFile(w_.root), RowNames(w_, kNameRows));
-    if (!kept) {
-        w_.host.ShowMessage(Sj("Name.txt ファイルを最後まで読み込めません。保存を中止しました。"));
-        return;
-    }
-    std::vector<std::string> lines = RowLines(w_, 10, kNameRows);
-    lines.insert(lines.end(), kept->begin(), kept->end());
-    AskAndWrite(w_, FileKind::Registry, Sj("Name.txt ファイルに保存します。"), NameFile(w_.root),
-                lines, Sj("Name.txt ファイルに保存しました。"),
-                Sj("Name.txt ファイルの保存を中断しました。"));
-    LoadClubNames(w_.root, w_.state.ClubNames);
+    edit::SaveNameTable(w_.host, w_.root, RowFields(w_, 10, kNameRows), RowNames(w_, kNameRows),
+                        w_.state);
 }
 
 }  // namespace ks::ui

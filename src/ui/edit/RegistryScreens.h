@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/RegistryTables.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {
@@ -40,13 +41,14 @@ class RegistryScreens {
     // Refuses, with a message, colour values that are not integers 0 to 255.
     bool RefuseBadColors();
     WindowModel& w_;
-    // Which of J1, J2, J3 and JFL the club-list view could read: a list it
-    // could not read showed nothing, and the save leaves its file alone
-    // unless names were typed into its column.
-    std::array<bool, 4> listRead_{true, true, true, true};
-    // A list file holding a NUL byte was shown only up to it: saving the
-    // screen over it would lose the rest.
-    std::array<bool, 4> listCut_{};
+    // The club lists as the view read them: a list it could not read showed
+    // nothing, and the save leaves its file alone unless names were typed
+    // into its column; a list cut at a NUL byte is never saved over.
+    edit::LeagueLists listsRead_ = [] {
+        edit::LeagueLists lists;
+        lists.read.fill(true);
+        return lists;
+    }();
 };
 
 }  // namespace ks::ui

@@ -5,9 +5,7 @@
 #include "core/ClubColorIndex.h"
 #include "core/Convert.h"
 #include "core/Cp932.h"
-#include "store/Registry.h"
-#include "store/TextFile.h"
-#include "store/Venues.h"
+#include "edit/RegistryTables.h"
 #include "ui/WindowModel.h"
 #include "ui/edit/RegistryEditPanel.h"
 #include "ui/frame/SelectionListFiller.h"
@@ -58,7 +56,7 @@ StadiumScreens::StadiumScreens(WindowModel& w)
 }
 
 void StadiumScreens::LoadRegionVenues() {
-    LoadVenueTable(w_.host, w_.root, Region(), w_.state.Venues);
+    edit::ReadVenueTable(w_.host, w_.root, Region(), w_.state.Venues);
 }
 
 void StadiumScreens::rg_Studium2Click() {
@@ -69,34 +67,17 @@ void StadiumScreens::rg_Studium2Click() {
 
 void StadiumScreens::StadiumView() {
     const int region = Region();
-    fs::path folder = w_.root.Resolve(kStadiumFolder);
-    std::string data;
-    // The list names are Japanese for the regions: UTF-8 on disk.
-    if (!LoadTextFile(w_.host, *w_.root.File(kStadiumFolder, StadiumScreenListName(region)), folder,
-                      data))
-        return;
+    const std::optional<std::vector<std::string>> list =
+        edit::ReadStadiumScreenList(w_.host, w_.root, region);
+    if (!list) return;
     SetHeader(w_, {"クラブ名", "Home①", "Home②", "Home③", "Home④", "Home⑤", nullptr, "一覧(1)",
                    "一覧(2)", "行"});
-    int k = 0;
-    for (std::string_view name : SplitLines(data)) {
-        int row = 1 + k % kNameRows, col = k < kNameRows ? 7 : 8;
-        if (k >= 2 * kNameRows) break;
-        w_.sheet.At(row, col).text = std::string(name);
-        ++k;
-    }
+    for (int k = 0; k < static_cast<int>(list->size()) && k < 2 * kNameRows; ++k)
+        w_.sheet.At(1 + k % kNameRows, k < kNameRows ? 7 : 8).text = (*list)[k];
     for (int row = 1; row <= kNameRows; ++row) w_.sheet.At(row, 9).text = IntToStr(row);
 
     // The clubs (or the region's teams) down column 0, in their colours.
-    std::vector<std::string> teams;
-    if (region == 0) {
-        for (int league : {0, 1, 2}) {
-            std::vector<std::string> names;
-            ReadNameList(w_.root, LeagueListName(league), names);
-            teams.insert(teams.end(), names.begin(), names.end());
-        }
-    } else {
-        ReadNameList(w_.root, CountryListName(region), teams);
-    }
+    const std::vector<std::string> teams = edit::RegionTeams(w_.root, region);
     const std::shared_ptr<const ClubColorIndex> paint =
         ClubColorIndexFor(w_.state.ClubColors, w_.state.ClubNames);
     for (int row = 1; row <= static_cast<int>(teams.size()) && row < DataSheet::kRows; ++row) {
@@ -123,51 +104,15 @@ void StadiumScreens::StadiumSave() {
     if (RefuseBrokenCells(w_, {7, 8}, kNameRows, false) ||
         RefuseBrokenCells(w_, {0, 1, 2, 3, 4, 5}, DataSheet::kRows - 1, true))
         return;
-    const int region = Region();
-    fs::path folder = w_.root.Resolve(kStadiumFolder);
     std::vector<std::string> names = ColumnTexts(w_, 7, kNameRows);
     std::vector<std::string> more = ColumnTexts(w_, 8, kNameRows);
     names.insert(names.end(), more.begin(), more.end());
-    const std::string listFile = StadiumScreenListName(region);
-    if (AskAndWrite(w_, FileKind::Stadiums, listFile + Sj(" ファイルに保存します。"),
-                    *w_.root.File(kStadiumFolder, listFile), names, Sj("ファイルに保存しました。"),
-                    Sj(" ファイルの保存を中断しました。"))) {
+    if (edit::SaveStadiumTables(w_.host, w_.root, Region(), names,
+                                RowFields(w_, 6, DataSheet::kRows - 1),
+                                RowNames(w_, DataSheet::kRows - 1), w_.state.Venues)) {
         if (auto* list = w_.controls.FindAs<ComboBox>("cb_DataStudiam"))
             w_.selectionLists->LoadStadiumList(*list);
     }
-
-    const std::string tableFile = VenueTableName(region);
-    // Clubs the screen does not list (JFL clubs, former members) keep their
-    // home stadiums: their lines follow the rows shown.
-    const fs::path tablePath = *w_.root.File(kStadiumFolder, tableFile);
-    std::optional<std::vector<std::string>> kept;
-    std::error_code ec;
-    if (fs::exists(tablePath, ec)) {
-        kept = LinesNotShown(tablePath, RowNames(w_, DataSheet::kRows - 1));
-    } else {
-        // Without the file the screen showed the built-in table.
-        kept.emplace();
-        const std::vector<std::string> shown = RowNames(w_, DataSheet::kRows - 1);
-        const std::string unregistered = Sj("未登録");
-        for (const VenueRow& row : BuiltInVenueTable())
-            if (!row[0].empty() && row[0] != unregistered &&
-                std::find(shown.begin(), shown.end(), row[0]) == shown.end())
-                kept->push_back(JoinFields({row.begin(), row.end()}));
-    }
-    if (!kept) {
-        w_.host.ShowMessage(StopsEarlyMessage(tableFile));
-        w_.host.ShowMessage(Sj("処理を完了します。"));
-        return;
-    }
-    std::vector<std::string> table = RowLines(w_, 6, DataSheet::kRows - 1);
-    table.insert(table.end(), kept->begin(), kept->end());
-    if (AskAndWrite(w_, FileKind::Stadiums, tableFile + Sj(" ファイルに保存します。"),
-                    *w_.root.File(kStadiumFolder, tableFile), table, Sj("ファイルに保存しました。"),
-                    Sj("ファイルの保存を中断しました。"))) {
-        // The table of the region just saved is the one on screen.
-        LoadVenueTable(w_.host, w_.root, region, w_.state.Venues);
-    }
-    w_.host.ShowMessage(Sj("処理を完了します。"));
 }
 
 void StadiumScreens::CategoryView() {
@@ -191,17 +136,7 @@ void StadiumScreens::CategoryView() {
 
 void StadiumScreens::CategorySave() {
     if (RefuseBrokenCells(w_, {0}, 20, false) || RefuseBrokenCells(w_, {4}, 50, false)) return;
-    fs::path folder = w_.root.Resolve(kCategoryFolder);
-    AskAndWrite(w_, FileKind::Registry,
-                Sj("大会名称のデータを GameCate.txt ファイルに保存します。"),
-                folder / "GameCate.txt", ColumnTexts(w_, 0, 20),
-                Sj("GameCate.txt ファイルに保存しました。"),
-                Sj("GameCate.txt ファイルの保存を中断しました。"));
-    AskAndWrite(w_, FileKind::Registry,
-                Sj("国際大会名称のデータを WorldCate.txt ファイルに保存します。"),
-                folder / "WorldCate.txt", ColumnTexts(w_, 4, 50),
-                Sj("WorldCate.txt ファイルに保存しました。"),
-                Sj("WorldCate.txt ファイルの保存を中断しました。"));
+    edit::SaveCompetitionNames(w_.host, w_.root, ColumnTexts(w_, 0, 20), ColumnTexts(w_, 4, 50));
     w_.selectionLists->LoadCompetitions();
 }
 

@@ -3,8 +3,7 @@
 #include "core/Cp932.h"
 #include "core/FirstError.h"
 #include "core/Messages.h"
-#include "store/Registry.h"
-#include "store/Venues.h"
+#include "edit/RegistryTables.h"
 #include "ui/WindowModel.h"
 #include "ui/club/StandingsScreen.h"
 #include "ui/forecast/TotoSheet.h"
@@ -34,7 +33,7 @@ const std::vector<std::string>& SelectionListFiller::League(int league) {
     int slot = Slot(league);
     if (!read_[slot]) {
         read_[slot] = true;
-        ListStatus status = ReadNameList(w_.root, LeagueListName(league), leagues_[slot]);
+        ListStatus status = edit::ReadLeagueClubs(w_.root, league, leagues_[slot]);
         if (status == ListStatus::NoFile) w_.host.ShowMessage(Sj(msg::kNoFile));
     }
     return leagues_[slot];
@@ -63,7 +62,7 @@ void SelectionListFiller::AppendLeagueList(int league, ComboBox& list) {
 
 void SelectionListFiller::LoadCountryList(ComboBox& list, int region) {
     std::vector<std::string> names;
-    ListStatus status = ReadNameList(w_.root, CountryListName(region), names);
+    ListStatus status = edit::ReadRegionCountries(w_.root, region, names);
     if (status == ListStatus::NoFile) w_.host.ShowMessage(Sj(msg::kNoFile));
     std::vector<std::string> items{Sj("選択")};
     items.insert(items.end(), names.begin(), names.end());
@@ -79,7 +78,7 @@ void SelectionListFiller::CopyList(const ComboBox& source, ComboBox& target) {
 
 void SelectionListFiller::LoadStadiumList(ComboBox& list) {
     std::vector<std::string> names;
-    ReadStadiumNames(w_.host, w_.root, names);
+    edit::ReadStadiumPickList(w_.host, w_.root, names);
     std::vector<std::string> items{Sj("選択")};
     items.insert(items.end(), names.begin(), names.end());
     list.SetItems(std::move(items));
@@ -90,7 +89,7 @@ void SelectionListFiller::LoadStadiumList(ComboBox& list) {
 void SelectionListFiller::LoadCompetitions() {
     AppState& s = w_.state;
     s.DomesticCompetitions.fill("");
-    if (auto names = ReadCompetitionNames(w_.root, false)) {
+    if (auto names = edit::ReadCompetitions(w_.root, false)) {
         for (size_t i = 0; i < names->size() && i < s.DomesticCompetitions.size(); ++i)
             s.DomesticCompetitions[i] = (*names)[i];
         domestic_ = *names;
@@ -99,7 +98,7 @@ void SelectionListFiller::LoadCompetitions() {
             list->SetIndex(0);
         }
     }
-    if (auto names = ReadCompetitionNames(w_.root, true)) {
+    if (auto names = edit::ReadCompetitions(w_.root, true)) {
         s.InternationalCompetitions.fill("");
         for (size_t i = 0; i < names->size() && i < s.InternationalCompetitions.size(); ++i)
             s.InternationalCompetitions[i] = (*names)[i];
@@ -203,11 +202,11 @@ void SelectionListFiller::FillSelectionLists() {
         if (auto* stadiums = w_.controls.FindAs<ComboBox>("cb_DataStudiam"))
             LoadStadiumList(*stadiums);
     });
-    error.Run([&] { LoadVenueTable(w_.host, w_.root, 0, s.Venues); });
+    error.Run([&] { edit::ReadVenueTable(w_.host, w_.root, 0, s.Venues); });
 
     // 8. Club colours and names.
-    error.Run([&] { LoadClubColors(w_.root, w_.state.ClubColors); });
-    error.Run([&] { LoadClubNames(w_.root, w_.state.ClubNames); });
+    error.Run([&] { edit::ReadColourTable(w_.root, w_.state.ClubColors); });
+    error.Run([&] { edit::ReadNameTable(w_.root, w_.state.ClubNames); });
 
     // 9. The standings year lists.
     error.Run([&] {

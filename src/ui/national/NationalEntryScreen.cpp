@@ -2,8 +2,8 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "edit/RegistryTables.h"
 #include "stats/ViewContext.h"
-#include "store/Venues.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DateBoxes.h"
 #include "ui/frame/PickPopups.h"
@@ -144,12 +144,12 @@ void NationalEntryScreen::FillCountries(ComboBox& list, int region, const char* 
 void NationalEntryScreen::FillVenues(int region) {
     std::vector<std::string> names;
     std::vector<std::string> items{Sj(kChoose)};
-    if (LoadVenueNames(w_.host, w_.root, region, names))
+    if (edit::ReadVenueNames(w_.host, w_.root, region, names))
         items.insert(items.end(), names.begin(), names.end());
     cb_NationalStadium.SetItems(std::move(items));
     cb_NationalStadium.SetIndex(0);
     w_.state.StadiumCount = static_cast<int>(names.size());
-    LoadVenueTable(w_.host, w_.root, region, homeVenues_);
+    edit::ReadVenueTable(w_.host, w_.root, region, homeVenues_);
 }
 
 void NationalEntryScreen::cb_HomeAreaChange() {

@@ -5,7 +5,7 @@
 // cb_DataDay2) belong to the date boxes that start-up sets to today; this
 // screen places them.
 #include "core/ClubTables.h"
-#include "store/MatchEntry.h"
+#include "edit/MatchEntry.h"
 #include "ui/kit/Controls.h"
 
 namespace ks::ui {

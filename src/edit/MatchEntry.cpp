@@ -1,4 +1,4 @@
-#include "store/MatchEntry.h"
+#include "edit/MatchEntry.h"
 
 #include <system_error>
 #include <vector>

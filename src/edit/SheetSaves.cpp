@@ -1,4 +1,4 @@
-#include "store/SheetSaves.h"
+#include "edit/SheetSaves.h"
 
 #include <system_error>
 #include <vector>

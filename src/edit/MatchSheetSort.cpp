@@ -1,4 +1,4 @@
-#include "store/MatchSheetSort.h"
+#include "edit/MatchSheetSort.h"
 
 #include <algorithm>
 #include <array>
