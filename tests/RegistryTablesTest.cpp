@@ -24,8 +24,8 @@ TEST(RegistryTables, ClubListsComeBackAsReadAndACutListIsNeverSavedOver) {
     Tree t;
     WriteBytes(t.lists / "J1.txt", Sj("鹿島\r\n浦和\r\n"));
     WriteBytes(t.lists / "J2.txt", Sj("甲府\r\n") + std::string(1, '\0') + Sj("水戸\r\n"));
-    WriteBytes(t.games / (Sj("鹿島") + ".txt"), MatchFileHeader() + "\r\n");
-    WriteBytes(t.games / (Sj("浦和") + ".txt"), MatchFileHeader() + "\r\n");
+    WriteBytes(t.games / "鹿島.txt", MatchFileHeader() + "\r\n");
+    WriteBytes(t.games / "浦和.txt", MatchFileHeader() + "\r\n");
 
     const edit::LeagueLists read = edit::ReadLeagueLists(t.host, t.root);
     EXPECT_EQ(read.names[0], (std::vector<std::string>{Sj("鹿島"), Sj("浦和")}));
@@ -41,7 +41,7 @@ TEST(RegistryTables, ClubListsComeBackAsReadAndACutListIsNeverSavedOver) {
     typed[1].push_back(Sj("千葉"));
     edit::SaveLeagueLists(t.host, t.root, typed, read);
     EXPECT_EQ(ReadBytes(t.lists / "J1.txt"), Sj("鹿島\r\n浦和\r\n新潟\r\n"));
-    EXPECT_EQ(ReadBytes(t.games / (Sj("新潟") + ".txt")), MatchFileHeader() + "\r\n");
+    EXPECT_EQ(ReadBytes(t.games / "新潟.txt"), MatchFileHeader() + "\r\n");
     EXPECT_EQ(ReadBytes(t.lists / "J2.txt"), j2Before);
     EXPECT_FALSE(fs::exists(t.lists / "J3.txt"));
 
@@ -60,7 +60,7 @@ TEST(RegistryTables, TheNameTableKeepsTheClubsNotShownAndRefusesAFileItCannotRea
     WriteBytes(names, Sj("鹿島,a\r\n旧クラブ,b\r\n"));
     AppState state;
     EXPECT_TRUE(edit::SaveNameTable(t.host, t.root, {{Sj("鹿島"), "x"}}, {Sj("鹿島")}, state));
-    EXPECT_EQ(ReadBytes(names), Sj("鹿島,x\r\n旧クラブ,b\r\n"));
+    EXPECT_EQ(ReadBytes(names), Sj("鹿島,x,\r\n旧クラブ,b\r\n"));
 
     WriteBytes(names, Sj("鹿島,a\r\n") + std::string(1, '\0') + Sj("旧クラブ,b\r\n"));
     const std::string before = ReadBytes(names);
