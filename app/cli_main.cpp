@@ -15,7 +15,7 @@
 
 #include "cli/CliCommands.h"
 #include "core/Cp932.h"
-#include "core/Host.h"
+#include "core/SilentHost.h"
 #include "store/DataLocation.h"
 #include "store/Journal.h"
 
@@ -24,28 +24,15 @@ namespace {
 // Messages of the core go to standard error; a question (a write a
 // stopped run left half-done) is told there and answered Yes, as the
 // driver answers it.
-class CliHost : public ks::Host {
+class CliHost : public ks::SilentHost {
   public:
-    explicit CliHost(ks::Date today) : today_(today) {}
+    explicit CliHost(ks::Date today) : SilentHost(today, true) {}
     void ShowMessage(const std::string& text) override { std::cerr << ks::ToUtf8(text) << "\n"; }
     void ShowError(const std::string& text) override { std::cerr << ks::ToUtf8(text) << "\n"; }
     bool AskYesNo(const std::string& caption, const std::string& text) override {
         std::cerr << ks::ToUtf8(caption) << ": " << ks::ToUtf8(text) << " -> yes\n";
         return true;
     }
-    std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path&,
-                                                    const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    void Repaint() override {}
-    ks::Date Today() override { return today_; }
-    void Quit() override {}
-
-  private:
-    ks::Date today_;
 };
 
 int Usage() {

@@ -31,39 +31,31 @@ ks::model::TicketRequest Round(std::int64_t budget) {
     return q;
 }
 
-void BM_TicketsTop(benchmark::State& state) {
+// The plans of one objective at each budget; the counters read the first
+// plan.
+template <typename Maximise>
+void RunPlans(benchmark::State& state, Maximise maximise, bool withScore) {
     const auto q = Round(state.range(0));
     ks::model::TicketResult r;
     for (auto _ : state) {
-        r = ks::model::MaximiseTop(q);
+        r = maximise(q, 5);
         benchmark::DoNotOptimize(r.plans.data());
     }
+    if (withScore) state.counters["score"] = r.plans.front().score;
     state.counters["p13"] = r.plans.front().Top();
 }
-BENCHMARK(BM_TicketsTop)
-    ->ArgName("yen")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+
+// 100 to 100,000 yen, timed in milliseconds.
+void Budgets(benchmark::internal::Benchmark* b) {
+    b->ArgName("yen")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+void BM_TicketsTop(benchmark::State& state) { RunPlans(state, ks::model::MaximiseTop, false); }
+BENCHMARK(BM_TicketsTop)->Apply(Budgets);
 
 void BM_TicketsPrizeScore(benchmark::State& state) {
-    const auto q = Round(state.range(0));
-    ks::model::TicketResult r;
-    for (auto _ : state) {
-        r = ks::model::MaximisePrizeScore(q);
-        benchmark::DoNotOptimize(r.plans.data());
-    }
-    state.counters["score"] = r.plans.front().score;
-    state.counters["p13"] = r.plans.front().Top();
+    RunPlans(state, ks::model::MaximisePrizeScore, true);
 }
-BENCHMARK(BM_TicketsPrizeScore)
-    ->ArgName("yen")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TicketsPrizeScore)->Apply(Budgets);
 
 }  // namespace

@@ -56,6 +56,12 @@ struct ViewsTree {
         all.insert(all.end(), lines.begin(), lines.end());
         WriteLines(dir.Path() / "Data/Data_Team/Games/Old" / (fileName + ".txt"), all);
     }
+    // 鹿島's 120 archived wins over 札幌: sixty in each of two seasons.
+    void ArchiveSixtyWinsTwice() {
+        const std::vector<std::string> wins(60, Match("2008,01,01", "札幌", 1, 0));
+        Archive("鹿島2008", wins);
+        Archive("鹿島2005", wins);
+    }
     TempDir dir;
 };
 

@@ -240,11 +240,8 @@ TEST_F(ClubViewsTest, HeadToHeadWithoutMatchesShowsZeroRates) {
     EXPECT_EQ(v.Summary(5), "得点率|0||防御率|0|");
 }
 
-TEST_F(ClubViewsTest, HeadToHeadShowsAHundredMatchesAndCountsThemAll) {
-    std::vector<std::string> lines;
-    for (int d = 1; d <= 60; ++d) lines.push_back(Match("2008,01,01", "札幌", 1, 0));
-    tree.Archive("鹿島2008", lines);
-    tree.Archive("鹿島2005", lines);
+TEST_F(ClubViewsTest, HeadToHeadShowsAHundredMatchesAndTheOpponentListsFirstItemNothing) {
+    tree.ArchiveSixtyWinsTwice();
     ViewsWindow v(tree);
     v.Select(v.bar().cb_TeamJ1, "鹿島");
     v.Select(v.bar().cb_TeamJ1_2, "札幌");
@@ -253,11 +250,7 @@ TEST_F(ClubViewsTest, HeadToHeadShowsAHundredMatchesAndCountsThemAll) {
     // The current season's draw, then 120 archived wins.
     EXPECT_EQ(v.Summary(2), "120|1|0|120|0|121");
     EXPECT_EQ(v.Summary(6), "連勝記録|120||無敗記録|121|");
-}
 
-TEST_F(ClubViewsTest, OpponentSelectorAtItsFirstItemShowsNothing) {
-    ViewsWindow v(tree);
-    v.Select(v.bar().cb_TeamJ1, "鹿島");
     v.Select(v.bar().cb_TeamJ1_2, "選択");
     EXPECT_EQ(v.Row(1), "|||||||||");
     EXPECT_EQ(v.Title(), "参考データ");

@@ -228,53 +228,37 @@ TEST(MatchEntry, ValidationMessagesInOrderWriteNothing) {
         {"other club without a name", [](Entry& t) { t.e().cb_DataCate2.SetIndex(1); },
          "対戦チーム名を入力してください。"},
     };
-    for (const Case& c : cases) {
+    // The example entry with one thing spoiled: the one message (or
+    // conversion error), and neither club file touched.
+    auto refused = [](const char* name, void (*setup)(Entry&),
+                      const std::vector<std::string>& errors,
+                      const std::vector<std::string>& messages) {
         Entry t;
         t.FillExample();
-        c.setup(t);
+        setup(t);
         const std::string gamba = t.Club("G大阪.txt"), kashima = t.Club("鹿島.txt");
         t.Save();
-        EXPECT_EQ(t.host.messages, std::vector<std::string>{c.message}) << c.name;
-        EXPECT_EQ(t.Club("G大阪.txt"), gamba) << c.name;
-        EXPECT_EQ(t.Club("鹿島.txt"), kashima) << c.name;
-    }
-}
-
-TEST(MatchEntry, BadInputStopsBeforeAnythingIsWritten) {
-    struct Case {
-        const char* name;
-        void (*setup)(Entry&);
-        const char* error;    // a conversion error, or
-        const char* message;  // a refusal
-    } cases[] = {
-        {"year", [](Entry& t) { t.d().edt_DataYear.SetText("20x0"); },
-         "'20x0' is not a valid integer value.", nullptr},
-        {"comma in the typed opponent",
-         [](Entry& t) {
-             t.e().cb_DataCate2.SetIndex(1);
-             t.e().edt_DataTextAway.SetText(Sj("FC,東京"));
-         },
-         nullptr,
-         "「FC,東京」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"},
-        {"line break in the typed stadium",
-         [](Entry& t) { t.e().edt_DataStudiam.SetText(Sj("万博\r\n記念")); }, nullptr,
-         "「万博  記念」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"},
+        EXPECT_EQ(t.host.errors, errors) << name;
+        EXPECT_EQ(t.host.messages, messages) << name;
+        EXPECT_EQ(t.Club("G大阪.txt"), gamba) << name;
+        EXPECT_EQ(t.Club("鹿島.txt"), kashima) << name;
     };
-    for (const Case& c : cases) {
-        Entry t;
-        t.FillExample();
-        c.setup(t);
-        const std::string gamba = t.Club("G大阪.txt"), kashima = t.Club("鹿島.txt");
-        t.Save();
-        EXPECT_EQ(t.host.errors,
-                  c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{})
-            << c.name;
-        EXPECT_EQ(t.host.messages,
-                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
-            << c.name;
-        EXPECT_EQ(t.Club("G大阪.txt"), gamba) << c.name;
-        EXPECT_EQ(t.Club("鹿島.txt"), kashima) << c.name;
-    }
+    for (const Case& c : cases) refused(c.name, c.setup, {}, {c.message});
+
+    // Bad input stops before anything is written too.
+    refused("year", [](Entry& t) { t.d().edt_DataYear.SetText("20x0"); },
+            {"'20x0' is not a valid integer value."}, {});
+    refused("comma in the typed opponent",
+            [](Entry& t) {
+                t.e().cb_DataCate2.SetIndex(1);
+                t.e().edt_DataTextAway.SetText(Sj("FC,東京"));
+            },
+            {},
+            {"「FC,東京」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"});
+    refused(
+        "line break in the typed stadium",
+        [](Entry& t) { t.e().edt_DataStudiam.SetText(Sj("万博\r\n記念")); }, {},
+        {"「万博  記念」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"});
 }
 
 TEST(MatchEntry, ANonNumericScoreWritesNothingToThatFile) {

@@ -5,6 +5,8 @@
 // against every country; and the three leader files with their lists.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "DriverSession.h"
 #include "core/Convert.h"
 #include "core/CountryColors.h"
@@ -67,27 +69,35 @@ std::string Row(Session& s, int row) {
 
 std::string Caption(Session& s) { return ToUtf8(s.C("p_Mode1").Caption()); }
 
-// Group E of the 2022 World Cup, each country's matches from its own side,
-// and two constructed countries level with each other on points, goal
-// difference and goals scored, the later in the list with more matches.
+// A World Cup match of 2022 between two listed countries.
+struct Fixture {
+    std::string date, home;
+    int homeGoals, awayGoals;
+    std::string away, venue;
+};
+
+// The archives of 2022 holding `fixtures` (newest first), each written
+// into both countries' files from that country's side.
+void BothSides(const fs::path& root, const std::vector<Fixture>& fixtures) {
+    std::map<std::string, std::vector<Match>> files;
+    for (const Fixture& f : fixtures) {
+        files[f.home].push_back({f.date, f.away, f.homeGoals, f.awayGoals, "WorldCup", f.venue});
+        files[f.away].push_back({f.date, f.home, f.awayGoals, f.homeGoals, "WorldCup", f.venue});
+    }
+    for (const auto& [country, matches] : files) National(root, country, 2022, matches);
+}
+
+// Group E of the 2022 World Cup, and two constructed countries level with
+// each other on points, goal difference and goals scored, the later in the
+// list with more matches.
 void GroupE(const fs::path& root) {
     Lists(root, {"日本", "スペイン", "ドイツ", "コスタリカ", "カナダ", "モロッコ"});
-    National(root, "日本", 2022,
-             {{"12,01", "スペイン", 2, 1, "WorldCup", "ハリファ"},
-              {"11,27", "コスタリカ", 0, 1, "WorldCup", "アハマド"},
-              {"11,23", "ドイツ", 2, 1, "WorldCup", "ハリファ"}});
-    National(root, "スペイン", 2022,
-             {{"12,01", "日本", 1, 2, "WorldCup", "ハリファ"},
-              {"11,27", "ドイツ", 1, 1, "WorldCup", "アルベイト"},
-              {"11,23", "コスタリカ", 7, 0, "WorldCup", "スマーマ"}});
-    National(root, "ドイツ", 2022,
-             {{"12,01", "コスタリカ", 4, 2, "WorldCup", "アルベイト"},
-              {"11,27", "スペイン", 1, 1, "WorldCup", "アルベイト"},
-              {"11,23", "日本", 1, 2, "WorldCup", "ハリファ"}});
-    National(root, "コスタリカ", 2022,
-             {{"12,01", "ドイツ", 2, 4, "WorldCup", "アルベイト"},
-              {"11,27", "日本", 1, 0, "WorldCup", "アハマド"},
-              {"11,23", "スペイン", 0, 7, "WorldCup", "スマーマ"}});
+    BothSides(root, {{"12,01", "日本", 2, 1, "スペイン", "ハリファ"},
+                     {"12,01", "ドイツ", 4, 2, "コスタリカ", "アルベイト"},
+                     {"11,27", "日本", 0, 1, "コスタリカ", "アハマド"},
+                     {"11,27", "スペイン", 1, 1, "ドイツ", "アルベイト"},
+                     {"11,23", "日本", 2, 1, "ドイツ", "ハリファ"},
+                     {"11,23", "スペイン", 7, 0, "コスタリカ", "スマーマ"}});
     National(root, "カナダ", 2022,
              {{"12,01", "X", 2, 0, "WorldCup", ""},
               {"11,27", "X", 0, 2, "WorldCup", ""},

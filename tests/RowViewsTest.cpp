@@ -103,10 +103,7 @@ TEST_F(RowViewsTest, RowViewsAskForBothSides) {
 }
 
 TEST_F(RowViewsTest, RowHeadToHeadCollectsAHundredMatchesUnderATemperatureTitle) {
-    std::vector<std::string> lines;
-    for (int d = 1; d <= 60; ++d) lines.push_back(Match("2008,01,01", "札幌", 1, 0));
-    tree.Archive("鹿島2008", lines);
-    tree.Archive("鹿島2005", lines);
+    tree.ArchiveSixtyWinsTwice();
     ViewsWindow v(tree);
     v.window.overlays->rg_DataMode.SetIndex(1);
     Choose(v, 12, "鹿島", "札幌");

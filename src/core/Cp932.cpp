@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -96,20 +97,17 @@ std::string SpelledAsCp932Decodes(std::string_view utf8) {
     return out;
 }
 
+// Plain ASCII needs no conversion either way; it is most of every file.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+}
+
 }  // namespace
 
 std::string ToUtf8(std::string_view cp932) {
+    if (IsAscii(cp932)) return std::string(cp932);
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
-    // Plain ASCII needs no conversion; it is most of every file.
-    bool ascii = true;
-    for (unsigned char c : cp932) {
-        if (c >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) return std::string(cp932);
     ToUtf8Converter().Run(cp932, out, [](std::string& o, size_t) {
         o += "\xEF\xBF\xBD";
         return size_t{1};
@@ -118,16 +116,9 @@ std::string ToUtf8(std::string_view cp932) {
 }
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
+    if (IsAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    bool ascii = true;
-    for (unsigned char c : utf8) {
-        if (c >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) return std::string(utf8);
     if (!FromUtf8Converter().Run(utf8, out, [](std::string&, size_t) { return size_t{0}; }))
         return std::nullopt;
     // The converter passes over some characters without a word (the tag

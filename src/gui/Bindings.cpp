@@ -291,58 +291,61 @@ class EditBinding : public Binding {
     FontLook font_;
 };
 
-class ComboBinding : public Binding {
+// A list control shown by a Qt item view (a combo box, a list box): the
+// items are handed over only when they changed.
+template <typename View>
+class ItemsBinding : public Binding {
+  protected:
+    ItemsBinding(ui::ItemList& c, QWidget* parent) : Binding(c, new View(parent)), l_(c) {}
+    View* view() const { return static_cast<View*>(widget); }
+    void RefillItems() {
+        if (!items_.Changed(l_.Items())) return;
+        view()->clear();
+        view()->addItems(ToQ(l_.Items()));
+    }
+
+    ui::ItemList& l_;
+
+  private:
+    Last<std::vector<std::string>> items_;
+};
+
+class ComboBinding : public ItemsBinding<QComboBox> {
   public:
-    ComboBinding(ui::ItemList& c, QWidget* parent, Fire fire)
-        : Binding(c, new QComboBox(parent)), l_(c) {
-        auto* cb = static_cast<QComboBox*>(widget);
-        cb->setMaxVisibleItems(30);
-        QObject::connect(cb, qOverload<int>(&QComboBox::activated), [this, fire](int i) {
+    ComboBinding(ui::ItemList& c, QWidget* parent, Fire fire) : ItemsBinding(c, parent) {
+        view()->setMaxVisibleItems(30);
+        QObject::connect(view(), qOverload<int>(&QComboBox::activated), [this, fire](int i) {
             l_.SetIndex(i);
             fire(l_.OnChange);
         });
     }
     void Apply() override {
-        auto* cb = static_cast<QComboBox*>(widget);
-        QSignalBlocker block(cb);
-        if (items_.Changed(l_.Items())) {
-            cb->clear();
-            cb->addItems(ToQ(l_.Items()));
-        }
-        if (cb->currentIndex() != l_.Index()) cb->setCurrentIndex(l_.Index());
-        font_.Apply(cb, control);
+        QSignalBlocker block(view());
+        RefillItems();
+        if (view()->currentIndex() != l_.Index()) view()->setCurrentIndex(l_.Index());
+        font_.Apply(view(), control);
     }
 
   private:
-    ui::ItemList& l_;
-    Last<std::vector<std::string>> items_;
     FontLook font_;
 };
 
-class ListBinding : public Binding {
+class ListBinding : public ItemsBinding<QListWidget> {
   public:
-    ListBinding(ui::ItemList& c, QWidget* parent, Fire fire)
-        : Binding(c, new QListWidget(parent)), l_(c) {
-        auto* lw = static_cast<QListWidget*>(widget);
-        QObject::connect(lw, &QListWidget::itemClicked, [this, lw, fire](QListWidgetItem* it) {
-            l_.SetIndex(lw->row(it));
+    ListBinding(ui::ItemList& c, QWidget* parent, Fire fire) : ItemsBinding(c, parent) {
+        QObject::connect(view(), &QListWidget::itemClicked, [this, fire](QListWidgetItem* it) {
+            l_.SetIndex(view()->row(it));
             fire(l_.OnClick);
         });
     }
     void Apply() override {
-        auto* lw = static_cast<QListWidget*>(widget);
-        QSignalBlocker block(lw);
-        if (items_.Changed(l_.Items())) {
-            lw->clear();
-            lw->addItems(ToQ(l_.Items()));
-        }
-        lw->setCurrentRow(l_.Index());
-        colors_.Apply(lw, control.Color(), control.FontColor());
+        QSignalBlocker block(view());
+        RefillItems();
+        view()->setCurrentRow(l_.Index());
+        colors_.Apply(view(), control.Color(), control.FontColor());
     }
 
   private:
-    ui::ItemList& l_;
-    Last<std::vector<std::string>> items_;
     ColorLook colors_;
 };
 

@@ -182,32 +182,25 @@ void ReadSportsNavi(Browser b, Lines& in, size_t d, bool j3, ImportStep& s) {
     }
     if (!Digitish(Cursor(buffer).At(0)) || !Digitish(Cursor(buffer).At(1))) return;
     if (b == Browser::Chrome && j3) return;
-    auto scores = [&](std::string_view l, size_t gap) {
-        Cursor sc(l);
-        s.homeGoals = sc.DigitRun();
-        sc.Skip(gap);
-        s.awayGoals = sc.DigitRun();
+    // How far below line `t` each browser's copy puts the home club, the
+    // score (with the gap between its two numbers), the away club and the
+    // stadium (with the byte its name starts at).
+    struct Layout {
+        size_t home, score, gap, away, stadium, stadiumFrom;
     };
-    switch (b) {
-        case Browser::Chrome:
-            s.home = Cursor(in.At(t + 2)).Word();
-            scores(in.At(t + 3), 3);
-            s.away = Cursor(in.At(t + 5)).Word();
-            s.stadium = Cursor(in.At(t + 6)).Word();
-            break;
-        case Browser::IE:
-            s.home = Cursor(in.At(t + 8)).Word();
-            scores(in.At(t + 11), 3);
-            s.away = Cursor(in.At(t + 17)).Word();
-            s.stadium = Cursor(in.At(t + 19)).Word();
-            break;
-        case Browser::FireFox:
-            s.home = Cursor(in.At(t + 1)).Word();
-            scores(in.At(t + 4), 4);
-            s.away = Cursor(in.At(t + 6)).Word();
-            s.stadium = Cursor(in.At(t + 8), 1).Word();
-            break;
-    }
+    static const Layout kLayouts[] = {
+        {2, 3, 3, 5, 6, 0},     // Chrome
+        {8, 11, 3, 17, 19, 0},  // IE
+        {1, 4, 4, 6, 8, 1},     // FireFox
+    };
+    const Layout& at = kLayouts[static_cast<int>(b)];
+    s.home = Cursor(in.At(t + at.home)).Word();
+    Cursor score(in.At(t + at.score));
+    s.homeGoals = score.DigitRun();
+    score.Skip(at.gap);
+    s.awayGoals = score.DigitRun();
+    s.away = Cursor(in.At(t + at.away)).Word();
+    s.stadium = Cursor(in.At(t + at.stadium), at.stadiumFrom).Word();
 }
 
 void ReadYahoo(Browser b, Lines& in, size_t d, ImportStep& s) {

@@ -84,14 +84,7 @@ MatchFileView SeasonMatchList(const ViewContext& ctx, std::string_view club, Dat
 }
 
 SummaryGrid SeasonSummary(const DataSheet& sheet, int year) {
-    MatchTally tally;
-    for (int r = 1; r < DataSheet::kRows; ++r) {
-        if (sheet.At(r, MatchCol::Year).text.empty() || sheet.At(r, MatchCol::Month).text.empty())
-            break;
-        tally.Add(sheet.At(r, MatchCol::Mark).text, sheet.At(r, MatchCol::GoalsFor).text,
-                  sheet.At(r, MatchCol::GoalsAgainst).text);
-    }
-    SummaryGrid g = TallyGrid(tally, RateForm::Season);
+    SummaryGrid g = TallyGrid(TallyOfSheet(sheet), RateForm::Season);
     g[0] = {IntToStr(year), Sj("年度"), Sj("戦績"), "", "", ""};
     return g;
 }

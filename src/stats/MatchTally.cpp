@@ -4,6 +4,7 @@
 
 #include "core/Convert.h"
 #include "core/Cp932.h"
+#include "store/MatchFile.h"
 
 namespace ks::stats {
 
@@ -27,6 +28,17 @@ void MatchTally::Add(std::string_view mark, std::string_view scored, std::string
     goalsFor += StrToInt(scored);
     goalsAgainst += StrToInt(conceded);
     if (conceded == "0") ++cleanSheets;
+}
+
+MatchTally TallyOfSheet(const DataSheet& sheet) {
+    MatchTally tally;
+    for (int r = 1; r < DataSheet::kRows; ++r) {
+        if (sheet.At(r, MatchCol::Year).text.empty() || sheet.At(r, MatchCol::Month).text.empty())
+            break;
+        tally.Add(sheet.At(r, MatchCol::Mark).text, sheet.At(r, MatchCol::GoalsFor).text,
+                  sheet.At(r, MatchCol::GoalsAgainst).text);
+    }
+    return tally;
 }
 
 std::string PerMatchRate(long long total, int matches, RateForm form) {

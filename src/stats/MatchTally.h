@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DataSheet.h"
 #include "stats/SummaryGrid.h"
 
 namespace ks::stats {
@@ -24,6 +25,10 @@ struct MatchTally {
   private:
     int winRun_ = 0, unbeatenRun_ = 0;
 };
+
+// The record of a match list on the sheet: the rows from 1 down to the
+// first whose year or month is empty.
+MatchTally TallyOfSheet(const DataSheet& sheet);
 
 // The two forms of the rates: a season writes its per-match rates cut to
 // hundredths and to four characters ("1.45", "1.5", "2", "12.3"); the

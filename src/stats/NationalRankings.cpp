@@ -300,17 +300,23 @@ struct Ranked {
     int cleanSheets = 0;
 };
 
-// Every country's matches of `competition`, with the year step rule; the
-// countries without a counted match are left out. None without a world
-// folder.
-std::optional<std::vector<Ranked>> TallyCompetition(const ViewContext& ctx,
-                                                    const std::string& competition,
-                                                    const std::vector<std::string>& countries,
-                                                    int bound, YearRange& years,
-                                                    const RankingProgress& progress) {
+// Every country's matches of `competition`, with the year step rule, and
+// the years read; the countries without a counted match are left out, the
+// others stand in the order `before` gives (equal ones in list order).
+// None without a world folder.
+struct RankedCountries {
+    std::vector<Ranked> ranked;
+    YearRange years;
+};
+
+template <typename Before>
+std::optional<RankedCountries> RankCompetition(const ViewContext& ctx,
+                                               const std::string& competition,
+                                               const std::vector<std::string>& countries, int bound,
+                                               const RankingProgress& progress, Before&& before) {
     const WorldFiles files(ctx.root);
     if (!files.Exists()) return std::nullopt;
-    std::vector<Ranked> ranked;
+    RankedCountries out;
     for (const std::string& country : countries) {
         Ranked entry{country, {}, 0};
         files.Scan(country, ctx.currentYear, bound, true, progress, [&](const ScannedFile& f) {
@@ -320,14 +326,30 @@ std::optional<std::vector<Ranked>> TallyCompetition(const ViewContext& ctx,
                 entry.tally.Add(f.image.At(r, MatchCol::Mark), f.image.At(r, MatchCol::GoalsFor),
                                 f.image.At(r, MatchCol::GoalsAgainst));
                 if (f.image.At(r, MatchCol::GoalsAgainst) == "0") ++entry.cleanSheets;
-                years.Add(f.year);
+                out.years.Add(f.year);
                 widens = widens || WidensStep(competition, f.year);
             });
             return widens;
         });
-        if (entry.tally.Matches() > 0) ranked.push_back(std::move(entry));
+        if (entry.tally.Matches() > 0) out.ranked.push_back(std::move(entry));
     }
-    return ranked;
+    std::stable_sort(out.ranked.begin(), out.ranked.end(), before);
+    return out;
+}
+
+// The ranked countries under the grey title row, from row 1 as far as the
+// sheet reaches: the place, the country in its colours, then what `rest`
+// writes from column 2 on.
+template <typename Rest>
+void RankedRows(DataSheet& sheet, const std::vector<Ranked>& ranked, Rest&& rest) {
+    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
+    for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        sheet.At(row, 0).text = IntToStr(row);
+        Country(sheet, row, 1, ranked[i].country);
+        rest(row, ranked[i]);
+    }
+    sheet.Touch();
 }
 
 }  // namespace
@@ -427,66 +449,54 @@ std::optional<std::string> CompetitionWinRanking(const ViewContext& ctx,
                                                  const std::vector<std::string>& countries,
                                                  DataSheet& sheet,
                                                  const RankingProgress& progress) {
-    YearRange years;
-    auto tallied =
-        TallyCompetition(ctx, competition, countries, kNationalRankingBound, years, progress);
-    if (!tallied) return std::nullopt;
-    std::vector<Ranked>& ranked = *tallied;
     auto tenths = [](const Tally& t) { return 1000LL * t.wins / t.Matches(); };
-    std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) {
-        if (tenths(a.tally) != tenths(b.tally)) return tenths(a.tally) > tenths(b.tally);
-        if (a.tally.Matches() != b.tally.Matches()) return a.tally.Matches() > b.tally.Matches();
-        return a.tally.draws > b.tally.draws;
-    });
+    const auto rank = RankCompetition(ctx, competition, countries, kNationalRankingBound, progress,
+                                      [&](const Ranked& a, const Ranked& b) {
+                                          if (tenths(a.tally) != tenths(b.tally))
+                                              return tenths(a.tally) > tenths(b.tally);
+                                          if (a.tally.Matches() != b.tally.Matches())
+                                              return a.tally.Matches() > b.tally.Matches();
+                                          return a.tally.draws > b.tally.draws;
+                                      });
+    if (!rank) return std::nullopt;
     Titles(sheet, 0, {"順位", "国名", "試合数", "勝ち", "分け", "負け", "得点", "失点", "勝率"});
-    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
-    for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        sheet.At(row, 0).text = IntToStr(row);
-        Country(sheet, row, 1, ranked[i].country);
-        TallyNumbers(sheet, row, 2, ranked[i].tally);
-        sheet.At(row, 8).text = TenthsPercentText(tenths(ranked[i].tally));
-    }
-    sheet.Touch();
-    return years.Caption(competition, " 勝率ランク  データ(");
+    RankedRows(sheet, rank->ranked, [&](int row, const Ranked& r) {
+        TallyNumbers(sheet, row, 2, r.tally);
+        sheet.At(row, 8).text = TenthsPercentText(tenths(r.tally));
+    });
+    return rank->years.Caption(competition, " 勝率ランク  データ(");
 }
 
 std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey key,
                                            const std::vector<std::string>& countries,
                                            DataSheet& sheet, const RankingProgress& progress) {
-    YearRange years;
     // Only countries with matches take part, so no key divides by zero.
-    auto tallied =
-        TallyCompetition(ctx, WorldCup(), countries, kNationalRankingBound, years, progress);
-    if (!tallied) return std::nullopt;
-    std::vector<Ranked>& ranked = *tallied;
     auto value = [key](const Tally& t) {
         return key == WorldCupKey::Points    ? t.Points()
                : key == WorldCupKey::Scoring ? t.PerMatch(t.scored)
                                              : t.PerMatch(t.conceded);
     };
-    std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& x, const Ranked& y) {
-        const Tally &a = x.tally, &b = y.tally;
-        if (key == WorldCupKey::Defence) {
-            if (value(a) != value(b)) return value(a) < value(b);
-            if (a.wins != b.wins) return a.wins < b.wins;
-            return a.Matches() > b.Matches();
-        }
-        if (value(a) != value(b)) return value(a) > value(b);
-        if (a.Difference() != b.Difference()) return a.Difference() > b.Difference();
-        if (a.scored != b.scored) return a.scored > b.scored;
-        return a.Matches() > b.Matches();
-    });
+    const auto rank = RankCompetition(ctx, WorldCup(), countries, kNationalRankingBound, progress,
+                                      [&](const Ranked& x, const Ranked& y) {
+                                          const Tally &a = x.tally, &b = y.tally;
+                                          if (key == WorldCupKey::Defence) {
+                                              if (value(a) != value(b)) return value(a) < value(b);
+                                              if (a.wins != b.wins) return a.wins < b.wins;
+                                              return a.Matches() > b.Matches();
+                                          }
+                                          if (value(a) != value(b)) return value(a) > value(b);
+                                          if (a.Difference() != b.Difference())
+                                              return a.Difference() > b.Difference();
+                                          if (a.scored != b.scored) return a.scored > b.scored;
+                                          return a.Matches() > b.Matches();
+                                      });
+    if (!rank) return std::nullopt;
     Titles(sheet, 0, {"順位", "国名", "試合数", "勝ち", "分け", "負け", "得点", "失点"});
     const char* const kKey[] = {"勝ち点", "得点率", "防御率"};
     sheet.At(0, 8).text = Sj(kKey[static_cast<int>(key)]);
     if (key == WorldCupKey::Points) sheet.At(0, 9).text = Sj("得失差");
-    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
-    for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const Tally& t = ranked[i].tally;
-        sheet.At(row, 0).text = IntToStr(row);
-        Country(sheet, row, 1, ranked[i].country);
+    RankedRows(sheet, rank->ranked, [&](int row, const Ranked& r) {
+        const Tally& t = r.tally;
         TallyNumbers(sheet, row, 2, t);
         if (key == WorldCupKey::Points) {
             sheet.At(row, 8).text = IntToStr(t.Points());
@@ -494,11 +504,10 @@ std::optional<std::string> WorldCupRanking(const ViewContext& ctx, WorldCupKey k
         } else {
             sheet.At(row, 8).text = ThousandthsText(value(t));
         }
-    }
-    sheet.Touch();
+    });
     const char* const kCaption[] = {" 勝ち点ランク  データ(", " 得点率ランク  データ(",
                                     " 防御率ランク  データ("};
-    return years.Caption(WorldCup(), kCaption[static_cast<int>(key)]);
+    return rank->years.Caption(WorldCup(), kCaption[static_cast<int>(key)]);
 }
 
 std::optional<std::string> WorldCupBigScores(const ViewContext& ctx,
@@ -561,30 +570,24 @@ std::optional<std::string> WorldCupBigScores(const ViewContext& ctx,
 std::optional<std::string> WorldCupCleanSheets(const ViewContext& ctx,
                                                const std::vector<std::string>& countries,
                                                DataSheet& sheet, const RankingProgress& progress) {
-    YearRange years;
     // Countries without a match sort below every country with one, so the
     // list that stops at the first of them lists exactly these.
-    auto tallied =
-        TallyCompetition(ctx, WorldCup(), countries, kNationalRecordBound, years, progress);
-    if (!tallied) return std::nullopt;
-    std::vector<Ranked>& ranked = *tallied;
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.cleanSheets != b.cleanSheets) return a.cleanSheets > b.cleanSheets;
-        if (a.tally.Matches() != b.tally.Matches()) return a.tally.Matches() > b.tally.Matches();
-        return a.tally.conceded < b.tally.conceded;
-    });
+    const auto rank = RankCompetition(ctx, WorldCup(), countries, kNationalRecordBound, progress,
+                                      [](const Ranked& a, const Ranked& b) {
+                                          if (a.cleanSheets != b.cleanSheets)
+                                              return a.cleanSheets > b.cleanSheets;
+                                          if (a.tally.Matches() != b.tally.Matches())
+                                              return a.tally.Matches() > b.tally.Matches();
+                                          return a.tally.conceded < b.tally.conceded;
+                                      });
+    if (!rank) return std::nullopt;
     Titles(sheet, 0, {"順位", "国名", "試合数", "無失点", "総失点"});
-    GreyCells(sheet, 0, 0, DataSheet::kColumns - 1);
-    for (size_t i = 0; i < ranked.size() && i + 1 < DataSheet::kRows; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        sheet.At(row, 0).text = IntToStr(row);
-        Country(sheet, row, 1, ranked[i].country);
-        sheet.At(row, 2).text = IntToStr(ranked[i].tally.Matches());
-        sheet.At(row, 3).text = IntToStr(ranked[i].cleanSheets);
-        sheet.At(row, 4).text = IntToStr(ranked[i].tally.conceded);
-    }
-    sheet.Touch();
-    return years.Caption(WorldCup(), " 無失点回数ランク  データ(");
+    RankedRows(sheet, rank->ranked, [&](int row, const Ranked& r) {
+        sheet.At(row, 2).text = IntToStr(r.tally.Matches());
+        sheet.At(row, 3).text = IntToStr(r.cleanSheets);
+        sheet.At(row, 4).text = IntToStr(r.tally.conceded);
+    });
+    return rank->years.Caption(WorldCup(), " 無失点回数ランク  データ(");
 }
 
 bool NationalVersusAll(const ViewContext& ctx, std::string_view country,

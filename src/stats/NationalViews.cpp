@@ -24,19 +24,6 @@ void DressNationalList(const ViewContext& ctx, DataSheet& sheet, std::string_vie
     sheet.Touch();
 }
 
-// The record of the rows from 1 down to the first whose year or month is
-// empty.
-MatchTally TallyOfSheet(const DataSheet& sheet) {
-    MatchTally tally;
-    for (int r = 1; r < DataSheet::kRows; ++r) {
-        if (sheet.At(r, MatchCol::Year).text.empty() || sheet.At(r, MatchCol::Month).text.empty())
-            break;
-        tally.Add(sheet.At(r, MatchCol::Mark).text, sheet.At(r, MatchCol::GoalsFor).text,
-                  sheet.At(r, MatchCol::GoalsAgainst).text);
-    }
-    return tally;
-}
-
 }  // namespace
 
 std::string NationalDataModeLabel(int dataMode) {

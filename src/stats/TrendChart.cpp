@@ -37,6 +37,15 @@ void AddPoints(TrendChart& chart, const std::vector<int>& values) {
             {IntToStr(static_cast<long long>(i + 1)), static_cast<double>(values[i])});
 }
 
+// A chart in the form of the data mode (the first form out of range) with
+// that form's title.
+TrendChart TitledChart(int dataMode, const char* const (&titles)[3]) {
+    TrendChart chart;
+    chart.form = dataMode >= 0 && dataMode <= 2 ? dataMode : 0;
+    chart.title = Sj(titles[chart.form]);
+    return chart;
+}
+
 bool HomeRow(const DataSheet& sheet, int r) {
     return sheet.At(r, MatchCol::Data).background == colors::kDataCell;
 }
@@ -46,9 +55,7 @@ bool HomeRow(const DataSheet& sheet, int r) {
 TrendChart ClubTrendChart(const DataSheet& sheet, int dataMode) {
     static const char* const kTitles[] = {"ホームスタジアムの気温推移", "Ｊリーグの順位",
                                           "ホームスタジアムの観客数推移"};
-    TrendChart chart;
-    chart.form = dataMode >= 0 && dataMode <= 2 ? dataMode : 0;
-    chart.title = Sj(kTitles[chart.form]);
+    TrendChart chart = TitledChart(dataMode, kTitles);
     const bool homeOnly = chart.form != 1;
     const std::vector<int> values = CollectValues(sheet, chart.form, [&](int r) {
         const std::string& category = sheet.At(r, MatchCol::Competition).text;
@@ -62,9 +69,7 @@ TrendChart ClubTrendChart(const DataSheet& sheet, int dataMode) {
 TrendChart NationalTrendChart(const DataSheet& sheet, int dataMode) {
     static const char* const kTitles[] = {"ホームスタジアムの気温推移", "FIFAランキングの推移",
                                           "ホームスタジアムの観客数推移"};
-    TrendChart chart;
-    chart.form = dataMode >= 0 && dataMode <= 2 ? dataMode : 0;
-    chart.title = Sj(kTitles[chart.form]);
+    TrendChart chart = TitledChart(dataMode, kTitles);
     const std::vector<int> values = CollectValues(
         sheet, chart.form, [&](int r) { return chart.form != 0 || HomeRow(sheet, r); });
     // The ranks sit on the inverted axis as the club ranks do (1 at the

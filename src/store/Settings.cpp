@@ -146,34 +146,28 @@ void ReadSettings(Host& host, const DataRoot& root, SettingsValues& v) {
         host.ShowMessage(Sj(msg::kNoFile));
         return;
     }
+    // The keys of the round numbers and of the radio groups' items.
+    using Round = int SettingsValues::*;
+    using Group = std::optional<int> SettingsValues::*;
+    static const std::pair<const char*, Round> kRounds[] = {
+        {"0x0200", &SettingsValues::totoNewest},  {"0x0300", &SettingsValues::miniNewest},
+        {"0x0400", &SettingsValues::goal3Newest}, {"0x0500", &SettingsValues::totoOldest},
+        {"0x0600", &SettingsValues::miniOldest},  {"0x0700", &SettingsValues::goal3Oldest}};
+    static const std::pair<const char*, Group> kGroups[] = {
+        {"0x1000", &SettingsValues::displayForm},
+        {"0x1500", &SettingsValues::browser},
+        {"0x1600", &SettingsValues::browser2},
+        {"0x1700", &SettingsValues::web},
+        {"0x2000", &SettingsValues::leagueStyle}};
     v.colorSet = 1;
     for (std::string_view line : SplitLines(*data)) {
         if (line == kEnd) break;
         auto [key, value] = SplitKey(line);
-        if (key == "0x0100")
-            v.colorSet = ColorSetFromCode(value);
-        else if (key == "0x0200")
-            v.totoNewest = StrToInt(value);
-        else if (key == "0x0300")
-            v.miniNewest = StrToInt(value);
-        else if (key == "0x0400")
-            v.goal3Newest = StrToInt(value);
-        else if (key == "0x0500")
-            v.totoOldest = StrToInt(value);
-        else if (key == "0x0600")
-            v.miniOldest = StrToInt(value);
-        else if (key == "0x0700")
-            v.goal3Oldest = StrToInt(value);
-        else if (key == "0x1000")
-            v.displayForm = GroupItem(key, value);
-        else if (key == "0x1500")
-            v.browser = GroupItem(key, value);
-        else if (key == "0x1600")
-            v.browser2 = GroupItem(key, value);
-        else if (key == "0x1700")
-            v.web = GroupItem(key, value);
-        else if (key == "0x2000")
-            v.leagueStyle = GroupItem(key, value);
+        if (key == "0x0100") v.colorSet = ColorSetFromCode(value);
+        for (const auto& [name, round] : kRounds)
+            if (key == name) v.*round = StrToInt(value);
+        for (const auto& [name, group] : kGroups)
+            if (key == name) v.*group = GroupItem(key, value);
         // Other keys are not part of the format and are passed over.
     }
 }

@@ -336,22 +336,18 @@ bool ClubViews::SidesChosen(const RowSides& sides) const {
 }
 
 void ClubViews::LatestTenClick(int row) {
-    const RowSides sides = ForecastRowSides(row);
-    if (!SidesChosen(sides)) return;
-    BusyBox busy(w_.ClubStatusBox(), w_.host);
-    w_.SheetCommand(Cmd::ClearSheet, 0);
-    w_.SheetCommand(Cmd::LatestTenPair, row);
-    SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の最近10試合の成績"));
-    w_.UseCellStyle(0);
+    ShowRowPair(row, Cmd::LatestTenPair, " の最近10試合の成績");
 }
 
-void ClubViews::RowHeadToHeadClick(int row) {
+void ClubViews::RowHeadToHeadClick(int row) { ShowRowPair(row, Cmd::RowHeadToHead, " の対戦成績"); }
+
+void ClubViews::ShowRowPair(int row, Cmd command, const char* what) {
     const RowSides sides = ForecastRowSides(row);
     if (!SidesChosen(sides)) return;
     BusyBox busy(w_.ClubStatusBox(), w_.host);
     w_.SheetCommand(Cmd::ClearSheet, 0);
-    w_.SheetCommand(Cmd::RowHeadToHead, row);
-    SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(" の対戦成績"));
+    w_.SheetCommand(command, row);
+    SetTitle(sides.home->Text() + Sj(" と ") + sides.away->Text() + Sj(what));
     w_.UseCellStyle(0);
 }
 

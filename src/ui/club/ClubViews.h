@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Cmd.h"
 #include "stats/MatchListViews.h"
 #include "stats/SummaryGrid.h"
 #include "stats/ViewContext.h"
@@ -90,6 +91,10 @@ class ClubViews {
     RowSides MiniAndGoal3RowSides(int row) const;
     // Both sides chosen, else the message for the first missing one.
     bool SidesChosen(const RowSides& sides) const;
+    // A view of both sides of a forecast row by sheet `command`, titled
+    // "<home> と <away>" and `what`; nothing but the message while a side
+    // is missing.
+    void ShowRowPair(int row, Cmd command, const char* what);
 
     // Sheet commands.
     void SeasonMatchList();

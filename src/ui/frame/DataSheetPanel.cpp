@@ -152,11 +152,15 @@ void DataSheetPanel::UseCellStyle(int item) {
 }
 
 void DataSheetPanel::RestoreSavedLayout() {
-    const SavedLayoutValues& s = w_.state.SavedLayout;
     Shell& f = *w_.shell;
     for (Panel* p : {&f.scb_TotoSheet, &f.scb_MiniTotoSheet, &f.scb_GoalTotoSheet})
-        p->SetHeight(s.totoSheetHeight);
-    f.p_Mode1.SetTop(s.modePanelTop);
+        p->SetHeight(w_.state.SavedLayout.totoSheetHeight);
+    RestoreDataSheet();
+}
+
+void DataSheetPanel::RestoreDataSheet() {
+    const SavedLayoutValues& s = w_.state.SavedLayout;
+    w_.shell->p_Mode1.SetTop(s.modePanelTop);
     scb_DataSheet_Head.SetTop(s.dataSheetHeadTop);
     scb_DataSheet.SetTop(s.dataSheetTop);
     scb_DataSheet.SetHeight(s.dataSheetHeight);
@@ -179,11 +183,7 @@ void DataSheetPanel::btn_DataSheetClick() {
     } else if (dataEnlarged) {
         btn_DataSheet.SetCaption(full);
         f.Menu("m3_2").SetCaption(full);
-        const SavedLayoutValues& s = w_.state.SavedLayout;
-        f.p_Mode1.SetTop(s.modePanelTop);
-        scb_DataSheet_Head.SetTop(s.dataSheetHeadTop);
-        scb_DataSheet.SetTop(s.dataSheetTop);
-        scb_DataSheet.SetHeight(s.dataSheetHeight);
+        RestoreDataSheet();
     }
     // While the forecast sheet is enlarged this button does nothing.
 }

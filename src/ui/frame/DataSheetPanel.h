@@ -50,6 +50,9 @@ class DataSheetPanel {
     void RestoreSavedLayout();
 
   private:
+    // The mode panel and the data sheet back where start-up found them.
+    void RestoreDataSheet();
+
     WindowModel& w_;
     // The column layout command last applied; LayoutSheet at start-up gives
     // the default columns.

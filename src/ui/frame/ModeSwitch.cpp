@@ -200,22 +200,11 @@ void ModeSwitch::SwitchMode() {
     // The mode's own steps.
     if (info.caption) w_.SetCaption(Sj(info.caption));
     f.p_Mode1.SetCaption(Sj(info.panelText));
-    switch (info.sheet) {
-        case SheetUse::ReadOnly:
-            w_.SheetCommand(Cmd::ReadOnly, 0);
-            break;
-        case SheetUse::ReadOnlyCleared:
-            w_.SheetCommand(Cmd::ClearSheet, 0);
-            w_.SheetCommand(Cmd::ReadOnly, 0);
-            break;
-        case SheetUse::EditableKept:
-            w_.SheetCommand(Cmd::Editable, 0);
-            break;
-        case SheetUse::EditableCleared:
-            w_.SheetCommand(Cmd::ClearSheet, 0);
-            w_.SheetCommand(Cmd::Editable, 0);
-            break;
-    }
+    if (info.sheet == SheetUse::ReadOnlyCleared || info.sheet == SheetUse::EditableCleared)
+        w_.SheetCommand(Cmd::ClearSheet, 0);
+    const bool editable =
+        info.sheet == SheetUse::EditableKept || info.sheet == SheetUse::EditableCleared;
+    w_.SheetCommand(editable ? Cmd::Editable : Cmd::ReadOnly, 0);
     if (info.area != SheetArea::Unchanged) {
         f.scb_TotoSheetHead.SetVisible(info.area != SheetArea::None);
         f.scb_TotoSheet.SetVisible(info.area == SheetArea::Toto);
