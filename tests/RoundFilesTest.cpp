@@ -2,8 +2,15 @@
 // loading them back, the round lists and the names a dialog may give.
 #include "DriverSession.h"
 #include "core/Convert.h"
+#include "forecast/ForecastEngine.h"
+#include "forecast/HitCount.h"
 #include "records/ForecastFile.h"
+#include "records/PlanFile.h"
 #include "store/TextFile.h"
+#include "ui/forecast/EngineRun.h"
+#include "ui/forecast/GoalSheet.h"
+#include "ui/forecast/SheetLine.h"
+#include "ui/forecast/TotoSheet.h"
 #include "ui/frame/Shell.h"
 #include "ui/records/RoundFiles.h"
 
@@ -115,7 +122,7 @@ TEST(RoundFiles, ResultEditingLoadsAndSavesScoresMarksAndHits) {
     s.Run("text edt_Score1 2-1\nindex cb_TotoResult1 0\nclick btn_TotoSave\n");
     std::vector<std::string> lines = Utf8Lines(Toto(s, "第512回.txt"));
     EXPECT_EQ(lines[2], "J1,浦和,G大阪, ,○, ,2-1,○,");
-    EXPECT_EQ(lines[3], "J1,川崎F,C大阪, , ,○, ,×,");
+    EXPECT_EQ(lines[3], "J1,川崎F,C大阪, , ,○, , ,");
     EXPECT_EQ(lines[16], "的中数,1/13, ,的中率,8%, , , ,");
 
     // Loaded again, the results come back.
@@ -234,10 +241,12 @@ TEST(RoundFiles, AnEmptyNameIsNewTotoData) {
               t.Path() / "new_toto_data.txt");
 }
 
-TEST(RoundFiles, ARoundBoxThatIsNoNumberFailsAfterTheFileIsWritten) {
+// The range kept for the next start comes from the files, so a round box
+// that is no number writes its file and stops nothing.
+TEST(RoundFiles, ARoundBoxThatIsNoNumberStillWritesTheFile) {
     Session s;
     const std::string out = s.Run("text edt_TotoCnt 5x\nclick btn_TotoOutput\n");
-    EXPECT_TRUE(Has(out, "error: '5x' is not a valid integer value.\n")) << out;
+    EXPECT_FALSE(Has(out, "error:")) << out;
     EXPECT_EQ(Utf8Lines(Toto(s, "第5x回.txt")).size(), 17u);
 }
 
@@ -260,6 +269,297 @@ TEST(RoundFiles, RoundListsKeepTheNewestWithinTheirCaps) {
     ASSERT_EQ(mini.Count(), 2 + 101);
     EXPECT_EQ(ToUtf8(mini.Items()[102]), "mini第10回");
     EXPECT_EQ(ToUtf8(s.window.roundFiles->cb_Info_06.Items()[0]), "Goal3予想");
+}
+
+std::string Combo(Session& s, const std::string& name) {
+    return ToUtf8(s.window.controls.FindAs<ui::ComboBox>(name)->Text());
+}
+int Index(Session& s, const std::string& name) {
+    return s.window.controls.FindAs<ui::ComboBox>(name)->Index();
+}
+
+// "なし" and every other category come back as saved, not as the category
+// the line showed before; a category the list does not offer is "なし" and
+// is named.
+TEST(RoundFiles, EveryCategoryComesBackAsSaved) {
+    Session s;
+    s.Run(TotoScript("7") +
+          "select cb_TotoCate1 なし\nselect cb_TotoCate2 天皇杯\nclick btn_TotoOutput\n");
+    s.Run("select cb_TotoCate1 J2\nselect cb_TotoCate2 J1\nopen 第7回.txt\nclick m2_2\n");
+    EXPECT_EQ(Combo(s, "cb_TotoCate1"), "なし");
+    EXPECT_EQ(Combo(s, "cb_TotoCate2"), "天皇杯");
+    s.Run("save 第7回.txt\nclick btn_TotoOutput\n");
+    const std::vector<std::string> lines = Utf8Lines(Toto(s, "第7回.txt"));
+    EXPECT_TRUE(lines[2].starts_with("なし,")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("天皇杯,")) << lines[3];
+
+    WriteBytes(Toto(s, "hand.txt"), Sj("toto,第8回, , , , , , ,\r\nカテゴリー,\r\n"
+                                       "ルヴァン,浦和,鹿島,○,\r\n"));
+    const std::string out = s.Run("select cb_TotoCate1 J2\nopen hand.txt\nclick m2_2\n");
+    EXPECT_TRUE(Has(out, "message: 「ルヴァン」はカテゴリーの一覧にないため、なしにしました。\n"))
+        << out;
+    EXPECT_EQ(Combo(s, "cb_TotoCate1"), "なし");
+}
+
+// Result editing: a forecast not yet edited shows no marks; a score typed
+// or fetched by "取得" marks the line from its picks; a mark can be taken
+// away, and is saved and loaded as none.
+TEST(RoundFiles, HitMarksFollowTheScoreAndCanBeTakenAway) {
+    Session s;
+    // Line 1 (浦和 - G大阪) has its pick on "0".
+    s.Run(TotoScript("512") + "click btn_TotoOutput\nopen 第512回.txt\nclick m2_5\n");
+    for (int r = 1; r <= 13; ++r) EXPECT_EQ(Index(s, "cb_TotoResult" + IntToStr(r)), -1) << r;
+    const struct {
+        const char* score;
+        int mark;
+    } cases[] = {{"1-1", 0}, {"2-1", 1},   {"０－３", 1}, {" ２ - ２ ", 0},
+                 {"", -1},   {"中止", -1}, {"1-", -1}};
+    for (const auto& c : cases) {
+        s.Run(std::string("text edt_Score1 ") + c.score + "\n");
+        EXPECT_EQ(Index(s, "cb_TotoResult1"), c.mark) << c.score;
+        EXPECT_EQ(s.Text("edt_TotoChg1"), c.mark == 0 ? "1/13" : "0/13") << c.score;
+    }
+    // "取得" puts the last score of the two clubs in and marks the line.
+    s.Run("click btn_TotoResu1\n");
+    const std::string fetched = s.Text("edt_Score1");
+    const std::optional<int> outcome = forecast::OutcomeOfScore(fetched);
+    ASSERT_TRUE(outcome) << fetched;
+    EXPECT_EQ(Index(s, "cb_TotoResult1"), *outcome == 1 ? 0 : 1) << fetched;
+
+    s.Run("text edt_Score2 0-0\nindex cb_TotoResult2 2\ntext edt_Score3 0-3\nclick btn_TotoSave\n");
+    const std::vector<std::string> lines = Utf8Lines(Toto(s, "第512回.txt"));
+    EXPECT_TRUE(lines[3].ends_with(",0-0, ,")) << lines[3];
+    EXPECT_TRUE(lines[4].ends_with(",0-3,×,")) << lines[4];
+    EXPECT_TRUE(lines[5].ends_with(", , ,")) << lines[5];
+    s.Run("index cb_TotoResult3 0\nopen 第512回.txt\nclick m2_5\n");
+    EXPECT_EQ(Index(s, "cb_TotoResult2"), -1);
+    EXPECT_EQ(Index(s, "cb_TotoResult3"), 1);
+
+    // GOAL3: a team's goal count against its goal boxes, 3 and more in one.
+    s.Run(
+        "click btn_GoalChg\ntext edt_TotoCnt 120\nindex cb_GoalTeam1 1\nindex cb_GoalTeam2 2\n"
+        "check cb_Goal1_3 1\ncheck cb_Goal2_4 1\nclick btn_TotoOutput\nopen Goal第120回.txt\n"
+        "click m2_7\n");
+    const struct {
+        const char* box;
+        const char* goals;
+        const char* mark;
+        int index;
+    } goals[] = {{"edt_GoalScore1", "2", "cb_GoalResult1", 0},
+                 {"edt_GoalScore2", "5", "cb_GoalResult2", 0},
+                 {"edt_GoalScore2", "0", "cb_GoalResult2", 1},
+                 {"edt_GoalScore3", "1", "cb_GoalResult3", 1},
+                 {"edt_GoalScore3", "", "cb_GoalResult3", -1}};
+    for (const auto& g : goals) {
+        s.Run(std::string("text ") + g.box + " " + g.goals + "\n");
+        EXPECT_EQ(Index(s, g.mark), g.index) << g.box << " " << g.goals;
+    }
+}
+
+// A comma typed into a score or round box is refused by every save, which
+// names the place and leaves the file as it was.
+TEST(RoundFiles, ACommaInABoxIsRefusedByEveryRoundSave) {
+    const struct {
+        const char* setup;  // a saved round loaded for its results, or nothing
+        const char* file;   // below Data
+        const char* typing;
+        const char* save;
+    } cases[] = {
+        {"", "Data_Toto/第5,1回.txt", "text edt_TotoCnt 5,1", "click btn_TotoOutput"},
+        {"click btn_MiniChg\n", "Data_MiniToto/mini第6,0回.txt", "text edt_TotoCnt 6,0",
+         "click btn_TotoOutput"},
+        {"text edt_TotoCnt 9\nclick btn_TotoOutput\nopen 第9回.txt\nclick m2_5\n",
+         "Data_Toto/第9回.txt", "text edt_Score3 2,1", "click btn_TotoSave"},
+        {"click btn_MiniChg\ntext edt_TotoCnt 9\nclick btn_TotoOutput\nopen mini第9回.txt\n"
+         "click m2_6\n",
+         "Data_MiniToto/mini第9回.txt", "text edt_MiniBScore2 1,0", "click btn_MiniSave"},
+        {"click btn_GoalChg\ntext edt_TotoCnt 9\nclick btn_TotoOutput\nopen Goal第9回.txt\n"
+         "click m2_7\n",
+         "Data_TotoGoal/Goal第9回.txt", "text edt_GoalScore4 1,", "click btn_GoalSave"},
+    };
+    for (const auto& c : cases) {
+        Session s;
+        s.Run(c.setup);
+        const fs::path file = s.dir.Path() / "Data" / c.file;
+        const bool existed = fs::exists(file);
+        const std::string before = existed ? ReadBytes(file) : "";
+        const std::string out = s.Run(std::string(c.typing) + "\n" + c.save + "\n");
+        EXPECT_TRUE(Has(out, "にカンマ（,）が含まれています。書き込みを中止しました。\n"))
+            << c.file << "\n"
+            << out;
+        EXPECT_EQ(fs::exists(file), existed) << c.file;
+        if (existed) {
+            EXPECT_EQ(ReadBytes(file), before) << c.file;
+        }
+    }
+    Session s;
+    s.Run("text edt_TotoCnt 9\nclick btn_TotoOutput\nopen 第9回.txt\nclick m2_5\n");
+    EXPECT_TRUE(Has(s.Run("text edt_Score3 2,1\nclick btn_TotoSave\n"),
+                    "message: 「totoの回データ」の5行目の7列目にカンマ（,）が含まれています。"
+                    "書き込みを中止しました。\n"));
+}
+
+// Rounds 1 to 40 on disk, round 5 saved again as a forecast: every round
+// is still listed after a restart, and the range kept is the files'.
+TEST(RoundFiles, AnOldRoundSavedAgainHidesNoRoundAfterARestart) {
+    Session s([](const fs::path& root) {
+        fs::remove_all(root / "Data/Data_Toto");
+        for (int n = 1; n <= 40; ++n)
+            WriteBytes(root / "Data/Data_Toto" / ("第" + std::to_string(n) + "回.txt"),
+                       Sj("toto,第") + IntToStr(n) + Sj("回, , , , , , ,\r\n"));
+    });
+    s.Run("text edt_TotoCnt 5\nsave 第5回.txt\nclick btn_TotoOutput\n");
+    const std::string settings = ReadBytes(s.dir.Path() / "Setting/Setting.dat");
+    EXPECT_TRUE(Has(settings, "0x0200:40\r\n")) << settings;
+    EXPECT_TRUE(Has(settings, "0x0500:1\r\n")) << settings;
+    EXPECT_EQ(s.window.roundFiles->cb_Info_03.Count(), 2 + 40);
+    // Under a name that is no round, the range stays the files'.
+    s.Run("save memo\nclick btn_TotoOutput\n");
+    EXPECT_TRUE(Has(ReadBytes(s.dir.Path() / "Setting/Setting.dat"), "0x0200:40\r\n"));
+
+    const test::Outcome again = test::RunLines(s.dir.Path(), "dump cb_Info_03\n");
+    EXPECT_TRUE(Has(again.out, "|第40回|第39回|")) << again.out;
+    EXPECT_TRUE(Has(again.out, "|第6回|第5回|")) << again.out;
+}
+
+// The chances of "確率" and the engine's own marks are kept beside the
+// round and come back with it, in the forecast and the result editing; the
+// next run takes the engine's marks back as its own.
+TEST(RoundFiles, ChancesAndTheEnginesMarksComeBackWithTheRound) {
+    Session s;
+    ui::EngineRun& run = *s.window.engineRun;
+    ui::TotoSheet& sheet = *s.window.totoSheet;
+    s.Run(
+        "text edt_TotoCnt 88\nindex cb_TotoHome1 1\nindex cb_TotoAway1 2\nindex cb_TotoHome2 3\n"
+        "index cb_TotoAway2 4\ncheck cb_Toto2_3 1\nindex cb_TotoHome3 5\nclick btn_ProbGo\n");
+    auto look = [&] {
+        std::vector<std::string> seen;
+        for (int i = 0; i < 3; ++i) {
+            std::string line = run.lb_TotoProb[i]->Caption() + "|";
+            for (int k = 0; k < 3; ++k) {
+                const Rgb c = sheet.lines[i]->panels[k]->Color();
+                line += IntToStr(sheet.lines[i]->boxes[k]->Checked()) + ToHex(c) + ",";
+            }
+            seen.push_back(line);
+        }
+        return seen;
+    };
+    const std::vector<std::string> first = look();
+    ASSERT_NE(run.lb_TotoProb[0]->Caption(), "");
+    s.Run("click btn_TotoOutput\n");
+    const fs::path plan = s.dir.Path() / "Data/Data_Toto/第88回.plan";
+    ASSERT_TRUE(fs::exists(plan));
+    EXPECT_TRUE(ReadBytes(plan).starts_with("plan,toto,88,chances,\r\n"));
+
+    for (const char* load : {"m2_2", "m2_5"}) {
+        s.Run(std::string("click btn_TotoClear\nopen 第88回.txt\nclick ") + load + "\n");
+        EXPECT_EQ(look(), first) << load;
+    }
+    // The engine's marks are its own again: a new run leaves the sheet as
+    // the first did.
+    s.Run("open 第88回.txt\nclick m2_2\nclick btn_ProbGo\n");
+    EXPECT_EQ(look(), first);
+
+    // GOAL3: the chances of both teams and the engine's goal box.
+    s.Run(
+        "click btn_GoalChg\ntext edt_TotoCnt 89\nindex cb_GoalTeam1 1\nindex cb_GoalTeam2 2\n"
+        "click btn_ProbGo\nclick btn_TotoOutput\n");
+    ui::GoalSheet& goal = *s.window.goalSheet;
+    auto goalLook = [&] {
+        std::string seen;
+        for (int t = 0; t < 2; ++t) {
+            seen += run.lb_GoalProb[t]->Caption() + "|";
+            for (auto& b : goal.teams[t].goals)
+                seen += IntToStr(b->Checked()) + ToHex(b->Color()) + ",";
+        }
+        return seen;
+    };
+    const std::string goalFirst = goalLook();
+    s.Run("click btn_TotoClear\nopen Goal第89回.txt\nclick m2_4\n");
+    EXPECT_EQ(goalLook(), goalFirst);
+}
+
+// The round files through a season's use: a forecast with chances and a
+// "なし" line saved, loaded for its results, scores typed and fetched,
+// saved; after a restart the results, chances and category come back, and
+// an old round saved again as a forecast hides no round.
+TEST(RoundFiles, AForecastLivesThroughResultsAndARestart) {
+    Session s;
+    s.Run(TotoScript("88") + "select cb_TotoCate13 なし\nclick btn_ProbGo\nclick btn_TotoOutput\n");
+    const std::string chances = ToUtf8(s.window.engineRun->lb_TotoProb[0]->Caption());
+    ASSERT_NE(chances, "");
+    s.Run(
+        "click btn_TotoClear\nopen 第88回.txt\nclick m2_5\ntext edt_Score2 1-1\n"
+        "click btn_TotoResu1\nclick btn_TotoSave\n");
+    const std::vector<std::string> lines = Utf8Lines(Toto(s, "第88回.txt"));
+    const std::string score = s.Text("edt_Score1");
+    const std::string mark = Combo(s, "cb_TotoResult1");
+    ASSERT_NE(mark, "");
+    EXPECT_TRUE(lines[2].ends_with("," + score + "," + mark + ",")) << lines[2];
+    EXPECT_TRUE(lines[14].starts_with("なし,")) << lines[14];
+
+    const test::Outcome after =
+        test::RunLines(s.dir.Path(),
+                       "open 第88回.txt\nclick m2_5\ndump edt_Score1\ndump cb_TotoResult1\n"
+                       "dump lb_TotoProb1\ndump cb_TotoCate13\n");
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_TRUE(Has(after.out, "text=" + score)) << after.out;
+    EXPECT_TRUE(Has(after.out, "caption=" + chances)) << after.out;
+    EXPECT_TRUE(
+        Has(after.out, "cb_TotoResult1: [○|×|] index=" + std::string(mark == "○" ? "0" : "1")))
+        << after.out;
+    EXPECT_TRUE(
+        Has(after.out, "cb_TotoCate13: [J1|J2|J3|ナビスコ|天皇杯|ワールドカップ|なし] index=6"))
+        << after.out;
+    const test::Outcome saved =
+        test::RunLines(s.dir.Path(), "text edt_TotoCnt 3\nclick btn_TotoOutput\n");
+    EXPECT_TRUE(Has(saved.out, "-> Data/Data_Toto/第3回\n")) << saved.out << saved.err;
+    const test::Outcome listed = test::RunLines(s.dir.Path(), "dump cb_Info_03\n");
+    EXPECT_TRUE(Has(listed.out, "第88回")) << listed.out;
+    EXPECT_TRUE(Has(listed.out, "第3回")) << listed.out;
+}
+
+// A plan written before the engine's marks were kept reads with none; a
+// file of chances alone reads back as written.
+TEST(PlanFile, ChancesAloneAndOlderPlansReadBack) {
+    records::PlanFile chances;
+    chances.pool = Pool::Toto;
+    chances.ticketPlan = false;
+    chances.round = "88";
+    chances.engine = "DC";
+    chances.lines.resize(13);
+    chances.lines[0] = {
+        Sj("鹿島"),
+        Sj("浦和"),
+        {0.5, 0.25, 0.25},
+        {false, false, false},
+        {records::EngineMark::Own, records::EngineMark::None, records::EngineMark::Agreed}};
+    const std::string text = records::FormatPlan(chances);
+    const std::optional<records::PlanFile> back = records::ParsePlan(Pool::Toto, text);
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->ticketPlan);
+    EXPECT_EQ(back->lines[0].probabilities, chances.lines[0].probabilities);
+    EXPECT_EQ(back->lines[0].engineMarks, chances.lines[0].engineMarks);
+    EXPECT_TRUE(back->lines[1].probabilities.empty());
+    EXPECT_EQ(back->lines[1].engineMarks,
+              std::vector<records::EngineMark>(3, records::EngineMark::None));
+
+    // The same lines as an older program wrote them: no marks field.
+    std::string old = "plan,toto,88,\r\nengine,DC,\r\ngoal,0,\r\nbudget,800,\r\n";
+    for (int i = 1; i <= 13; ++i) old += "line," + IntToStr(i) + ",a,b,0.5,0.25,0.25,100,\r\n";
+    const std::optional<records::PlanFile> older = records::ParsePlan(Pool::Toto, old);
+    ASSERT_TRUE(older);
+    EXPECT_TRUE(older->ticketPlan);
+    EXPECT_EQ(older->lines[12].planTicks, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(older->lines[12].engineMarks,
+              std::vector<records::EngineMark>(3, records::EngineMark::None));
+    // A ticket plan needs chances on every line; marks are 0, 1 or 2.
+    std::string bad = old;
+    bad.replace(bad.find("a,b,0.5,0.25,0.25"), 17, "a,b,,,");
+    EXPECT_FALSE(records::ParsePlan(Pool::Toto, bad));
+    bad = old;
+    bad.replace(bad.find(",100,"), 5, ",100,130,");
+    EXPECT_FALSE(records::ParsePlan(Pool::Toto, bad));
 }
 
 }  // namespace

@@ -34,8 +34,11 @@ records::PlanFile Plan(Pool pool, const std::string& round) {
     const int lines = records::InfoOf(pool).lines;
     const int picks = records::InfoOf(pool).picks;
     for (int i = 0; i < lines; ++i)
-        p.lines.push_back({Sj("鹿島"), Sj("浦和"), std::vector<double>(picks, 1.0 / picks),
-                           std::vector<bool>(picks, false)});
+        p.lines.push_back({Sj("鹿島"),
+                           Sj("浦和"),
+                           std::vector<double>(picks, 1.0 / picks),
+                           std::vector<bool>(picks, false),
+                           {}});
     return p;
 }
 

@@ -374,9 +374,17 @@ TEST(TicketPanel, SavedPlanComesBackWithItsRound) {
         for (int k = 0; k < 3; ++k)
             EXPECT_NE(MarkColour(s.window, Pool::Toto, i, k), forecast::kPlanPick);
 
-    // Saved again without a plan: the old plan is gone.
+    // Saved again without a plan: no ticket plan stays beside the round,
+    // only the engine's chances of the lines that kept their clubs; saved
+    // with no chances either, nothing is left beside it.
     s.Run("save 第88回.txt\nclick btn_TotoOutput\n");
     EXPECT_TRUE(fs::exists(round));
+    const std::optional<records::PlanFile> left =
+        records::ParsePlan(Pool::Toto, test::ReadBytes(plan));
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(left->ticketPlan);
+    EXPECT_TRUE(left->lines[0].probabilities.empty());
+    s.Run("click btn_TotoClear\nsave 第88回.txt\nclick btn_TotoOutput\n");
     EXPECT_FALSE(fs::exists(plan));
 }
 
@@ -436,7 +444,8 @@ TEST(PlanFile, ReadsBackWhatItWritesAndRefusesWhatIsNotAPlan) {
         plan.lines.push_back({Sj("鹿島"),
                               Sj("浦和"),
                               {0.1 + t / 100.0, 1.0 / 3, 0.2, 1 - (0.3 + t / 100.0) - 1.0 / 3},
-                              {t % 2 == 0, false, true, false}});
+                              {t % 2 == 0, false, true, false},
+                              {}});
     const std::string text = records::FormatPlan(plan);
     const std::optional<records::PlanFile> back = records::ParsePlan(Pool::Goal3, text);
     ASSERT_TRUE(back);

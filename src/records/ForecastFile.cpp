@@ -25,23 +25,21 @@ constexpr const char* kBlankLine = " , , , , , , , ,";
 
 std::string OrBlank(const std::string& text) { return text.empty() ? " " : text; }
 
-std::string LineText(Pool pool, const PickLine& l) {
+std::vector<std::string> LineFields(Pool pool, const PickLine& l) {
     static const std::string mark = Sj("○");
     std::vector<std::string> fields{l.category, l.home};
     if (pool != Pool::Goal3) fields.push_back(l.away);
     for (bool p : l.picks) fields.push_back(p ? mark : " ");
     fields.push_back(OrBlank(l.score));
     fields.push_back(OrBlank(l.mark));
-    return JoinFields(fields);
+    return fields;
 }
 
 // "的中数,9/13, ,的中率,69%, , , ," (toto and GOAL3), or with the sheet's
 // name before each half (mini toto).
-std::string SummaryText(const HitSummary& s, const char* sheet) {
-    if (sheet)
-        return std::string(sheet) + Sj(",的中数,") + s.count + ", ," + sheet + Sj(",的中率,") +
-               s.rate + ", ,";
-    return Sj("的中数,") + s.count + Sj(", ,的中率,") + s.rate + ", , , ,";
+std::vector<std::string> SummaryFields(const HitSummary& s, const char* sheet) {
+    if (sheet) return {sheet, Sj("的中数"), s.count, " ", sheet, Sj("的中率"), s.rate, " "};
+    return {Sj("的中数"), s.count, " ", Sj("的中率"), s.rate, " ", " ", " "};
 }
 
 // The field after `label` on a summary line ("的中数" -> "9/13").
@@ -92,35 +90,43 @@ HitSummary ForecastSummary(const std::vector<PickLine>& lines, size_t from, size
     return {std::string("?") + "?/" + IntToStr(picked), "??%"};
 }
 
-std::string FormatRound(const PoolRound& r) {
+FileKind RoundKind(Pool pool) {
+    return pool == Pool::Toto   ? FileKind::TotoRound
+           : pool == Pool::Mini ? FileKind::MiniTotoRound
+                                : FileKind::Goal3Round;
+}
+
+Records RoundRecords(const PoolRound& r) {
     const PoolInfo& info = InfoOf(r.pool);
-    std::vector<std::string> out;
-    out.push_back(std::string(info.tag) + "," + Sj("第") + r.round + Sj("回") + ", , , , , , ,");
-    out.push_back(Sj(r.pool == Pool::Goal3 ? kGoalTitle : kMatchTitle));
+    Records out(RoundKind(r.pool));
+    out.Fields({info.tag, Sj("第") + r.round + Sj("回"), " ", " ", " ", " ", " ", " "});
+    out.Line(Sj(r.pool == Pool::Goal3 ? kGoalTitle : kMatchTitle));
     auto summary = [&](size_t k) { return k < r.summaries.size() ? r.summaries[k] : HitSummary{}; };
     auto line = [&](int i) {
-        return i < static_cast<int>(r.lines.size()) ? LineText(r.pool, r.lines[i])
-                                                    : LineText(r.pool, PickLine{});
+        out.Fields(
+            LineFields(r.pool, i < static_cast<int>(r.lines.size()) ? r.lines[i] : PickLine{}));
     };
     switch (r.pool) {
         case Pool::Toto:
-            for (int i = 0; i < 13; ++i) out.push_back(line(i));
-            out.push_back(kBlankLine);
-            out.push_back(SummaryText(summary(0), nullptr));
+            for (int i = 0; i < 13; ++i) line(i);
+            out.Line(kBlankLine);
+            out.Fields(SummaryFields(summary(0), nullptr));
             break;
         case Pool::Mini:
-            for (int i = 0; i < 5; ++i) out.push_back(line(i));
-            out.push_back(SummaryText(summary(0), "miniA"));
-            for (int i = 5; i < 10; ++i) out.push_back(line(i));
-            out.push_back(SummaryText(summary(1), "miniB"));
+            for (int i = 0; i < 5; ++i) line(i);
+            out.Fields(SummaryFields(summary(0), "miniA"));
+            for (int i = 5; i < 10; ++i) line(i);
+            out.Fields(SummaryFields(summary(1), "miniB"));
             break;
         case Pool::Goal3:
-            for (int i = 0; i < 6; ++i) out.push_back(line(i));
-            out.push_back(SummaryText(summary(0), nullptr));
+            for (int i = 0; i < 6; ++i) line(i);
+            out.Fields(SummaryFields(summary(0), nullptr));
             break;
     }
-    return JoinLines(out);
+    return out;
 }
+
+std::string FormatRound(const PoolRound& r) { return RoundRecords(r).Text(); }
 
 std::optional<PoolRound> ParseRound(Pool pool, std::string_view data) {
     const PoolInfo& info = InfoOf(pool);

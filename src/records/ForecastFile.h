@@ -21,6 +21,7 @@
 
 #include "core/Pool.h"
 #include "store/DataRoot.h"
+#include "store/WriteGate.h"
 
 namespace ks {
 class Host;
@@ -64,6 +65,12 @@ struct PoolRound {
 // The summary of a forecast file: the number of lines with a pick, "??%".
 HitSummary ForecastSummary(const std::vector<PickLine>& lines, size_t from, size_t count);
 
+// The kind of a pool's round files.
+FileKind RoundKind(Pool pool);
+// The whole file as records of its kind: a field that holds a comma or a
+// line break (a score or round box typed so) is remembered there, and the
+// write gate refuses it.
+Records RoundRecords(const PoolRound& round);
 // The whole file (CP932, CR LF after every line).
 std::string FormatRound(const PoolRound& round);
 

@@ -5,11 +5,13 @@
 
 #include "core/Convert.h"
 #include "store/TextFile.h"
+#include "store/WriteGate.h"
 
 namespace ks::records {
 namespace {
 
 constexpr std::string_view kTag = "plan";
+constexpr std::string_view kChancesOnly = "chances";
 const char* const kPoolIds[] = {"toto", "mini", "goal3"};
 
 std::string Number(double v) {
@@ -28,24 +30,35 @@ std::optional<std::vector<std::string_view>> Labelled(std::string_view line, std
 
 }  // namespace
 
-std::string FormatPlan(const PlanFile& plan) {
-    std::vector<std::string> lines;
-    lines.push_back(
-        JoinFields({std::string(kTag), kPoolIds[static_cast<int>(plan.pool)], plan.round}));
-    lines.push_back(JoinFields({"engine", plan.engine}));
-    lines.push_back(JoinFields({"goal", IntToStr(plan.goal)}));
-    lines.push_back(JoinFields({"budget", IntToStr(plan.budget)}));
+Records PlanRecords(const PlanFile& plan) {
+    Records out(FileKind::Plan);
+    std::vector<std::string> head{std::string(kTag), kPoolIds[static_cast<int>(plan.pool)],
+                                  plan.round};
+    if (!plan.ticketPlan) head.push_back(std::string(kChancesOnly));
+    out.Fields(head);
+    out.Fields({"engine", plan.engine});
+    out.Fields({"goal", IntToStr(plan.goal)});
+    out.Fields({"budget", IntToStr(plan.budget)});
+    const size_t outcomes = static_cast<size_t>(InfoOf(plan.pool).picks);
     for (size_t i = 0; i < plan.lines.size(); ++i) {
         const PlanLine& l = plan.lines[i];
         std::vector<std::string> f{"line", IntToStr(static_cast<long long>(i) + 1), l.home, l.away};
-        for (double p : l.probabilities) f.push_back(Number(p));
-        std::string ticks;
-        for (bool t : l.planTicks) ticks += t ? '1' : '0';
+        for (size_t k = 0; k < outcomes; ++k)
+            f.push_back(k < l.probabilities.size() ? Number(l.probabilities[k]) : std::string());
+        std::string ticks, marks;
+        for (size_t k = 0; k < outcomes; ++k) {
+            ticks += k < l.planTicks.size() && l.planTicks[k] ? '1' : '0';
+            marks +=
+                static_cast<char>(k < l.engineMarks.size() ? l.engineMarks[k] : EngineMark::None);
+        }
         f.push_back(ticks);
-        lines.push_back(JoinFields(f));
+        f.push_back(marks);
+        out.Fields(f);
     }
-    return JoinLines(lines);
+    return out;
 }
+
+std::string FormatPlan(const PlanFile& plan) { return PlanRecords(plan).Text(); }
 
 std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
     const std::vector<std::string_view> rows = SplitLines(data);
@@ -58,6 +71,10 @@ std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
     const auto head = Labelled(rows[0], kTag, 3);
     if (!head || (*head)[1] != kPoolIds[static_cast<int>(pool)]) return std::nullopt;
     plan.round = std::string((*head)[2]);
+    if (head->size() > 3) {
+        if ((*head)[3] != kChancesOnly) return std::nullopt;
+        plan.ticketPlan = false;
+    }
     const auto engine = Labelled(rows[1], "engine", 2);
     const auto goal = Labelled(rows[2], "goal", 2);
     const auto budget = Labelled(rows[3], "budget", 2);
@@ -76,7 +93,11 @@ std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
         PlanLine l;
         l.home = std::string((*f)[2]);
         l.away = std::string((*f)[3]);
-        for (size_t k = 0; k < outcomes; ++k) {
+        // A line the engine gave no chances has them all empty; a ticket
+        // plan has chances on every line.
+        bool none = !plan.ticketPlan;
+        for (size_t k = 0; k < outcomes; ++k) none = none && (*f)[4 + k].empty();
+        for (size_t k = 0; k < outcomes && !none; ++k) {
             const std::optional<double> p = ParseDouble((*f)[4 + k]);
             if (!p || !std::isfinite(*p) || *p < 0) return std::nullopt;
             l.probabilities.push_back(*p);
@@ -86,6 +107,13 @@ std::optional<PlanFile> ParsePlan(Pool pool, std::string_view data) {
         for (char c : ticks) {
             if (c != '0' && c != '1') return std::nullopt;
             l.planTicks.push_back(c == '1');
+        }
+        const std::string_view marks = f->size() > 5 + outcomes ? (*f)[5 + outcomes] : "";
+        if (!marks.empty() && marks.size() != outcomes) return std::nullopt;
+        for (size_t k = 0; k < outcomes; ++k) {
+            const char c = k < marks.size() ? marks[k] : '0';
+            if (c != '0' && c != '1' && c != '2') return std::nullopt;
+            l.engineMarks.push_back(static_cast<EngineMark>(c));
         }
         plan.lines.push_back(std::move(l));
     }

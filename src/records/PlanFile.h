@@ -14,8 +14,22 @@
 // A line holds its clubs (GOAL3: the team, then the opponent it was
 // reckoned against), the outcome probabilities the plan was made from, in
 // the pool's order, written so that they read back to the same doubles,
-// and per outcome "1" where the plan ticked the box itself ("0" for a box
-// the player ticked or left empty).
+// per outcome "1" where the plan ticked the box itself ("0" for a box
+// the player ticked or left empty), and per outcome the engine's mark:
+// "1" a box the engine ticked itself, "2" the player's tick the engine
+// agreed with, "0" none (files written before the marks were kept end
+// after the plan's ticks and read as "0").
+//
+// A round saved after "確率" without a ticket plan keeps the engine's
+// chances and marks in the same file, its first line ending "chances,";
+// a line without chances has its probabilities empty:
+//
+//   plan,toto,第512回,chances,
+//   engine,最良,
+//   goal,0,
+//   budget,0,
+//   line,1,鹿島,浦和,0.452,0.268,0.28,000,100,
+//   line,2,選択,選択,,,,000,000,
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +39,22 @@
 
 namespace ks::records {
 
+// An engine's mark on a pick box.
+enum class EngineMark : char { None = '0', Own = '1', Agreed = '2' };
+
 struct PlanLine {
     std::string home, away;  // CP932
+    // Empty for a line the engine gave no chances (only without a plan).
     std::vector<double> probabilities;
     std::vector<bool> planTicks;
+    // Per outcome; all None when the engine marked nothing.
+    std::vector<EngineMark> engineMarks;
 };
 
 struct PlanFile {
     Pool pool = Pool::Toto;
+    // False: the engine's chances and marks alone, no ticket plan.
+    bool ticketPlan = true;
     std::string round;   // as the round box held it
     std::string engine;  // CP932: the engine's name as the sheet offers it
     int goal = 0;        // 0: the best chance of the top prize, 1: the best prize score
@@ -40,6 +62,9 @@ struct PlanFile {
     std::vector<PlanLine> lines;
 };
 
+// The file as records of its kind (a comma in a club or engine name is
+// remembered there, and refused by the write gate).
+Records PlanRecords(const PlanFile& plan);
 std::string FormatPlan(const PlanFile& plan);
 // Nullopt for anything that is not a plan of `pool` with one well-formed
 // line per line of the pool.

@@ -36,19 +36,26 @@ bool RoundHoldsResults(Pool pool, const fs::path& file) {
 RoundSave SaveRound(const DataRoot& root, const fs::path& file, const PoolRound& round,
                     const std::optional<PlanFile>& plan) {
     RoundSave out;
-    const std::string text = FormatRound(round);
+    const Records records = RoundRecords(round);
+    const std::string& text = records.Text();
     out.stamp = StampOf(text);
     const fs::path planFile = PlanPathFor(file);
     const std::string fileName = FromUtf8(file.filename().string()).value_or(std::string());
-    const FileKind kind = round.pool == Pool::Toto   ? FileKind::TotoRound
-                          : round.pool == Pool::Mini ? FileKind::MiniTotoRound
-                                                     : FileKind::Goal3Round;
+    const FileKind kind = RoundKind(round.pool);
     // The file came from the save dialog: it stays in the pool's folder.
-    GatedWrite roundWrite(kind, file, text);
+    GatedWrite roundWrite(file, records);
     roundWrite.dialogRoot = &root;
     if (std::optional<std::string> refused = CheckWrite(roundWrite)) {
         out.error = *refused;
         return out;
+    }
+    std::optional<Records> planRecords;
+    if (plan) {
+        planRecords = PlanRecords(*plan);
+        if (std::optional<std::string> refused = CheckWrite(GatedWrite(planFile, *planRecords))) {
+            out.error = *refused;
+            return out;
+        }
     }
     std::error_code ec;
     if (!plan) {
@@ -69,7 +76,7 @@ RoundSave SaveRound(const DataRoot& root, const fs::path& file, const PoolRound&
     for (PlannedWrite& w : writes)
         if (fs::exists(w.file, ec) && !(w.before = ReadWholeFile(w.file))) return out;
     writes[0].after = text;
-    writes[1].after = FormatPlan(*plan);
+    writes[1].after = planRecords->Text();
     std::vector<std::string> errors;
     const std::vector<bool> done =
         GateWriteTogether(root.Root(), Sj("予想の保存（") + fileName + Sj("）"), writes,

@@ -380,11 +380,17 @@ void ClubViews::FetchRowResult(int row) {
     ShowFile(view, false);
     if (!view.score) return;
     std::vector<EditBox*> boxes = RowScoreBoxes(row);
+    // The score goes in as if typed: the line's hit mark follows it.
+    auto put = [](EditBox* box, const std::string& text) {
+        if (!box) return;
+        box->SetText(text);
+        if (box->OnChange) box->OnChange();
+    };
     if (boxes.size() == 1) {
-        if (boxes[0]) boxes[0]->SetText(view.score->first + "-" + view.score->second);
+        put(boxes[0], view.score->first + "-" + view.score->second);
     } else if (boxes.size() == 2) {
-        if (boxes[0]) boxes[0]->SetText(view.score->first);
-        if (boxes[1]) boxes[1]->SetText(view.score->second);
+        put(boxes[0], view.score->first);
+        put(boxes[1], view.score->second);
     }
 }
 

@@ -42,6 +42,56 @@ Rect BesideLine(const SheetLine& line) {
     return {last.left + last.width + 3, last.top + 3, 46, 16};
 }
 
+// One line of a pool's sheet as its chances and marks are kept: the club
+// it is reckoned for and the other one (GOAL3: the team, then its
+// opponent), its pick boxes and, on the match lines, the panels whose
+// colour tells who ticked a box (on the GOAL3 sheet the boxes' own).
+struct ChanceLine {
+    std::string own, other;
+    std::vector<CheckBox*> boxes;
+    std::vector<Panel*> panels;
+    Label* label;
+};
+
+std::vector<ChanceLine> ChanceLines(WindowModel& w, const EngineRun& run, Pool pool) {
+    std::vector<ChanceLine> out;
+    auto match = [&](SheetLine& l, Label& label) {
+        ChanceLine c{l.home.Text(), l.away.Text(), {}, {}, &label};
+        for (int k = 0; k < 3; ++k) {
+            c.boxes.push_back(l.boxes[k].get());
+            c.panels.push_back(l.panels[k].get());
+        }
+        out.push_back(std::move(c));
+    };
+    switch (pool) {
+        case Pool::Toto:
+            for (int i = 0; i < 13; ++i) match(*w.totoSheet->lines[i], *run.lb_TotoProb[i]);
+            break;
+        case Pool::Mini:
+            for (int s = 0; s < 2; ++s)
+                for (int i = 0; i < 5; ++i)
+                    match(*w.miniSheet->lines[s][i], *run.lb_MiniProb[s][i]);
+            break;
+        case Pool::Goal3:
+            for (int t = 0; t < 6; ++t) {
+                GoalSheet& g = *w.goalSheet;
+                ChanceLine c{g.teams[t].team->Text(),
+                             g.teams[t ^ 1].team->Text(),
+                             {},
+                             {},
+                             run.lb_GoalProb[t].get()};
+                for (auto& b : g.teams[t].goals) c.boxes.push_back(b.get());
+                out.push_back(std::move(c));
+            }
+            break;
+    }
+    return out;
+}
+
+Rgb MarkColour(const ChanceLine& l, size_t k) {
+    return l.panels.empty() ? l.boxes[k]->Color() : l.panels[k]->Color();
+}
+
 }  // namespace
 
 std::string ChanceText(const std::vector<double>& chances) {
@@ -52,6 +102,8 @@ std::string ChanceText(const std::vector<double>& chances) {
 
 EngineRun::EngineRun(WindowModel& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), w_(w) {
     ControlRegistry& reg = w.controls;
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3})
+        chances_[static_cast<int>(pool)].resize(records::InfoOf(pool).lines);
     cb_Engine.SetItems({Sj("最良"), "DC", "Elo"});
     cb_Engine.SetIndex(0);
     Place(reg, {{cb_Engine, "scb_TotoSheetHead", {522, 2, 60, 24}},
@@ -84,19 +136,13 @@ EngineRun::EngineRun(WindowModel& w) : btn_ProbGo("btn_ProbGo", Sj("確率")), w
     // or category on the line takes it away (on the GOAL3 sheet, the
     // chances of both teams of the match).
     clubsChanged_ = w.events.lineClubsChanged.Connect([this](Pool pool, int line) {
-        switch (pool) {
-            case Pool::Toto:
-                if (line >= 0 && line < 13) lb_TotoProb[line]->SetCaption("");
-                break;
-            case Pool::Mini:
-                if (line >= 0 && line < 10) lb_MiniProb[line / 5][line % 5]->SetCaption("");
-                break;
-            case Pool::Goal3:
-                if (line >= 0 && line < 6)
-                    for (int side = 0; side < 2; ++side)
-                        lb_GoalProb[2 * (line / 2) + side]->SetCaption("");
-                break;
+        const int lines = records::InfoOf(pool).lines;
+        if (line < 0 || line >= lines) return;
+        if (pool != Pool::Goal3) {
+            ShowChances(pool, line, {});
+            return;
         }
+        for (int side = 0; side < 2; ++side) ShowChances(pool, 2 * (line / 2) + side, {});
     });
 }
 
@@ -146,6 +192,7 @@ void EngineRun::btn_ProbGoClick() {
     // Whatever covering the ticket panel showed for this sheet is gone with
     // the marks this run takes back.
     w_.tickets->ForgetShown();
+    engines_[static_cast<int>(inView)] = EngineName();
 
     if (inView == Pool::Goal3) {
         GoalSheet& g = *w_.goalSheet;
@@ -158,9 +205,8 @@ void EngineRun::btn_ProbGoClick() {
                      : model::Forecast{};
             for (int side = 0; side < 2; ++side) {
                 GoalSheet::TeamLine& line = g.teams[2 * m + side];
-                Label& label = *lb_GoalProb[2 * m + side];
                 if (!both) {
-                    label.SetCaption("");
+                    ShowChances(Pool::Goal3, 2 * m + side, {});
                     continue;
                 }
                 const std::array<double, 4>& goals = side == 0 ? fc.goalsHome : fc.goalsAway;
@@ -169,31 +215,30 @@ void EngineRun::btn_ProbGoClick() {
                     if (goals[k] > goals[likeliest]) likeliest = k;
                 g.UndoMarks(2 * m + side);
                 GoalSheet::MarkBox(*line.goals[likeliest], forecast::kEnginePick);
-                label.SetCaption(ChanceText({goals.begin(), goals.end()}));
+                ShowChances(Pool::Goal3, 2 * m + side, {goals.begin(), goals.end()});
             }
             w_.host.Repaint();
         }
         return;
     }
     const bool mini = inView == Pool::Mini;
-    std::vector<std::pair<SheetLine*, Label*>> lines;
+    std::vector<SheetLine*> lines;
     if (mini) {
         for (int s = 0; s < 2; ++s)
-            for (int i = 0; i < 5; ++i)
-                lines.emplace_back(w_.miniSheet->lines[s][i].get(), lb_MiniProb[s][i].get());
+            for (int i = 0; i < 5; ++i) lines.push_back(w_.miniSheet->lines[s][i].get());
     } else {
-        for (int i = 0; i < 13; ++i)
-            lines.emplace_back(w_.totoSheet->lines[i].get(), lb_TotoProb[i].get());
+        for (int i = 0; i < 13; ++i) lines.push_back(w_.totoSheet->lines[i].get());
     }
-    for (auto [line, label] : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SheetLine* line = lines[i];
         forecast::MatchRow row = line->Row();
         forecast::UndoEngineMarks(row);
         if (row.home.empty() || row.away.empty()) {
-            label->SetCaption("");
+            ShowChances(inView, static_cast<int>(i), {});
         } else {
             const model::Forecast fc = model->Predict(row.home, row.away, line->cb_Cate.Text());
             forecast::Mark(row, static_cast<Outcome>(model::PickOf(fc)));
-            label->SetCaption(ChanceText({fc.home, fc.draw, fc.away}));
+            ShowChances(inView, static_cast<int>(i), {fc.home, fc.draw, fc.away});
         }
         line->SetPicks(row);
         w_.host.Repaint();
@@ -203,14 +248,76 @@ void EngineRun::btn_ProbGoClick() {
 void EngineRun::ClearShown() {
     w_.tickets->ForgetShown();
     const Pool inView = w_.shown.PoolInView();
-    if (inView == Pool::Goal3) {
-        for (auto& l : lb_GoalProb) l->SetCaption("");
-    } else if (inView == Pool::Mini) {
-        for (auto& side : lb_MiniProb)
-            for (auto& l : side) l->SetCaption("");
-    } else {
-        for (auto& l : lb_TotoProb) l->SetCaption("");
+    for (int i = 0; i < records::InfoOf(inView).lines; ++i) ShowChances(inView, i, {});
+}
+
+void EngineRun::ShowChances(Pool pool, int line, std::vector<double> chances) {
+    const std::vector<ChanceLine> lines = ChanceLines(w_, *this, pool);
+    lines[line].label->SetCaption(chances.empty() ? std::string() : ChanceText(chances));
+    chances_[static_cast<int>(pool)][line] = std::move(chances);
+}
+
+std::optional<records::PlanFile> EngineRun::WithChances(
+    Pool pool, const std::string& round, std::optional<records::PlanFile> plan) const {
+    const std::vector<ChanceLine> lines = ChanceLines(w_, *this, pool);
+    const std::vector<std::vector<double>>& chances = chances_[static_cast<int>(pool)];
+    const bool fresh = !plan;
+    if (fresh) {
+        plan.emplace();
+        plan->pool = pool;
+        plan->ticketPlan = false;
+        plan->round = round;
+        plan->engine = engines_[static_cast<int>(pool)];
+        plan->lines.resize(lines.size());
     }
+    if (plan->lines.size() != lines.size()) return plan;
+    bool anything = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ChanceLine& l = lines[i];
+        records::PlanLine& pl = plan->lines[i];
+        if (fresh) {
+            pl.home = l.own;
+            pl.away = l.other;
+            pl.probabilities = chances[i];
+            pl.planTicks.assign(l.boxes.size(), false);
+            anything = anything || !pl.probabilities.empty();
+        }
+        pl.engineMarks.clear();
+        for (size_t k = 0; k < l.boxes.size(); ++k) {
+            const Rgb colour = MarkColour(l, k);
+            const records::EngineMark mark =
+                !l.boxes[k]->Checked()                                ? records::EngineMark::None
+                : colour == forecast::kEnginePick                     ? records::EngineMark::Own
+                : colour == forecast::kConfirmed && !l.panels.empty() ? records::EngineMark::Agreed
+                                                                      : records::EngineMark::None;
+            anything = anything || mark != records::EngineMark::None;
+            pl.engineMarks.push_back(mark);
+        }
+    }
+    if (fresh && !anything) return std::nullopt;
+    return plan;
+}
+
+void EngineRun::Restore(const records::PlanFile& plan) {
+    const std::vector<ChanceLine> lines = ChanceLines(w_, *this, plan.pool);
+    if (plan.lines.size() != lines.size()) return;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ChanceLine& l = lines[i];
+        const records::PlanLine& pl = plan.lines[i];
+        if (l.own != pl.home || l.other != pl.away) continue;
+        if (!pl.probabilities.empty() && pl.probabilities.size() == l.boxes.size())
+            ShowChances(plan.pool, static_cast<int>(i), pl.probabilities);
+        for (size_t k = 0; k < l.boxes.size() && k < pl.engineMarks.size(); ++k) {
+            if (pl.engineMarks[k] == records::EngineMark::None || !l.boxes[k]->Checked()) continue;
+            const Rgb colour = pl.engineMarks[k] == records::EngineMark::Own ? forecast::kEnginePick
+                                                                             : forecast::kConfirmed;
+            if (!l.panels.empty())
+                l.panels[k]->SetColor(colour);
+            else if (pl.engineMarks[k] == records::EngineMark::Own)
+                l.boxes[k]->SetColor(colour);
+        }
+    }
+    engines_[static_cast<int>(plan.pool)] = plan.engine;
 }
 
 }  // namespace ks::ui

@@ -8,9 +8,11 @@
 // likely goal count ticked and the chances of 0, 1, 2 and 3+ goals shown.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "records/PlanFile.h"
 #include "ui/kit/Controls.h"
 #include "ui/kit/Event.h"
 
@@ -43,9 +45,26 @@ class EngineRun {
     // The chosen engine's name as cb_Engine shows it.
     std::string EngineName() const;
 
+    // What a round saved from the pool's sheet keeps of the engines: the
+    // ticket plan given (when there is one) with the engines' marks on its
+    // lines, or the last run's chances and the marks alone; none when the
+    // sheet has neither chances nor marks.
+    std::optional<records::PlanFile> WithChances(Pool pool, const std::string& round,
+                                                 std::optional<records::PlanFile> plan) const;
+    // A loaded round's chances and engine marks, on the lines whose clubs
+    // are those they were reckoned for (a mark only on a ticked box).
+    void Restore(const records::PlanFile& plan);
+
   private:
+    // The chances shown beside line `line` of the pool's sheet.
+    void ShowChances(Pool pool, int line, std::vector<double> chances);
+
     WindowModel& w_;
     Connection clubsChanged_;
+    // Per pool and sheet line, the chances shown (empty: none), and the
+    // engine that gave them.
+    std::array<std::vector<std::vector<double>>, 3> chances_;
+    std::array<std::string, 3> engines_;
 };
 
 // "52 26 22": the chances in whole per cent, in the order given.

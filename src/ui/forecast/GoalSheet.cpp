@@ -84,6 +84,11 @@ GoalSheet::GoalSheet(WindowModel& w)
         l.result->SetItems(ResultItems());
         l.result->SetIndex(-1);
         l.result->OnChange = [this] { UpdateHits(); };
+        // A goal count typed or fetched marks the line.
+        l.score->OnChange = [this, t] {
+            MarkFromScore(t);
+            UpdateHits();
+        };
         // The goal marks run across at 34-pixel steps.
         Place(reg, {{*l.cate, box, {22, top, 62, 20}},
                     {*l.team, box, {86, top, 110, 20}},
@@ -114,6 +119,12 @@ void GoalSheet::UpdateHits() {
     for (const TeamLine& l : teams) hits += l.result->Index() == 0;
     edt_GoalChg1.SetText(forecast::HitCountText(hits, 6));
     edt_GoalChg2.SetText(forecast::HitRateText(hits, 6));
+}
+
+void GoalSheet::MarkFromScore(int t) {
+    TeamLine& l = teams[t];
+    const std::optional<int> box = forecast::GoalBoxOfScore(l.score->Text());
+    l.result->SetIndex(!box ? -1 : l.goals[*box]->Checked() ? 0 : 1);
 }
 
 void GoalSheet::Clear() {

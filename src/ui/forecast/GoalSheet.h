@@ -35,6 +35,10 @@ class GoalSheet {
     ComboBox& Team(int line) { return *teams[line - 1].team; }
     // Recounts the six hit marks: "4/6" and "67%".
     void UpdateHits();
+    // Team line `t`'s (0-5) hit mark from its goal count and goal boxes:
+    // "○" when the box of the count is ticked, "×" when not, no mark for a
+    // score box that is empty or no goal count.
+    void MarkFromScore(int t);
     // Unticks all 24 goal boxes and makes them plain.
     void Clear();
     // A goal box ticked by an engine or by a ticket plan carries that one's

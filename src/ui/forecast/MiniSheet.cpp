@@ -97,6 +97,11 @@ MiniSheet::MiniSheet(WindowModel& w)
             // Forecast rows 13 to 17 for A, 18 to 22 for B.
             line.Wire(w, 13 + 5 * s + i, MiniRaise(s, i + 1));
             line.result.OnChange = [this, s] { UpdateHits(s); };
+            // A score typed or fetched marks the line.
+            line.score.OnChange = [this, s, &line] {
+                line.MarkFromScore();
+                UpdateHits(s);
+            };
             line.WireChanges([&w, n = 5 * s + i] { w.events.lineClubsChanged(Pool::Mini, n); },
                              [&w] { w.events.pickTicked(Pool::Mini); });
         }

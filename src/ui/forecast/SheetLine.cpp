@@ -1,6 +1,7 @@
 #include "ui/forecast/SheetLine.h"
 
 #include "core/Cp932.h"
+#include "forecast/HitCount.h"
 #include "ui/WindowModel.h"
 #include "ui/club/ClubViews.h"
 #include "ui/frame/PickPopups.h"
@@ -15,7 +16,7 @@ std::vector<std::string> CategoryItems() {
     return items;
 }
 
-std::vector<std::string> ResultItems() { return {Sj("○"), Sj("×")}; }
+std::vector<std::string> ResultItems() { return {Sj("○"), Sj("×"), ""}; }
 
 SheetLine::SheetLine(const LineNames& n, ComboBox& h, ComboBox& a, EditBox& t)
     : number(n.number, ""),
@@ -91,6 +92,11 @@ forecast::MatchRow SheetLine::Row() const {
     row.temperature = temp.Text();
     for (int k = 0; k < 3; ++k) row.picks[k] = {boxes[k]->Checked(), panels[k]->Color()};
     return row;
+}
+
+void SheetLine::MarkFromScore() {
+    const std::optional<int> outcome = forecast::OutcomeOfScore(score.Text());
+    result.SetIndex(!outcome ? -1 : boxes[*outcome]->Checked() ? 0 : 1);
 }
 
 void SheetLine::SetPicks(const forecast::MatchRow& row) {

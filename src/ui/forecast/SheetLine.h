@@ -58,6 +58,10 @@ class SheetLine {
     // The engine's ticks and colours back into the boxes and panels.
     void SetPicks(const forecast::MatchRow& row);
     bool Hit() const { return result.Index() == 0; }
+    // The hit mark from the score and the pick boxes: "○" when the score's
+    // outcome is ticked, "×" when it is not, no mark for a score that is
+    // empty or no score.
+    void MarkFromScore();
 };
 
 // The x positions of the line's columns, shared by the sheet header.
@@ -68,7 +72,8 @@ constexpr int kCate = 22, kHome = 86, kAway = 188, kPicks = 290, kPickStep = 28,
 
 // The categories a match line offers; the first is the default.
 std::vector<std::string> CategoryItems();
-// The hit marks of the result lists.
+// The hit marks of the result lists: "○", "×" and an empty item that
+// takes a mark away.
 std::vector<std::string> ResultItems();
 
 }  // namespace ks::ui

@@ -60,6 +60,11 @@ TotoSheet::TotoSheet(WindowModel& w)
         w.controls.Adopt(temp, sheet);
         line.Wire(w, i, TotoRaise(i + 1));
         line.result.OnChange = [this] { UpdateHits(); };
+        // A score typed or fetched marks the line.
+        line.score.OnChange = [this, &line] {
+            line.MarkFromScore();
+            UpdateHits();
+        };
         line.WireChanges([&w, i] { w.events.lineClubsChanged(Pool::Toto, i); },
                          [&w] { w.events.pickTicked(Pool::Toto); });
     }

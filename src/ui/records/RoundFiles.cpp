@@ -1,5 +1,7 @@
 #include "ui/records/RoundFiles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 #include "core/Convert.h"
@@ -27,8 +29,6 @@ namespace {
 // The sheet of each pool.
 constexpr SheetArea kPoolSheet[] = {SheetArea::Toto, SheetArea::Mini, SheetArea::Goal};
 constexpr int kTitleCount = 2;
-// The categories a saved line can bring back: the first six items.
-constexpr int kLoadableCategories = 6;
 constexpr int kDefaultNewest = 5000;
 
 const char* const kWrongTag[] = {"toto の予想データではありません！",
@@ -134,8 +134,8 @@ int& RoundFiles::NewestBound(Pool pool) {
                                 : s.Goal3RoundNewest;
 }
 
-int RoundFiles::OldestBound(Pool pool) const {
-    const AppState& s = w_.state;
+int& RoundFiles::OldestBound(Pool pool) {
+    AppState& s = w_.state;
     return pool == Pool::Toto   ? s.TotoRoundOldest
            : pool == Pool::Mini ? s.MiniRoundOldest
                                 : s.Goal3RoundOldest;
@@ -205,24 +205,33 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
     if (const std::optional<std::string> loss = LossOverShownFile(pool, *file);
         loss && !w_.host.AskYesNo(Sj("警告"), *loss))
         return;
+    const std::string round = w_.sheetHead->edt_TotoCnt.Text();
+    // The ticket plan, and the engine's chances and marks, go beside the
+    // round, so that a load shows them again.
     const records::RoundSave saved =
         records::SaveRound(w_.root, *file, FromSheet(pool, edited),
-                           w_.tickets->PlanOf(pool, w_.sheetHead->edt_TotoCnt.Text()));
+                           w_.engineRun->WithChances(pool, round, w_.tickets->PlanOf(pool, round)));
     if (!saved.written) {
-        w_.host.ShowMessage(Sj(msg::kWriteFailed));
+        // A refusal of the gate (a comma typed into a box) says where.
+        w_.host.ShowMessage(saved.error.empty() ? Sj(msg::kWriteFailed) : saved.error);
         return;
     }
     // The sheet now shows the file just written.
     w_.shown.RoundSaved(pool, *file, saved.stamp);
     if (!saved.error.empty()) w_.host.ShowMessage(saved.error);
     if (edited) return;
-    // The round just saved becomes the pool's newest bound on disk; the
-    // list is scanned again from the default bound. A round box that is
-    // not a number stops here, with the file written.
-    const int round = StrToInt(w_.sheetHead->edt_TotoCnt.Text());
-    if (!WriteRoundRange(w_.root, static_cast<int>(pool) + 1, round, LowestFound(pool)))
-        w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
+    // The range is the one of the pool's round files there, for the list
+    // scanned again now and for the next start: a forecast saved for an
+    // old round, or under a name that is no round, hides no round.
     NewestBound(pool) = kDefaultNewest;
+    const std::vector<std::pair<int, fs::path>> onDisk =
+        records::RoundFilesBetween(w_.root, pool, kDefaultNewest, 1, SIZE_MAX);
+    if (!onDisk.empty()) {
+        OldestBound(pool) = onDisk.back().first;
+        if (!WriteRoundRange(w_.root, static_cast<int>(pool) + 1, onDisk.front().first,
+                             onDisk.back().first))
+            w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
+    }
     FillRoundList(pool);
 }
 
@@ -286,8 +295,12 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
         for (const std::string& n : lost) names += Sj("「") + n + Sj("」");
         w_.host.ShowMessage(names + Sj("はチームの一覧にないため、選択に戻しました。"));
     }
-    // The plan saved beside the round, when it still fits the sheet.
-    if (loaded.plan) w_.tickets->Restore(*loaded.plan);
+    // The plan saved beside the round, when it still fits the sheet, and
+    // the engine's chances and marks where the sheet holds their clubs.
+    if (loaded.plan) {
+        if (loaded.plan->ticketPlan) w_.tickets->Restore(*loaded.plan);
+        w_.engineRun->Restore(*loaded.plan);
+    }
     w_.events.roundLoaded(pool);
 }
 
@@ -296,8 +309,8 @@ std::vector<std::string> RoundFiles::ToSheet(const records::PoolRound& r, bool e
     // The chances shown belonged to the clubs the sheet held before.
     w_.engineRun->ClearShown();
     const std::vector<LineControls> controls = SheetLines(w_, r.pool);
-    const std::string hit = Sj("○");
-    std::vector<std::string> unknown;
+    const std::string hit = Sj("○"), miss = Sj("×"), none = Sj("なし");
+    std::vector<std::string> unknown, unknownCategories;
     // A saved club is looked for among every item of its list. One that the
     // list no longer holds leaves the line on "選択" rather than on the
     // club of the round shown before, and is named afterwards.
@@ -309,15 +322,23 @@ std::vector<std::string> RoundFiles::ToSheet(const records::PoolRound& r, bool e
     for (size_t i = 0; i < controls.size() && i < r.lines.size(); ++i) {
         const LineControls& c = controls[i];
         const records::PickLine& l = r.lines[i];
-        if (int item = ItemOf(*c.category, l.category, kLoadableCategories); item >= 0)
+        // Every category the list offers comes back, "なし" too; one the
+        // list does not offer (or none) is "なし", which no statistic
+        // counts, never the category of the round shown before.
+        if (int item = ItemOf(*c.category, l.category, c.category->Count()); item >= 0) {
             c.category->SetIndex(item);
+        } else {
+            c.category->SetIndex(ItemOf(*c.category, none, c.category->Count()));
+            if (!l.category.empty()) unknownCategories.push_back(l.category);
+        }
         choose(*c.home, l.home);
         if (c.away) choose(*c.away, l.away);
         for (size_t k = 0; k < c.picks.size() && k < l.picks.size(); ++k)
             if (l.picks[k]) c.picks[k]->SetChecked(true);
         if (!edited) continue;
         c.score->SetText(l.score);
-        c.result->SetIndex(l.mark == hit ? 0 : 1);
+        // A line without a mark (a forecast not yet edited) stays without.
+        c.result->SetIndex(l.mark == hit ? 0 : l.mark == miss ? 1 : -1);
     }
     if (edited) {
         const auto boxes = HitBoxes(w_, r.pool);
@@ -325,6 +346,11 @@ std::vector<std::string> RoundFiles::ToSheet(const records::PoolRound& r, bool e
             boxes[s].first->SetText(r.summaries[s].count);
             boxes[s].second->SetText(r.summaries[s].rate);
         }
+    }
+    if (!unknownCategories.empty()) {
+        std::string names;
+        for (const std::string& n : unknownCategories) names += Sj("「") + n + Sj("」");
+        w_.host.ShowMessage(names + Sj("はカテゴリーの一覧にないため、なしにしました。"));
     }
     return unknown;
 }

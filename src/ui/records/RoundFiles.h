@@ -41,8 +41,10 @@ class RoundFiles {
     int TotoRoundFound() const { return totoHighest_; }
 
   private:
-    // Writes the pool's sheet as a round file through the save dialog. A
-    // forecast save then records the round range and rescans the list.
+    // Writes the pool's sheet as a round file through the save dialog,
+    // with the ticket plan or the engine's chances beside it. A forecast
+    // save then rescans the list and records the range of the pool's round
+    // files for the next start.
     void SaveRound(Pool pool, bool edited);
     // What saving the pool's sheet over `file` would lose when it is the
     // file the sheet shows: the clubs the sheet put back on "選択", or what
@@ -50,11 +52,12 @@ class RoundFiles {
     // none when nothing would be lost.
     std::optional<std::string> LossOverShownFile(Pool pool, const fs::path& file) const;
     records::PoolRound FromSheet(Pool pool, bool edited) const;
-    // The round onto the sheet; the saved clubs the lists no longer hold.
+    // The round onto the sheet (a category the list does not offer is
+    // "なし", and named); the saved clubs the lists no longer hold.
     std::vector<std::string> ToSheet(const records::PoolRound& round, bool edited);
     ComboBox& RoundList(Pool pool);
     int& NewestBound(Pool pool);
-    int OldestBound(Pool pool) const;
+    int& OldestBound(Pool pool);
 
     WindowModel& w_;
     std::array<int, 3> lowest_{};
