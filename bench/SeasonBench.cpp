@@ -120,7 +120,7 @@ void BM_ClubYearSwitch60(benchmark::State& state) {
             state,
             [&] {
                 benchmark::DoNotOptimize(
-                    ks::season::ClubYearSwitch(host, root, "2011", false, t.clubs));
+                    ks::season::ClubYearSwitch(host, root, "2011", false, t.clubs, kNewYear, "J1"));
             },
             [&] {
                 for (const fs::path& f : t.files) benchmark::DoNotOptimize(ks::ReadWholeFile(f));

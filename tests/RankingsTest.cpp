@@ -121,6 +121,27 @@ TEST(Rankings, RatesAreTruncatedAndOrderedByRateThenMatches) {
         EXPECT_EQ(stats::RankingRateText(kind, count, matches), text);
 }
 
+// A goal typed as "-1" in a data sheet makes a club's goals below zero:
+// its ratio reads with one sign in front, as every other number does.
+TEST(Rankings, RatiosBelowZeroCarryOneSignInFront) {
+    Session s([](const fs::path& root) {
+        std::vector<Game> games = Games(2, 0);
+        games[0].scored = -1;    // -1 scored in 2: -0.500
+        games[0].conceded = -3;  // -3 conceded in 2: -1.500
+        games[1].conceded = 0;
+        Season(root, "鹿島", 2009, games);
+    });
+    s.Run("select cb_Info_07 J1得点率ランク\n");
+    EXPECT_EQ(ToUtf8(s.window.sheet.At(1, 8).text), "-0.500");
+    s.Run("select cb_Info_07 J1防御率ランク\n");
+    EXPECT_EQ(ToUtf8(s.window.sheet.At(1, 8).text), "-1.500");
+    for (auto [kind, count, matches, text] :
+         {std::tuple{stats::RateKind::Scoring, -1, 3, "-0.333"},
+          std::tuple{stats::RateKind::Defence, -31, 20, "-1.550"},
+          std::tuple{stats::RateKind::Win, 0, 0, "0.0%"}})
+        EXPECT_EQ(stats::RankingRateText(kind, count, matches), text);
+}
+
 TEST(Rankings, AClubAgainstEveryClub) {
     Session s([](const fs::path& root) {
         Season(

@@ -2,12 +2,17 @@
 // its yearly archive under each league format, the merge into an existing
 // archive, and the runs that must stop without changing a file. Run as a
 // person would, through the driver, on small club trees.
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <climits>
 #include <functional>
+#include <sstream>
 
 #include "DriverSession.h"
 #include "core/Convert.h"
 #include "season/SeasonSplit.h"
+#include "store/TextFile.h"
 
 namespace ks {
 namespace {
@@ -47,6 +52,12 @@ struct Tree : test::Session {
     }
     std::string Files() { return Run("dump files\n"); }
 };
+
+int Count(const std::string& out, const std::string& part) {
+    int n = 0;
+    for (size_t at = out.find(part); at != std::string::npos; at = out.find(part, at + 1)) ++n;
+    return n;
+}
 
 const std::vector<std::string> kThreeYears = {
     kMatchHeader,    M("2011-03-05"), M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪"),
@@ -92,7 +103,14 @@ TEST(ClubYearSwitch, SpringAutumnMovesTheCalendarYearBeforeTheNewYear) {
     const std::string out =
         t.Run("key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n");
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
-    EXPECT_FALSE(Has(out, "question:")) << out;
+    // One question before anything moves: the year, the season, the files.
+    EXPECT_TRUE(Has(out,
+                    "question: 試合データの年度切替: J1の試合データを2011年度に切り替えます。"
+                    "\n\n2010年の試合4件を旧年度のファイル（Old フォルダの「クラブ名2010."
+                    "txt」）に移し、クラブ2件のファイルを書き換えます。\n\n実行しますか？ "
+                    "-> yes"))
+        << out;
+    EXPECT_EQ(Count(out, "question:"), 1) << out;
     EXPECT_EQ(ReadBytes(t.Old("鹿島2010")),
               File({kMatchHeader, M("2010-12-04"), M("2010-07-01"), M("2010-03-06", "G大阪")}));
     EXPECT_EQ(ReadBytes(t.Games("鹿島")),
@@ -136,11 +154,16 @@ TEST(ClubYearSwitch, MergePutsTheMovedLinesAboveTheArchivesOlderLines) {
                    {"旧ヘッダ", M("2010-02-20", "清水"), "", M("2010-02-13", "清水")});
     };
     Tree t(kThreeYears, {kMatchHeader, M("2011-03-05", "鹿島")}, archive);
-    const std::string out = t.Run("key F4\ntext edt_NewYear 2011\nanswer yes\nclick btn_Run\n");
+    // The newest season moved is 2010: 2011 is proposed, the one year taken.
+    EXPECT_TRUE(Has(t.Run("key F4\ndump edt_NewYear\n"), "edt_NewYear: text=2011 "));
+    const std::string out = t.Run("answer yes\nclick btn_Run\n");
     const std::string path = (t.dir.Path() / "Data/Data_Team/Games/old/鹿島2010.txt").string();
-    EXPECT_TRUE(Has(out, "question: 警告: 旧年度のファイル " + path +
-                             " ファイルが存在します。既存ファイルにデータを追加しますか？ -> yes"))
+    EXPECT_TRUE(Has(out,
+                    "2010年の試合3件を旧年度のファイル（Old フォルダの「クラブ名2010.txt」）"
+                    "に移し、クラブ2件のファイルを書き換えます。\n（そのうち1件は、既にある旧"
+                    "年度のファイルに追加します。）"))
         << out;
+    EXPECT_EQ(Count(out, "question:"), 1) << out;
     // The current file's header, the season just moved, the older lines.
     // The folder is found whatever its letter case, and no second one made.
     EXPECT_FALSE(fs::exists(t.dir.Path() / "Data/Data_Team/Games/Old"));
@@ -152,18 +175,56 @@ TEST(ClubYearSwitch, MergePutsTheMovedLinesAboveTheArchivesOlderLines) {
     EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
 }
 
-TEST(ClubYearSwitch, DecliningTheMergeLeavesThePairAndGoesOn) {
+TEST(ClubYearSwitch, DecliningTheQuestionChangesNothing) {
     const auto archive = [](const fs::path& r) {
         WriteLines(r / "Data/Data_Team/Games/Old/鹿島2010.txt",
                    {kMatchHeader, M("2010-02-20", "清水")});
     };
     Tree t(kThreeYears, {kMatchHeader, M("2010-05-01", "鹿島")}, archive);
-    const std::string archiveBefore = ReadBytes(t.Old("鹿島2010"));
+    const std::string files = t.Files();
     const std::string out = t.Run("key F4\ntext edt_NewYear 2011\nanswer no\nclick btn_Run\n");
-    EXPECT_EQ(ReadBytes(t.Old("鹿島2010")), archiveBefore);
+    EXPECT_EQ(Count(out, "question:"), 1) << out;
+    EXPECT_FALSE(Has(out, "message:")) << out;
+    EXPECT_EQ(t.Files(), files);
     EXPECT_EQ(ReadBytes(t.Games("鹿島")), File(kThreeYears));
+}
+
+// The new years taken: from the newest season moved (adding what is left
+// of it) to the season under way; a year typed outside them changes no file.
+TEST(ClubYearSwitch, OnlyTheSeasonsAfterTheNewestMovedAreTakenAndTheNextIsProposed) {
+    const auto archive = [](const fs::path& r) {
+        WriteLines(r / "Data/Data_Team/Games/Old/鹿島2008.txt", {kMatchHeader, M("2008-05-01")});
+    };
+    Tree t(kThreeYears, {kMatchHeader, M("2010-05-01", "鹿島")}, archive);
+    EXPECT_TRUE(Has(t.Run("key F4\ndump edt_NewYear\n"), "edt_NewYear: text=2010 "));
+    const std::string files = t.Files();
+    for (const char* year : {"0", "2008", "2012", "99999"}) {
+        const std::string out =
+            t.Run(std::string("text edt_NewYear ") + year + "\nclick btn_Run\n");
+        EXPECT_EQ(out, "message: 新年度は2009～2011の範囲で入力してください。\n") << year;
+    }
+    EXPECT_EQ(t.Files(), files);
+    // Without an archive the newest season the files hold is proposed.
+    fs::remove(t.Old("鹿島2008"));
+    EXPECT_TRUE(Has(t.Run("key F2\nkey F4\ndump edt_NewYear\n"), "edt_NewYear: text=2011 "));
+    // The autumn format: 2011-03-05 belongs to the season from July 2010.
+    EXPECT_TRUE(
+        Has(t.Run("index rg_LeagueStyle 1\ndump edt_NewYear\n"), "edt_NewYear: text=2011 "));
+    EXPECT_EQ(t.Run("index rg_LeagueStyle 0\n"), "");
+
+    // This year's season moved for one club: the year after it is the
+    // one year taken, and it adds what is left of that season.
+    WriteLines(t.Old("浦和2010"), {kMatchHeader});
+    EXPECT_EQ(t.Run("text edt_NewYear 2012\nclick btn_Run\n"),
+              "message: 新年度には2011を入力してください。\n");
+    std::string out = t.Run("text edt_NewYear 2011\nclick btn_Run\n");
+    EXPECT_TRUE(Has(out, "2010年の試合4件を") && Has(out, "（そのうち1件は")) << out;
     EXPECT_EQ(ReadBytes(t.Old("浦和2010")), File({kMatchHeader, M("2010-05-01", "鹿島")}));
-    EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
+    // Once more: nothing is left to move, and nothing is asked.
+    const std::string after = t.Files();
+    out = t.Run("text edt_NewYear 2011\nclick btn_Run\n");
+    EXPECT_EQ(out, "message: J1のクラブのファイルに移す試合はありません（2010年）。\n");
+    EXPECT_EQ(t.Files(), after);
 }
 
 TEST(ClubYearSwitch, ALargeFileIsSwitchedWhole) {
@@ -184,42 +245,42 @@ TEST(ClubYearSwitch, ALargeFileIsSwitchedWhole) {
     EXPECT_EQ(ReadBytes(t.Games("鹿島")), File(kept));
 }
 
-TEST(ClubYearSwitch, RunsThatMustStopChangeNoFileOfTheClubWhereTheyStop) {
+// Every file is read and checked before the question: a run that must
+// stop stops there, before any club's files are changed.
+TEST(ClubYearSwitch, RunsThatMustStopChangeNoFile) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> lay;
         const char* script;
         const char* shown;  // part of what the person sees
-        bool firstClubSwitched;
     } cases[] = {
         {"year not a number",
          {},
          "text edt_NewYear 20x1\n",
-         "error: '20x1' is not a valid integer value.",
-         false},
+         "error: '20x1' is not a valid integer value."},
         {"match folder missing",
          [](const fs::path& r) { fs::remove_all(r / "Data/Data_Team/Games"); }, "",
-         "message: 試合データフォルダが存在しません！", false},
+         "message: 試合データフォルダが存在しません！"},
         {"second club's file missing",
          [](const fs::path& r) { fs::remove(r / "Data/Data_Team/Games/浦和.txt"); }, "",
-         "浦和.txt ファイルが存在しません。処理を中断します。", true},
+         "浦和.txt ファイルが存在しません。処理を中断します。"},
         {"a NUL in the file",
          [](const fs::path& r) {
              WriteBytes(r / "Data/Data_Team/Games/浦和.txt",
                         File({kMatchHeader, M("2010-05-01", "鹿島")}) + std::string(1, '\0') +
                             File({M("2009-05-01", "鹿島")}));
          },
-         "", "「浦和.txt」は途中に読み込めない文字（NUL）", true},
+         "", "「浦和.txt」は途中に読み込めない文字（NUL）"},
         {"a club name that would be a path",
          [](const fs::path& r) {
              WriteLines(r / "Data/Data_Category/J1.txt", {"鹿島", "../浦和"});
          },
-         "", "「../浦和」はファイル名に使えない名前です。", true},
+         "", "「../浦和」はファイル名に使えない名前です。"},
         {"a date that is no number",
          [](const fs::path& r) {
              WriteLines(r / "Data/Data_Team/Games/浦和.txt", {kMatchHeader, "20x0,05,01,鹿島,"});
          },
-         "", "error: '20x0' is not a valid integer value.", true},
+         "", "error: '20x0' is not a valid integer value."},
     };
     for (const Case& c : cases) {
         Tree t(kThreeYears, {kMatchHeader, M("2010-05-01", "鹿島")}, c.lay);
@@ -229,18 +290,159 @@ TEST(ClubYearSwitch, RunsThatMustStopChangeNoFileOfTheClubWhereTheyStop) {
                                       c.script + "click btn_Run\n");
         EXPECT_TRUE(Has(out, c.shown)) << c.name << "\n" << out;
         EXPECT_FALSE(Has(out, "処理が完了しました。")) << c.name;
+        EXPECT_FALSE(Has(out, "question:")) << c.name;
         if (fs::exists(urawa)) {
             EXPECT_EQ(ReadBytes(urawa), urawaBefore) << c.name;
         }
         EXPECT_FALSE(fs::exists(t.Old("浦和2010"))) << c.name;
         EXPECT_FALSE(fs::exists(t.Old("浦和2011"))) << c.name;
         if (fs::exists(t.Games("鹿島"))) {
-            EXPECT_EQ(fs::exists(t.Old("鹿島2010")), c.firstClubSwitched) << c.name;
-            if (!c.firstClubSwitched) {
-                EXPECT_FALSE(fs::exists(t.dir.Path() / "Data/Data_Team/Games/Old")) << c.name;
-            }
+            EXPECT_EQ(ReadBytes(t.Games("鹿島")), File(kThreeYears)) << c.name;
+            EXPECT_FALSE(fs::exists(t.dir.Path() / "Data/Data_Team/Games/Old")) << c.name;
         }
     }
+}
+
+// A window on `root` (started as the program starts) driven by script lines.
+struct OnRoot {
+    explicit OnRoot(const fs::path& root, Date today = {2010, 4, 17})
+        : host(out, root, today), window(host, root), runner(window, host, out, root) {
+        window.Construct(1366, 768);
+        window.Invoke([&] { window.Timer1Timer(); });
+    }
+    std::string Run(const std::string& script) {
+        out.str("");
+        std::istringstream in(script);
+        std::string line, reason;
+        while (std::getline(in, line))
+            if (!line.empty()) {
+                EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
+            }
+        return out.str();
+    }
+    std::ostringstream out;
+    ScriptHost host;
+    ui::WindowModel window;
+    ScriptRunner runner;
+};
+
+int g_killAtStep = 0;
+void KillAtStep(const char*) {
+    if (--g_killAtStep == 0) ::raise(SIGKILL);
+}
+
+// The run's marker and journal given the process id of a live process (as
+// after a restart of the machine, or while a dead run is a zombie).
+void GiveNamesPid(const fs::path& root, pid_t pid) {
+    for (const fs::directory_entry& e : fs::directory_iterator(root)) {
+        const std::string name = e.path().filename().string();
+        for (const std::string prefix : {".kicksight-session-", ".kicksight-journal-"}) {
+            if (name.rfind(prefix, 0) != 0) continue;
+            const std::string rest = name.substr(prefix.size());
+            const size_t digits = rest.find_first_not_of("0123456789");
+            fs::rename(e.path(), root / (prefix + std::to_string(pid) +
+                                         (digits == std::string::npos ? "" : rest.substr(digits))));
+        }
+    }
+}
+
+// A year switch killed between a club's archive and its current file: the
+// next start finishes it although a live process has the dead run's
+// process id, and the switch run again moves the rest without putting the
+// season into the archive twice.
+TEST(ClubYearSwitch, AnInterruptedSwitchIsFinishedThoughItsProcessIdIsAliveAgain) {
+    TempDir dir;
+    const fs::path root = dir.Path();
+    WriteLines(root / "Data/Data_Category/J1.txt", {"鹿島", "浦和"});
+    WriteLines(root / "Data/Data_Category/J2.txt", {"仙台"});
+    WriteLines(root / "Data/Data_Category/J3.txt", {});
+    WriteLines(root / "Data/Data_Team/Games/鹿島.txt", kThreeYears);
+    WriteLines(root / "Data/Data_Team/Games/浦和.txt", {kMatchHeader, M("2010-05-01", "鹿島")});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        OnRoot w(root);
+        w.Run("key F4\ntext edt_NewYear 2011\n");
+        // The steps of 鹿島's pair: the journal's rename, the archive's, the
+        // current file's.
+        g_killAtStep = 3;
+        SetSaveStepHook(&KillAtStep);
+        w.Run("click btn_Run\n");
+        ::_exit(3);  // not killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    const std::vector<std::string> archived = {kMatchHeader, M("2010-12-04"), M("2010-07-01"),
+                                               M("2010-03-06", "G大阪")};
+    ASSERT_EQ(ReadBytes(root / "Data/Data_Team/Games/Old/鹿島2010.txt"), File(archived));
+    ASSERT_EQ(ReadBytes(root / "Data/Data_Team/Games/鹿島.txt"), File(kThreeYears));
+    GiveNamesPid(root, ::getpid());
+    {
+        OnRoot w(root);
+        EXPECT_TRUE(Has(w.out.str(),
+                        "question: 書き込みの再開: 前回の終了時、「年度切り替え（鹿島."
+                        "txt）」の書き込みが途中で止まっていました。"))
+            << w.out.str();
+        EXPECT_EQ(ReadBytes(root / "Data/Data_Team/Games/鹿島.txt"),
+                  File({kMatchHeader, M("2011-03-05"), M("2009-11-28"), M("2009-03-07")}));
+        const std::string out = w.Run("key F4\ntext edt_NewYear 2011\nclick btn_Run\n");
+        EXPECT_TRUE(Has(out, "2010年の試合1件を")) << out;
+        EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
+    }
+    EXPECT_EQ(ReadBytes(root / "Data/Data_Team/Games/Old/鹿島2010.txt"), File(archived));
+    EXPECT_EQ(ReadBytes(root / "Data/Data_Team/Games/Old/浦和2010.txt"),
+              File({kMatchHeader, M("2010-05-01", "鹿島")}));
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+// The season screens in one sitting, read back after a restart: a match
+// entered, the standings period of the entry year,
+// the year switch proposed and run, the rates of the season just archived.
+TEST(SeasonScreens, EntrySwitchAndRankingsInOneSittingAreThereAfterARestart) {
+    Tree t({kMatchHeader, M("2010-03-06", "G大阪")}, {kMatchHeader, M("2009-05-02", "鹿島")},
+           [](const fs::path& r) {
+               WriteLines(r / "Data/Data_Category/GameCate.txt", {"J1", "J2", "J3"});
+           });
+    std::string out = t.Run(
+        "key F2\ntext edt_DataYear 2010\nselect cb_DataMon 4\nselect cb_DataDay 10\n"
+        "select cb_DataHome 鹿島\nselect cb_DataAway 浦和\nselect cb_DataScore1 0\n"
+        "select cb_DataScore2 3\nselect cb_DataGameCate J1\ntext edt_DataStudiam カシマ\n"
+        "text edt_DataTemp 18\nclick btn_DataSave\n"
+        "index rg_LeagueStyle2 1\ndump edt_DataYear3\ndump edt_DataYear4\n");
+    EXPECT_TRUE(Has(out, "edt_DataYear3: text=2010 ")) << out;
+    EXPECT_TRUE(Has(out, "edt_DataYear4: text=2011 ")) << out;
+    ASSERT_EQ(SplitLines(ReadBytes(t.Games("鹿島"))).size(), 3u) << out;
+    // The newest season held is 2010: 2011 is proposed and taken.
+    out = t.Run("key F4\ndump edt_NewYear\nclick btn_Run\n");
+    EXPECT_TRUE(Has(out, "edt_NewYear: text=2011 ")) << out;
+    EXPECT_TRUE(Has(out, "2010年の試合3件を")) << out;
+    EXPECT_TRUE(Has(out, "message: 処理が完了しました。")) << out;
+    // After a restart in the new year: the files as switched, the next
+    // switch proposed, the archive in the rankings.
+    OnRoot again(t.dir.Path(), {2011, 1, 10});
+    EXPECT_EQ(ReadBytes(t.Games("鹿島")), File({kMatchHeader}));
+    EXPECT_EQ(ReadBytes(t.Games("浦和")), File({kMatchHeader, M("2009-05-02", "鹿島")}));
+    EXPECT_EQ(SplitLines(ReadBytes(t.Old("鹿島2010"))).size(), 3u);
+    EXPECT_TRUE(Has(again.Run("key F4\ndump edt_NewYear\n"), "edt_NewYear: text=2012 "));
+    again.Run("select cb_Info_07 J1防御率ランク\n");
+    EXPECT_EQ(ToUtf8(again.window.sheet.At(1, 1).text), "浦和");
+    EXPECT_EQ(ToUtf8(again.window.sheet.At(2, 1).text), "鹿島");
+    EXPECT_EQ(ToUtf8(again.window.sheet.At(2, 8).text), "1.500");
+}
+
+// A season moved again (as after a switch that stopped half-way with no
+// record of it) is not added to its archive twice.
+TEST(ClubDataMove, AMatchTheArchiveHoldsIsNotAddedTwice) {
+    const auto archive = [](const fs::path& r) {
+        WriteLines(r / "Data/Data_Team/Games/Old/鹿島2009.txt",
+                   {kMatchHeader, M("2009-11-28"), M("2009-05-05", "清水")});
+    };
+    Tree t(kThreeYears, {kMatchHeader}, archive);
+    t.Run("key F5\ntext edt_NewYear4 2009\nselect cb_TeamAll 鹿島\nanswer yes\nclick btn_Run4\n");
+    EXPECT_EQ(ReadBytes(t.Old("鹿島2009")),
+              File({kMatchHeader, M("2009-03-07"), M("2009-11-28"), M("2009-05-05", "清水")}));
 }
 
 TEST(ClubDataMove, MovesOneCalendarYearOfTheChosenClub) {

@@ -97,16 +97,34 @@ TEST(Standings, ComputeSaveReorderTheListAndOfferTheNewYear) {
     (void)scr;
 }
 
-TEST(Standings, TheAutumnFormKeepsTheSecondYearInStep) {
+// The form chosen sets the period from the year of the match being
+// entered; the start year typed afterwards keeps the end year in step.
+TEST(Standings, ThePeriodFollowsTheEntryYearAndTheForm) {
     StartedWindow st;
     auto& scr = *st.window.standingsScreen;
-    st.window.dates->edt_DataYear3.SetText("2024");
-    st.window.Invoke(st.window.dates->edt_DataYear3.OnChange);
-    EXPECT_EQ(scr.edt_DataYear4.Text(), "2024");
+    auto& d = *st.window.dates;
+    auto period = [&] {
+        return d.edt_DataYear3.Text() + "/" + scr.edt_DataMon3.Text() + "/" +
+               scr.edt_DataDay3.Text() + "-" + scr.edt_DataYear4.Text() + "/" +
+               scr.edt_DataMon4.Text() + "/" + scr.edt_DataDay4.Text();
+    };
+    d.edt_DataYear3.SetText("2024");
+    st.window.Invoke(d.edt_DataYear3.OnChange);
+    EXPECT_EQ(period(), "2024/1/1-2024/12/31");
+    d.edt_DataYear.SetText("2015");
     scr.rg_LeagueStyle2.SetIndex(1);
     st.window.Invoke(scr.rg_LeagueStyle2.OnClick);
-    EXPECT_EQ(scr.edt_DataYear4.Text(), "2025");
-    EXPECT_EQ(scr.edt_DataMon3.Text(), "7");
+    EXPECT_EQ(period(), "2015/7/1-2016/6/30");
+    scr.rg_LeagueStyle2.SetIndex(0);
+    st.window.Invoke(scr.rg_LeagueStyle2.OnClick);
+    EXPECT_EQ(period(), "2015/1/1-2015/12/31");
+    scr.rg_LeagueStyle2.SetIndex(1);
+    d.edt_DataYear.SetText("20x5");  // no year: the start year stays
+    st.window.Invoke(scr.rg_LeagueStyle2.OnClick);
+    EXPECT_EQ(period(), "2015/7/1-2016/6/30");
+    d.edt_DataYear3.SetText("2020");
+    st.window.Invoke(d.edt_DataYear3.OnChange);
+    EXPECT_EQ(period(), "2020/7/1-2021/6/30");
     scr.cb_DataCate3.SetIndex(2);
     st.window.Invoke(scr.cb_DataCate3.OnChange);
     EXPECT_EQ(ToUtf8(scr.lb_ResultMake2.Caption()), "現在のJ3順位を試合データに反映させる");

@@ -179,6 +179,33 @@ TEST(TicketPanel, MarksTheSamePlanAsTheCommandLine) {
     }
 }
 
+// At the price of one combination the list still offers five plans: the
+// five single tickets most likely to win 1等, each marked as chosen, the
+// best first.
+TEST(TicketPanel, OneCombinationStillListsTheFiveBestTickets) {
+    Session s;
+    ui::TicketPanel& panel = *s.window.tickets;
+    s.Run(TotoClubs() + "text edt_Budget 100\nclick btn_Tickets\nclick btn_Optimise\n");
+    ASSERT_EQ(panel.lst_Plans.Items().size(), 5u);
+    std::vector<std::vector<std::vector<int>>> marked;
+    double before = 2;
+    for (int item = 0; item < 5; ++item) {
+        const std::string text = ToUtf8(panel.lst_Plans.Items()[item]);
+        EXPECT_EQ(text.rfind(std::to_string(item + 1) + "  100円  1等 ", 0), 0u) << text;
+        s.Run("index lst_Plans " + std::to_string(item) + "\n");
+        std::vector<std::vector<int>> ticks;
+        for (const auto& line : SheetBoxes(s.window, Pool::Toto)) {
+            ticks.push_back(Ticked(line));
+            EXPECT_EQ(ticks.back().size(), 1u) << item;
+        }
+        EXPECT_EQ(std::count(marked.begin(), marked.end(), ticks), 0) << item;
+        marked.push_back(ticks);
+        const double odds = std::stod(ToUtf8(panel.SG_Tickets.CellText(2, 1)));
+        EXPECT_LE(odds, before) << item;
+        before = odds;
+    }
+}
+
 // The player's ticks are constraints and stay theirs; the figures follow the
 // boxes; "クリア", another club and the classic forecast end the plan.
 TEST(TicketPanel, KeepsThePlayersTicksAndFollowsTheBoxes) {

@@ -92,6 +92,56 @@ double BestTopOverSubsets(const Round& round, std::int64_t maxCombos,
     return best;
 }
 
+// Calls back with (combinations, covered probability per line) for every
+// covering of at most maxCombos combinations (any non-empty subset of each
+// line holding its ticks).
+void ForEachCovering(const Round& round, std::int64_t maxCombos,
+                     const std::function<void(std::int64_t, const std::vector<double>&)>& visit,
+                     const std::vector<unsigned>& tickMasks = {}) {
+    const int n = static_cast<int>(round.size()), m = static_cast<int>(round[0].size());
+    std::vector<double> q(n);
+    std::function<void(int, std::int64_t)> walk = [&](int i, std::int64_t combos) {
+        if (i == n) {
+            visit(combos, q);
+            return;
+        }
+        const unsigned ticks = i < static_cast<int>(tickMasks.size()) ? tickMasks[i] : 0;
+        for (unsigned mask = 1; mask < (1u << m); ++mask) {
+            if ((mask & ticks) != ticks) continue;
+            const int size = __builtin_popcount(mask);
+            if (combos * size > maxCombos) continue;
+            q[i] = 0;
+            for (int o = 0; o < m; ++o)
+                if (mask >> o & 1) q[i] += round[i][o];
+            walk(i + 1, combos * size);
+        }
+    };
+    walk(0, 1);
+}
+
+// The k highest values over every covering, highest first.
+std::vector<double> KBest(const Round& round, std::int64_t maxCombos, size_t k,
+                          const std::function<double(const std::vector<double>&)>& value,
+                          const std::vector<unsigned>& tickMasks = {}) {
+    std::vector<double> best;  // a min-heap of the k best so far
+    ForEachCovering(
+        round, maxCombos,
+        [&](std::int64_t, const std::vector<double>& q) {
+            const double v = value(q);
+            if (best.size() < k) {
+                best.push_back(v);
+                std::push_heap(best.begin(), best.end(), std::greater<>());
+            } else if (v > best.front()) {
+                std::pop_heap(best.begin(), best.end(), std::greater<>());
+                best.back() = v;
+                std::push_heap(best.begin(), best.end(), std::greater<>());
+            }
+        },
+        tickMasks);
+    std::sort(best.rbegin(), best.rend());
+    return best;
+}
+
 // Covered probability of the k most likely outcomes of a line.
 double TopK(const LineProbabilities& line, int k) {
     std::vector<double> sorted = line;
@@ -196,14 +246,9 @@ TEST(Tickets, TopPlanMatchesBruteForceOverEveryCovering) {
                 EXPECT_NEAR(r.plans.front().Top(), BestTopOverSubsets(round, maxCombos), 1e-12)
                     << rules.id << " budget " << budget;
 
-                // The runners-up: the next best size vectors, in order.
-                std::vector<double> values;
-                ForEachSizeVector(round, maxCombos,
-                                  [&](std::int64_t, const std::vector<double>& cq) {
-                                      values.push_back(Product(cq));
-                                  });
-                std::sort(values.rbegin(), values.rend());
-                ASSERT_EQ(r.plans.size(), std::min<size_t>(5, values.size()));
+                // The runners-up: the next best coverings of any sets, in order.
+                const std::vector<double> values = KBest(round, maxCombos, 5, Product);
+                ASSERT_EQ(r.plans.size(), values.size());
                 for (size_t j = 0; j < r.plans.size(); ++j) {
                     EXPECT_NEAR(r.plans[j].Top(), values[j], 1e-12)
                         << rules.id << " budget " << budget << " #" << j;
@@ -259,6 +304,57 @@ TEST(Tickets, TicksAreAlwaysCoveredAndTheRestIsStillOptimal) {
     EXPECT_TRUE(model::MaximiseTop({Pool::Mini, round, 400, dear}).ok());
 }
 
+// The five plans listed are the five best of all, for both goals: at the
+// price of one combination too, where every plan has the same sizes.
+TEST(Tickets, TheFivePlansAreTheFiveBestOverEveryCovering) {
+    std::mt19937 rng(515);
+    auto prize = [](Pool pool) {
+        return [pool](const std::vector<double>& q) {
+            return PrizeScore(pool, RightsByRecurrence(q));
+        };
+    };
+    struct Case {
+        Pool pool;
+        std::int64_t budget;
+        int rounds;
+        std::vector<unsigned> ticks;
+    } cases[] = {{Pool::Toto, 100, 3, {}},
+                 {Pool::Mini, 100, 10, {}},
+                 {Pool::Mini, 400, 10, {}},
+                 {Pool::Mini, 1800, 10, {}},
+                 {Pool::Mini, 1200, 10, {0b100, 0, 0b011}},
+                 {Pool::Goal3, 100, 3, {}},
+                 {Pool::Goal3, 800, 3, {}}};
+    for (const Case& c : cases) {
+        const model::PoolRules& rules = model::Rules(c.pool);
+        for (int trial = 0; trial < c.rounds; ++trial) {
+            SCOPED_TRACE(testing::Message() << rules.id << " " << c.budget << " #" << trial);
+            const Round round = RandomRound(rng, rules.lines, rules.outcomes);
+            std::vector<std::vector<int>> ticks(rules.lines);
+            for (size_t i = 0; i < c.ticks.size(); ++i)
+                for (int o = 0; o < rules.outcomes; ++o)
+                    if (c.ticks[i] >> o & 1) ticks[i].push_back(o);
+            const TicketRequest q{c.pool, round, c.budget, ticks};
+            const std::int64_t maxCombos = c.budget / rules.price;
+            for (int goal = 0; goal < 2; ++goal) {
+                const model::TicketResult r =
+                    goal == 0 ? model::MaximiseTop(q) : model::MaximisePrizeScore(q);
+                ASSERT_TRUE(r.ok()) << r.message;
+                const std::vector<double> want =
+                    goal == 0 ? KBest(round, maxCombos, 5, Product, c.ticks)
+                              : KBest(round, maxCombos, 5, prize(c.pool), c.ticks);
+                ASSERT_EQ(r.plans.size(), 5u);
+                for (size_t j = 0; j < 5; ++j) {
+                    const double got = goal == 0 ? r.plans[j].Top() : r.plans[j].score;
+                    EXPECT_NEAR(got, want[j], 1e-12 * want[0]) << "goal " << goal << " #" << j;
+                    ExpectPlanWithinBudget(r.plans[j], q);
+                    for (size_t k = 0; k < j; ++k) EXPECT_NE(r.plans[j].plan, r.plans[k].plan);
+                }
+            }
+        }
+    }
+}
+
 TEST(Tickets, PrizeScorePlanMatchesBruteForce) {
     std::mt19937 rng(99);
     // Every size vector of a toto round.
@@ -272,9 +368,13 @@ TEST(Tickets, PrizeScorePlanMatchesBruteForce) {
         const TicketRequest q{Pool::Toto, toto, budget, {}};
         const model::TicketResult r = model::MaximisePrizeScore(q);
         ASSERT_TRUE(r.ok()) << r.message;
-        ASSERT_EQ(r.plans.size(), std::min<size_t>(5, scores.size()));
+        ASSERT_EQ(r.plans.size(), 5u);
+        EXPECT_NEAR(r.plans[0].score, scores[0], 1e-9 * scores[0]) << budget;
+        // The runners-up cover other sets too: never below the next size
+        // vectors' own best, and in order.
         for (size_t j = 0; j < r.plans.size(); ++j) {
-            EXPECT_NEAR(r.plans[j].score, scores[j], 1e-9 * scores[0]) << budget << " #" << j;
+            if (j < scores.size()) EXPECT_GE(r.plans[j].score, scores[j] * (1 - 1e-9)) << budget;
+            if (j > 0) EXPECT_LE(r.plans[j].score, r.plans[j - 1].score) << budget;
             ExpectPlanWithinBudget(r.plans[j], q);
         }
         // The prize plan never reaches all 13 right more often than the top plan.

@@ -9,12 +9,12 @@
 // number of right lines is Poisson-binomial with each line's covered
 // probability.
 //
-// For a given number of outcomes on a line its most likely outcomes cover
-// the most (ties: the earlier outcome in the pool's order), and every
-// score here grows with each line's covered probability, so a search over
-// the size vectors (k_1..k_n, product within budget / price) is exact.
-// Outcomes the player ticked are always covered; the rest of a line's set
-// is filled with its most likely remaining outcomes.
+// Every score here grows with each line's covered probability. The best
+// plan fills each line's set with its most likely outcomes (ties: the
+// earlier outcome in the pool's order); the plans after it are the true
+// next best over every covering within the budget, so they may differ
+// from it in which outcomes a line covers as well as in how many.
+// Outcomes the player ticked are always covered.
 //
 // Each line's probabilities are divided by their sum (which must be 1
 // within kSumTolerance) before use.
@@ -122,9 +122,10 @@ struct TicketResult {
     bool ok() const { return error == TicketError::None; }
 };
 
-// The plans with the highest P(all lines right) within the budget, best
-// first: at most `count` distinct plans. Ties go to the cheaper plan, then
-// to the size vector that is smaller line by line from the first line.
+// The `count` plans with the highest P(all lines right) within the budget
+// (fewer only when fewer coverings fit), best first, distinct. Ties go to
+// the cheaper plan, then line by line from the first line to the smaller
+// set, then to the set of the more likely outcomes.
 TicketResult MaximiseTop(const TicketRequest& request, int count = 5);
 
 // The plans with the highest prize score within the budget, best first:
@@ -133,7 +134,7 @@ TicketResult MaximiseTop(const TicketRequest& request, int count = 5);
 // tickets reach. The weights (Rules(pool).prizes) are rough ratios of the
 // typical prize per winning ticket of each class: toto 1等 : 2等 : 3等 =
 // 1000 : 20 : 1, GOAL3 1等 : 2等 = 50 : 1, mini toto's one class 1 (there
-// this is P(all right)). Ties as in MaximiseTop.
+// this is P(all right)). As many plans and ties as in MaximiseTop.
 TicketResult MaximisePrizeScore(const TicketRequest& request, int count = 5);
 
 }  // namespace ks::model

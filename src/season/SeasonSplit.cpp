@@ -48,12 +48,22 @@ std::string ArchiveText(const SplitFile& s) { return WithHeader(s.header, s.move
 std::string RemainingText(const SplitFile& s) { return WithHeader(s.header, s.kept); }
 
 std::string MergedArchiveText(const SplitFile& s, std::string_view oldArchive) {
-    std::string out = ArchiveText(s);
+    std::vector<std::string_view> old;
     LineReader reader(oldArchive);
     std::string_view line;
-    if (!reader.Next(line)) return out;  // the old header is dropped
-    while (reader.Next(line))
-        if (!line.empty()) out.append(line).append("\r\n");
+    if (reader.Next(line))  // the old header is dropped
+        while (reader.Next(line))
+            if (!line.empty()) old.push_back(line);
+    // A line the archive already holds is not added again (a season moved
+    // once more after a switch that stopped half-way).
+    std::vector<std::string_view> sorted = old;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> added{s.header};
+    for (const std::string& l : s.moved)
+        if (!std::binary_search(sorted.begin(), sorted.end(), std::string_view(l)))
+            added.push_back(l);
+    std::string out = JoinLines(added);
+    for (std::string_view l : old) out.append(l).append("\r\n");
     return out;
 }
 

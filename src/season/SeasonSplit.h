@@ -36,8 +36,8 @@ SplitFile Split(std::string_view data, SeasonRule rule, int year);
 
 // The texts to write, every line ending in CR LF: the archive (header and
 // the season), the current file (header and the rest), and an existing
-// archive extended: the header, the season, then the old archive's match
-// lines without its header.
+// archive extended: the header, the season (but a line the old archive
+// already holds), then the old archive's match lines without its header.
 std::string ArchiveText(const SplitFile& s);
 std::string RemainingText(const SplitFile& s);
 std::string MergedArchiveText(const SplitFile& s, std::string_view oldArchive);

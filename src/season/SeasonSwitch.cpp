@@ -169,20 +169,130 @@ PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current
     return WriteBoth(host, root, current, RemainingText(split), archive, ArchiveText(split));
 }
 
+SwitchYears ClubSwitchYears(const DataRoot& root, bool autumnSpring,
+                            const std::vector<std::string>& clubs, int currentYear) {
+    SwitchYears y;
+    // The newest archive of any club of the league, among the years the
+    // views read; without one, the newest season the current files hold.
+    int newestHeld = 0;
+    for (const std::string& club : clubs) {
+        for (int year = currentYear; year >= kOldestSeason && year > y.newestArchived; --year) {
+            const std::optional<fs::path> f =
+                root.File(kGamesArchiveFolder, club + IntToStr(year), ".txt");
+            std::error_code ec;
+            if (f && fs::exists(*f, ec)) {
+                y.newestArchived = year;
+                break;
+            }
+        }
+        const std::optional<fs::path> current = root.File(kGamesFolder, club, ".txt");
+        const std::optional<std::string> data = current ? ReadWholeFile(*current) : std::nullopt;
+        if (!data) continue;
+        LineReader reader(*data);
+        std::string_view line;
+        reader.Next(line);  // the header
+        while (reader.Next(line)) {
+            int year = 0, month = 0;
+            if (line.size() < 7 || !TryStrToInt(line.substr(0, 4), year) ||
+                !TryStrToInt(line.substr(5, 2), month))
+                continue;
+            newestHeld = std::max(newestHeld, autumnSpring && month <= 6 ? year - 1 : year);
+        }
+    }
+    y.first = std::max(kOldestSeason, y.newestArchived) + 1;
+    y.last = currentYear + 1;
+    const int next = y.newestArchived ? y.newestArchived + 2 : newestHeld ? newestHeld + 1 : y.last;
+    y.proposed = std::clamp(next, y.first, std::max(y.first, y.last));
+    return y;
+}
+
+namespace {
+
+// One club's pair as the year switch will write it.
+struct PlannedPair {
+    fs::path current, archive;
+    std::string remaining, archived;
+    bool extends = false;  // the archive exists and is added to
+    size_t moved = 0;
+};
+
+// The season a switch moves, as the question names it: "2010年" or
+// "2010年7月～2011年6月".
+std::string SeasonText(int archiveYear, bool autumnSpring) {
+    if (!autumnSpring) return IntToStr(archiveYear) + Sj("年");
+    return IntToStr(archiveYear) + Sj("年7月～") + IntToStr(archiveYear + 1) + Sj("年6月");
+}
+
+}  // namespace
+
 bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText,
-                    bool autumnSpring, const std::vector<std::string>& clubs) {
+                    bool autumnSpring, const std::vector<std::string>& clubs, int currentYear,
+                    std::string_view league) {
     if (!CheckMatchFolder(host, root, kGamesFolder)) return false;
     // The year is read before anything is made, so a bad one changes nothing.
     const int newYear = StrToInt(newYearText);
-    MakeArchiveFolder(root, kGamesArchiveFolder);
+    const SwitchYears years = ClubSwitchYears(root, autumnSpring, clubs, currentYear);
+    if (newYear < years.first || newYear > years.last) {
+        host.ShowMessage(years.first == years.last
+                             ? Sj("新年度には") + IntToStr(years.first) + Sj("を入力してください。")
+                             : Sj("新年度は") + IntToStr(years.first) + Sj("～") +
+                                   IntToStr(years.last) + Sj("の範囲で入力してください。"));
+        return false;
+    }
     const SeasonRule rule = autumnSpring ? SeasonRule::AutumnSpring : SeasonRule::CalendarYear;
-    // The year before, in 64 bits so that no typed year overflows; the
-    // smallest int stands for itself (no match line can hold either).
-    const long long closing = static_cast<long long>(newYear) - 1;
-    const int year =
-        autumnSpring ? newYear : static_cast<int>(std::max<long long>(closing, INT_MIN));
-    for (const std::string& club : clubs)
-        if (SwitchClub(host, root, club, rule, year, closing, WriteWhen::AnyMatch) ==
+    const int archiveYear = newYear - 1;
+    // Every file read and split before the question: a file that would
+    // stop the run stops it here, with nothing moved.
+    std::vector<PlannedPair> plan;
+    size_t moved = 0, extended = 0;
+    for (const std::string& club : clubs) {
+        PlannedPair pair;
+        if (!PairOf(host, root, kGamesFolder, kGamesArchiveFolder, club, archiveYear, pair.current,
+                    pair.archive))
+            return false;
+        std::string data;
+        if (!ReadCurrent(host, pair.current, data)) return false;
+        const SplitFile split = Split(data, rule, autumnSpring ? newYear : archiveYear);
+        std::error_code ec;
+        if (fs::exists(pair.archive, ec)) {
+            // A season already moved: what is left of it is added; a club
+            // with nothing left of it is passed over.
+            std::string old;
+            if (!ReadForRewrite(host, pair.archive, old)) return false;
+            if (split.moved.empty()) continue;
+            pair.extends = true;
+            pair.archived = MergedArchiveText(split, old);
+            ++extended;
+        } else {
+            if (!split.HasMatches()) continue;
+            pair.archived = ArchiveText(split);
+        }
+        pair.remaining = RemainingText(split);
+        pair.moved = split.moved.size();
+        moved += pair.moved;
+        plan.push_back(std::move(pair));
+    }
+    const std::string season = SeasonText(archiveYear, autumnSpring);
+    if (plan.empty()) {
+        host.ShowMessage(std::string(league) + Sj("のクラブのファイルに移す試合はありません（") +
+                         season + Sj("）。"));
+        return false;
+    }
+    std::string question = std::string(league) + Sj("の試合データを") + IntToStr(newYear) +
+                           Sj("年度に切り替えます。\n\n") + season + Sj("の試合") +
+                           IntToStr(static_cast<long long>(moved)) +
+                           Sj("件を旧年度のファイル（Old フォルダの「クラブ名") +
+                           IntToStr(archiveYear) + Sj(".txt」）に移し、クラブ") +
+                           IntToStr(static_cast<long long>(plan.size())) +
+                           Sj("件のファイルを書き換えます。");
+    if (extended > 0)
+        question += Sj("\n（そのうち") + IntToStr(static_cast<long long>(extended)) +
+                    Sj("件は、既にある旧年度のファイルに追加します。）");
+    question += Sj("\n\n実行しますか？");
+    if (!host.AskYesNo(Sj("試合データの年度切替"), question)) return false;
+    MakeArchiveFolder(root, kGamesArchiveFolder);
+    for (const PlannedPair& pair : plan)
+        if (WriteBoth(host, root, pair.current, pair.remaining, pair.archive, pair.archived) ==
             PairOutcome::Stopped)
             return false;
     host.ShowMessage(Sj(kCompleted));

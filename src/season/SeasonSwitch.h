@@ -45,12 +45,31 @@ enum class PairOutcome {
 PairOutcome SwitchPair(Host& host, const DataRoot& root, const fs::path& current,
                        const fs::path& archive, SeasonRule rule, int year, WriteWhen when);
 
-// The year switch of the clubs of one league, in list order: the new
-// year's text, the league format (autumn-to-spring or calendar years) and
-// the clubs. The season that ends goes to "<club><new year - 1>.txt".
-// True when the run got to its end ("処理が完了しました。" shown).
+// The new years a league's year switch takes. The season a switch to
+// year N moves is the one of archive year N - 1 (the calendar year N - 1,
+// or July N - 1 to June N); it must have begun by this year and may not
+// lie before the newest season the league's clubs already have in the
+// "Old" folder (the newest one again adds what is still left of it), nor
+// before the oldest year the views read.
+struct SwitchYears {
+    int newestArchived = 0;   // 0: no club of the league has an archive
+    int first = 0, last = 0;  // the new years taken
+    int proposed = 0;         // the next switch: the season after the newest archived
+};
+SwitchYears ClubSwitchYears(const DataRoot& root, bool autumnSpring,
+                            const std::vector<std::string>& clubs, int currentYear);
+
+// The year switch of the clubs of one league (`league`, CP932, names it),
+// in list order: the new year's text, the league format (autumn-to-spring
+// or calendar years) and the clubs. The season that ends goes to
+// "<club><new year - 1>.txt" (added to it when it exists). A year outside
+// ClubSwitchYears is refused; every file is read and checked first, then
+// one question names the new year, the season and the files; nothing
+// moves before the answer. True when the run got to its end
+// ("処理が完了しました。" shown).
 bool ClubYearSwitch(Host& host, const DataRoot& root, std::string_view newYearText,
-                    bool autumnSpring, const std::vector<std::string>& clubs);
+                    bool autumnSpring, const std::vector<std::string>& clubs, int currentYear,
+                    std::string_view league);
 
 // One calendar year of one club moved to "<club><year>.txt".
 bool ClubDataMove(Host& host, const DataRoot& root, std::string_view yearText,

@@ -73,9 +73,7 @@ std::vector<std::string> Entries(const std::vector<LeaderLine>& lines, int list,
 
 std::string AverageText(long long thousandths) {
     if (thousandths % 1000 == 0) return IntToStr(thousandths / 1000) + ".0";
-    std::string decimals = IntToStr(thousandths % 1000);
-    while (decimals.size() < 3) decimals = "0" + decimals;
-    return IntToStr(thousandths / 1000) + "." + decimals;
+    return FormatRatio(thousandths, 1000, 3);
 }
 
 LeaderValues LeaderValuesOf(const std::string& currentFile) {

@@ -359,11 +359,7 @@ std::string TenthsPercentText(long long tenths) {
     return IntToStr(tenths / 10) + "." + IntToStr(tenths % 10) + "%";
 }
 
-std::string ThousandthsText(long long v) {
-    std::string decimals = IntToStr(v % 1000);
-    while (decimals.size() < 3) decimals = "0" + decimals;
-    return IntToStr(v / 1000) + "." + decimals;
-}
+std::string ThousandthsText(long long v) { return FormatRatio(v, 1000, 3); }
 
 bool NationalAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& competitions,
                            std::string_view country, DataSheet& sheet,

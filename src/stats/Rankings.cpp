@@ -187,11 +187,10 @@ bool ClubAllTimeRecord(const ViewContext& ctx, const std::vector<std::string>& t
 }
 
 std::string RankingRateText(RateKind kind, long long count, int matches) {
-    const long long v = matches > 0 ? 1000LL * count / matches : 0;
-    if (kind == RateKind::Win) return IntToStr(v / 10) + "." + IntToStr(v % 10) + "%";
-    std::string thousandths = IntToStr(v % 1000);
-    while (thousandths.size() < 3) thousandths = "0" + thousandths;
-    return IntToStr(v / 1000) + "." + thousandths;
+    // Cut toward zero with the sign in front: a goal count below zero (a
+    // typed "-1") reads "-0.500", never "0.-500".
+    if (kind == RateKind::Win) return FormatRatio(100 * count, matches, 1) + "%";
+    return FormatRatio(count, matches, 3);
 }
 
 std::optional<std::string> RateRanking(const ViewContext& ctx, RateKind kind,

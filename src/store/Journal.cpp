@@ -2,11 +2,22 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <random>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "core/Cp932.h"
 #include "core/Host.h"
@@ -122,9 +133,134 @@ std::optional<Journal> ParseJournal(const fs::path& root, std::string_view text)
     return j;
 }
 
-fs::path JournalPath(const fs::path& root) {
-    return root / (std::string(kJournalPrefix) + std::to_string(::getpid()));
+// This run's id: its process id and a random part. The process id alone
+// is not enough: after a restart of the machine (or while the parent of a
+// program that died has not reaped it) a live process can hold the id of
+// a run that is gone. A process made by fork gets an id of its own.
+std::string RunId() {
+    static std::mutex lock;
+    static pid_t owner = 0;
+    static std::string id;
+    std::lock_guard<std::mutex> guard(lock);
+    if (owner != ::getpid()) {
+        owner = ::getpid();
+        std::random_device device;
+        std::mt19937_64 bits((static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+                             static_cast<std::uint64_t>(owner));
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits()));
+        id = std::to_string(owner) + "-" + hex;
+    }
+    return id;
 }
+
+fs::path JournalPath(const fs::path& root) {
+    return root / (std::string(kJournalPrefix) + RunId());
+}
+
+fs::path MarkerPath(const fs::path& root, std::string_view id) {
+    return root / (std::string(kSessionPrefix) + std::string(id));
+}
+
+// A run is alive while it holds an advisory lock on its marker in the data
+// root; the kernel lets the lock go when the process ends, however it
+// ends. Each process holds one marker per data root, shared by its
+// sessions and its writes there, from the first of them to the last.
+class Markers {
+  public:
+    static Markers& Get() {
+        static Markers markers;
+        return markers;
+    }
+
+    // The key to give back to Release.
+    std::string Acquire(const fs::path& root) {
+        std::lock_guard<std::mutex> guard(lock_);
+        Forget();
+        std::string key = Key(root);
+        Held& h = held_[key];
+        if (h.refs++ == 0) {
+            h.marker = MarkerPath(root, RunId());
+            h.fd = Lock(h.marker);
+        }
+        return key;
+    }
+
+    void Release(const std::string& key) {
+        std::lock_guard<std::mutex> guard(lock_);
+        Forget();
+        auto it = held_.find(key);
+        if (it == held_.end() || --it->second.refs > 0) return;
+        // Removed while locked: a start-up that finds it first waits, then
+        // sees that the file it locked is gone.
+        std::error_code ec;
+        fs::remove(it->second.marker, ec);
+        if (it->second.fd >= 0) ::close(it->second.fd);
+        held_.erase(it);
+    }
+
+  private:
+    struct Held {
+        int refs = 0;
+        int fd = -1;
+        fs::path marker;
+    };
+
+    static std::string Key(const fs::path& root) {
+        struct stat st {};
+        if (::stat(root.c_str(), &st) == 0)
+            return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+        return root.lexically_normal().string();
+    }
+
+    // The marker made and locked; -1 when it cannot be (the writes go on
+    // without it, as they did before markers).
+    static int Lock(const fs::path& marker) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const int fd = ::open(marker.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) return -1;
+            // Only a start-up that is putting right what this marker's
+            // name once stood for holds it, and not for long.
+            int tries = 0;
+            while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK && ++tries < 500)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // A start-up that took this marker for a dead run's may have
+            // removed it meanwhile: then the lock is on a file no one sees.
+            struct stat held {
+            }, named{};
+            if (::fstat(fd, &held) == 0 && ::stat(marker.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return fd;
+            ::close(fd);
+        }
+        return -1;
+    }
+
+    // What a process made by fork inherited is its parent's.
+    void Forget() {
+        if (owner_ == ::getpid()) return;
+        owner_ = ::getpid();
+        for (auto& [key, h] : held_)
+            if (h.fd >= 0) ::close(h.fd);
+        held_.clear();
+    }
+
+    std::mutex lock_;
+    pid_t owner_ = ::getpid();
+    std::map<std::string, Held> held_;
+};
+
+// Holds this process's marker in a data root for its lifetime.
+class MarkerHold {
+  public:
+    explicit MarkerHold(const fs::path& root) : key_(Markers::Get().Acquire(root)) {}
+    ~MarkerHold() { Markers::Get().Release(key_); }
+    MarkerHold(const MarkerHold&) = delete;
+    MarkerHold& operator=(const MarkerHold&) = delete;
+
+  private:
+    std::string key_;
+};
 
 void RemoveDurably(const fs::path& file) {
     SaveStep("remove");
@@ -137,18 +273,56 @@ void RemoveDurably(const fs::path& file) {
     }
 }
 
-// The process id in a marker or journal name after `prefix`; 0 when the
-// name is not one of them.
-pid_t PidIn(const std::string& name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
-    long long pid = 0;
-    const char* first = name.data() + prefix.size();
-    const auto [p, ec] = std::from_chars(first, name.data() + name.size(), pid);
-    if (ec != std::errc() || p != name.data() + name.size() || pid <= 0) return 0;
-    return static_cast<pid_t>(pid);
+// The run id in a marker or journal name after `prefix` (the process id,
+// then a dash and the random part; an older program wrote the process id
+// alone); empty when the name is not one of them.
+std::string IdIn(const std::string& name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return {};
+    const std::string id = name.substr(prefix.size());
+    if (id.size() > 64 || !std::isdigit(static_cast<unsigned char>(id[0]))) return {};
+    for (char c : id)
+        if (!std::isxdigit(static_cast<unsigned char>(c)) && c != '-') return {};
+    return id;
 }
 
-bool Running(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM; }
+// The process id that begins a run id; 0 when there is none.
+pid_t PidOf(std::string_view id) {
+    long long pid = 0;
+    std::from_chars(id.data(), id.data() + id.size(), pid);
+    return pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+// Another run's marker, locked by this process while what that run left is
+// put right; `alive` when the run still holds it.
+struct Claim {
+    bool alive = false;
+    int fd = -1;
+    Claim() = default;
+    Claim(Claim&& o) noexcept : alive(o.alive), fd(std::exchange(o.fd, -1)) {}
+    Claim& operator=(Claim&&) = delete;
+    ~Claim() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+Claim ClaimRun(const fs::path& root, const std::string& id) {
+    Claim c;
+    c.fd = ::open(MarkerPath(root, id).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    // No marker: the run is gone (a run makes its marker before its
+    // journal and takes it away after).
+    if (c.fd < 0) return c;
+    if (::flock(c.fd, LOCK_EX | LOCK_NB) == 0) return c;
+    if (errno == EWOULDBLOCK) {
+        c.alive = true;
+    } else {
+        // A file system without locks: the process id is all there is.
+        const pid_t pid = PidOf(id);
+        c.alive = pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+    }
+    ::close(c.fd);
+    c.fd = -1;
+    return c;
+}
 
 std::string Shown(const fs::path& root, const fs::path& file) {
     const std::string rel = file.lexically_relative(root).generic_string();
@@ -217,7 +391,8 @@ void RemoveTemporaries(const fs::path& root) {
             continue;
         }
         const std::string name = it->path().filename().string();
-        if (it.depth() == 0 && (PidIn(name, kJournalPrefix) || PidIn(name, kSessionPrefix)))
+        if (it.depth() == 0 &&
+            (!IdIn(name, kJournalPrefix).empty() || !IdIn(name, kSessionPrefix).empty()))
             continue;
         std::error_code fec;
         if (IsTemporaryName(name) && it->is_regular_file(fec)) fs::remove(it->path(), fec);
@@ -234,6 +409,8 @@ std::vector<bool> WriteTogether(const fs::path& root, std::string_view what,
     if (writes.size() == 1) {
         written[0] = WriteFileAtomic(writes[0].file, writes[0].after, &why[0]);
     } else if (!writes.empty()) {
+        // The journal is this run's while the run lives.
+        const MarkerHold hold(root);
         const fs::path journal = JournalPath(root);
         if (WriteFileAtomic(journal, JournalText(root, what, writes), &why[0])) {
             for (size_t i = 0; i < writes.size(); ++i)
@@ -248,44 +425,49 @@ std::vector<bool> WriteTogether(const fs::path& root, std::string_view what,
     return written;
 }
 
+// marker_ keeps the key the marker is held under.
 Session::Session(fs::path root) : root_(std::move(root)) {
-    marker_ = root_ / (std::string(kSessionPrefix) + std::to_string(::getpid()));
-    // Empty and not flushed: it only has to outlive the process, not the
-    // machine.
-    const int fd = ::open(marker_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0) ::close(fd);
+    marker_ = Markers::Get().Acquire(root_);
 }
 
-Session::~Session() {
-    std::error_code ec;
-    fs::remove(marker_, ec);
-}
+Session::~Session() { Markers::Get().Release(marker_.string()); }
 
 void Session::Recover(Host& host) {
     std::error_code ec;
-    std::vector<fs::path> staleMarkers, staleJournals;
-    bool otherRunning = false;
+    // Per run id: its journals and whether its marker is there.
+    std::map<std::string, std::pair<std::vector<fs::path>, bool>> runs;
+    const std::string own = RunId();
     for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const pid_t session = PidIn(name, kSessionPrefix), journal = PidIn(name, kJournalPrefix);
-        const pid_t pid = session ? session : journal;
-        if (!pid || pid == ::getpid()) continue;
-        if (Running(pid)) {
+        const std::string session = IdIn(name, kSessionPrefix),
+                          journal = IdIn(name, kJournalPrefix);
+        const std::string& id = session.empty() ? journal : session;
+        if (id.empty() || id == own) continue;
+        if (session.empty())
+            runs[id].first.push_back(it->path());
+        else
+            runs[id].second = true;
+    }
+    bool otherRunning = false, stale = false;
+    for (const auto& [id, run] : runs) {
+        // Locked while its journals are put right, and removed while locked,
+        // as its own run would.
+        const Claim claim = ClaimRun(root_, id);
+        if (claim.alive) {
             otherRunning = true;
             continue;
         }
-        (session ? staleMarkers : staleJournals).push_back(it->path());
-    }
-    for (const fs::path& file : staleJournals) {
-        if (auto text = ReadWholeFile(file))
-            if (auto j = ParseJournal(root_, *text)) Resolve(host, root_, *j);
-        RemoveDurably(file);
+        stale = true;
+        for (const fs::path& file : run.first) {
+            if (auto text = ReadWholeFile(file))
+                if (auto j = ParseJournal(root_, *text)) Resolve(host, root_, *j);
+            RemoveDurably(file);
+        }
+        if (run.second) fs::remove(MarkerPath(root_, id), ec);
     }
     // Temporary files are only taken away while no other session is
     // writing.
-    if ((!staleMarkers.empty() || !staleJournals.empty()) && !otherRunning)
-        RemoveTemporaries(root_);
-    for (const fs::path& file : staleMarkers) fs::remove(file, ec);
+    if (stale && !otherRunning) RemoveTemporaries(root_);
 }
 
 }  // namespace ks

@@ -5,12 +5,16 @@
 //
 // Before the first file is written, an intent journal holding every file's
 // old and new content is written (atomically) into the data root; after
-// the last, it is removed. A journal found at start-up whose session is no
-// longer running tells of a write that stopped half-way: the user is told
-// once, and the write is completed or, at the user's word, undone. A
-// session also leaves a small marker in the data root while it runs; a
-// marker left by a session that is gone means it ended without cleaning
-// up, and the writer's temporary files it may have left are removed.
+// the last, it is removed. Journal and marker carry the run's id (its
+// process id and a random part). A run holds an advisory lock on a small
+// marker in the data root while it has a session or a journal there; the
+// kernel lets the lock go when the process ends, however it ends, so a
+// marker nobody holds is a run that is gone, whichever process now has its
+// process id. A journal found at start-up whose run is gone tells of a
+// write that stopped half-way: the user is told once, and the write is
+// completed or, at the user's word, undone. A marker left by a run that is
+// gone means it ended without cleaning up, and the writer's temporary
+// files it may have left are removed.
 #include <filesystem>
 #include <optional>
 #include <string>

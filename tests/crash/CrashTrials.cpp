@@ -11,7 +11,9 @@
 // a match must stand in both clubs' files or in neither, a season must be
 // in its archive or in the current file (never in neither), and the tree
 // must hold nothing else (no temporary file, no journal, no session
-// marker).
+// marker). The year switch is killed a second time over with the dead
+// run's process id given, before the restart, to a live process or a
+// zombie: the restart must still see that run as gone.
 //
 //   kicksight_crash_trials [TRIALS]     (default 1000)
 //
@@ -47,6 +49,9 @@ struct Scenario {
     std::string script;  // UTF-8 driver script
     // Extra check of a recovered tree against the old and the new one.
     bool (*consistent)(const Tree& now, const Tree& old, const Tree& neu, std::string& why);
+    // Before the restart, what the killed run left carries the process id
+    // of a live process (as after a restart of the machine) or of a zombie.
+    bool pidAlive = false;
 };
 
 Tree Read(const fs::path& root) {
@@ -155,6 +160,9 @@ const Scenario kScenarios[] = {
      &NothingMore},
     {"year switch", "key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n",
      &SeasonInArchiveOrCurrent},
+    {"year switch, its process id alive again",
+     "key F4\ntext edt_NewYear 2011\nselect cb_Category J1\nclick btn_Run\n",
+     &SeasonInArchiveOrCurrent, true},
     // A new club in the J1 list: its match file, then each league's list.
     {"club lists", "click m6_2\ncell 50 柏\nclick btn_TeamEditSave\n", &NothingMore},
     {"club colours", "click m6_4\ncell 21 10\ncell 22 20\ncell 23 30\nclick btn_ClubEditSave\n",
@@ -249,6 +257,20 @@ bool StraceWorks() {
            WEXITSTATUS(status) == 0;
 }
 
+// The killed run's marker and journal given the process id `pid`.
+void GiveNamesPid(const fs::path& root, pid_t pid) {
+    for (const fs::directory_entry& e : fs::directory_iterator(root)) {
+        const std::string name = e.path().filename().string();
+        for (const std::string prefix : {".kicksight-session-", ".kicksight-journal-"}) {
+            if (name.rfind(prefix, 0) != 0) continue;
+            const std::string rest = name.substr(prefix.size());
+            const size_t digits = rest.find_first_not_of("0123456789");
+            fs::rename(e.path(), root / (prefix + std::to_string(pid) +
+                                         (digits == std::string::npos ? "" : rest.substr(digits))));
+        }
+    }
+}
+
 void Copy(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
@@ -269,6 +291,9 @@ int main(int argc, char** argv) {
     std::ofstream(restart) << "\n";
     const Tree old = Read(pristine);
 
+    // A process that has ended and is not reaped: its id stays taken.
+    const pid_t zombie = ::fork();
+    if (zombie == 0) ::_exit(0);
     std::mt19937 random(20261214);
     int run = 0, failures = 0, syscallKills = 0, stepKills = 0, timedKills = 0;
     const bool strace = StraceWorks();
@@ -291,6 +316,13 @@ int main(int argc, char** argv) {
             std::cerr << s.name << ": the script changed nothing\n";
             return 2;
         }
+        // The restart after a kill; every other one with the dead run's
+        // process id held by this program, the rest by the zombie.
+        int restarts = 0;
+        auto restartAfterKill = [&] {
+            if (s.pidAlive) GiveNamesPid(trial, ++restarts % 2 ? ::getpid() : zombie);
+            RunDriver(trial, restart);
+        };
         auto check = [&](const std::string& how, long long at) {
             std::string why;
             const Tree now = Read(trial);
@@ -319,7 +351,7 @@ int main(int argc, char** argv) {
                     Copy(pristine, trial);
                     if (!RunDriver(trial, script, {0, syscall, when})) break;  // past the last call
                     ++syscallKills;
-                    RunDriver(trial, restart);
+                    restartAfterKill();
                     check(std::string("at ") + syscall, when);
                     ++made;
                 }
@@ -329,7 +361,7 @@ int main(int argc, char** argv) {
             Copy(pristine, trial);
             if (!RunDriver(trial, script, {step})) break;  // past the last step
             ++stepKills;
-            RunDriver(trial, restart);
+            restartAfterKill();
             check("at step", step);
             ++made;
         }
@@ -341,11 +373,12 @@ int main(int argc, char** argv) {
                 1 + static_cast<long long>(random() % static_cast<unsigned>(std::max(1LL, span)));
             if (RunDriver(trial, script, {0, nullptr, 0, std::chrono::microseconds(after)}))
                 ++timedKills;
-            RunDriver(trial, restart);
+            restartAfterKill();
             check("after (µs)", after);
         }
         run += made;
     }
+    ::waitpid(zombie, nullptr, 0);
     fs::remove_all(work);
     std::cout << run << " trials (" << syscallKills
               << " killed by strace at a rename or a removal, " << stepKills

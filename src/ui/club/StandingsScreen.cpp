@@ -70,7 +70,7 @@ StandingsScreen::StandingsScreen(WindowModel& w)
                       });
 
     cb_DataCate3.OnChange = [this] { cb_DataCate3Change(); };
-    rg_LeagueStyle2.OnClick = [this] { KeepSeasonInStep(); };
+    rg_LeagueStyle2.OnClick = [this] { rg_LeagueStyle2Click(); };
     btn_ResultMake.OnClick = [this] { btn_ResultMakeClick(); };
     btn_ResultMake2.OnClick = [this] { btn_ResultMake2Click(); };
 
@@ -186,6 +186,15 @@ void StandingsScreen::KeepSeasonInStep() {
     edt_DataDay3.SetText("1");
     edt_DataMon4.SetText(autumn ? "6" : "12");
     edt_DataDay4.SetText(autumn ? "30" : "31");
+}
+
+void StandingsScreen::rg_LeagueStyle2Click() {
+    // The period starts in the year of the match being entered; a year box
+    // that reads no number leaves the start year as it is.
+    int year;
+    if (TryStrToInt(w_.dates->edt_DataYear.Text(), year))
+        w_.dates->edt_DataYear3.SetText(IntToStr(year));
+    KeepSeasonInStep();
 }
 
 void StandingsScreen::btn_ResultMakeClick() {

@@ -30,6 +30,8 @@ class StandingsScreen {
     // The second year and the season's first and last day follow the first
     // year and the season form.
     void KeepSeasonInStep();
+    // The season form chosen: the period set from the entry year.
+    void rg_LeagueStyle2Click();
 
   private:
     ComboBox& YearList(int league);

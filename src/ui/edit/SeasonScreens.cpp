@@ -1,10 +1,12 @@
 #include "ui/edit/SeasonScreens.h"
 
+#include "core/Convert.h"
 #include "core/Cp932.h"
 #include "season/SeasonSwitch.h"
 #include "store/Settings.h"
 #include "ui/WindowModel.h"
 #include "ui/frame/DateBoxes.h"
+#include "ui/frame/Mode.h"
 #include "ui/frame/PickPopups.h"
 #include "ui/frame/SideBar.h"
 #include "ui/kit/Layout.h"
@@ -70,6 +72,12 @@ SeasonScreens::SeasonScreens(WindowModel& w)
     cb_TeamW2.SetItems({Sj("選択")});
     cb_TeamW2.SetIndex(0);
     rg_LeagueStyle.OnClick = [this] { rg_LeagueStyleClick(); };
+    // The new year proposed is the season after the newest one moved, each
+    // time the screen opens or another league or format is chosen.
+    cb_Category.OnChange = [this] { ProposeNewYear(); };
+    modeChanged_ = w.events.modeChanged.Connect([this](Mode mode) {
+        if (mode == Mode::SeasonSwitch) ProposeNewYear();
+    });
     ComboBox& clubs = w.sideBar->cb_TeamAll;
     btnJ8.OnClick = [this, &clubs] { w_.pickPopups->OpenTeamPopup(clubs, btnJ8); };
 
@@ -119,14 +127,23 @@ SeasonScreens::SeasonScreens(WindowModel& w)
                       });
 }
 
-void SeasonScreens::btn_RunClick() {
+std::vector<std::string> SeasonScreens::LeagueClubs() const {
     const SideBar& sb = *w_.sideBar;
     const ComboBox* const leagues[] = {&sb.cb_TeamJ1, &sb.cb_TeamJ2, &sb.cb_TeamJ3};
     const int league = cb_Category.Index();
-    const std::vector<std::string> clubs =
-        league >= 0 && league < 3 ? ClubsOf(*leagues[league]) : std::vector<std::string>{};
+    return league >= 0 && league < 3 ? ClubsOf(*leagues[league]) : std::vector<std::string>{};
+}
+
+void SeasonScreens::ProposeNewYear() {
+    const season::SwitchYears years = season::ClubSwitchYears(w_.root, rg_LeagueStyle.Index() == 1,
+                                                              LeagueClubs(), w_.state.CurrentYear);
+    w_.dates->edt_NewYear.SetText(IntToStr(years.proposed));
+}
+
+void SeasonScreens::btn_RunClick() {
     season::ClubYearSwitch(w_.host, w_.root, w_.dates->edt_NewYear.Text(),
-                           rg_LeagueStyle.Index() == 1, clubs);
+                           rg_LeagueStyle.Index() == 1, LeagueClubs(), w_.state.CurrentYear,
+                           cb_Category.Text());
 }
 
 void SeasonScreens::btn_Run4Click() {
@@ -156,6 +173,7 @@ void SeasonScreens::rg_LeagueStyleClick() {
         return;
     }
     storedLeagueStyle_ = item;
+    if (sb_Data4.Visible()) ProposeNewYear();
 }
 
 }  // namespace ks::ui

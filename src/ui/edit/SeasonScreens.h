@@ -5,7 +5,11 @@
 // (sb_Data5, "代表データの年度切替"). The year boxes belong to the date boxes
 // that start-up sets to this year; these panels place them. The work is
 // done in season/.
+#include <string>
+#include <vector>
+
 #include "ui/kit/Controls.h"
+#include "ui/kit/Event.h"
 
 namespace ks::ui {
 
@@ -48,8 +52,14 @@ class SeasonScreens {
     void NoteStoredLeagueStyle(int item) { storedLeagueStyle_ = item; }
 
   private:
+    // The clubs of the league chosen in cb_Category.
+    std::vector<std::string> LeagueClubs() const;
+    // edt_NewYear set to the next year switch of that league.
+    void ProposeNewYear();
+
     WindowModel& w_;
     int storedLeagueStyle_ = -1;
+    Connection modeChanged_;
 };
 
 }  // namespace ks::ui
