@@ -297,6 +297,9 @@ class ComboBinding : public Binding {
         : Binding(c, new QComboBox(parent)), l_(c) {
         auto* cb = static_cast<QComboBox*>(widget);
         cb->setMaxVisibleItems(30);
+        // The wheel does not take the keyboard to a box it passes over (the
+        // window hands it to the sheet instead).
+        cb->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(cb, qOverload<int>(&QComboBox::activated), [this, fire](int i) {
             l_.SetIndex(i);
             fire(l_.OnChange);
