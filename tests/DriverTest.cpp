@@ -116,7 +116,7 @@ TEST(Driver, LinesItCannotUnderstandStopWithStatus2) {
         {"index cb_DataMon 12\n", "line 1: item not found in cb_DataMon: 12\n"},
         {"key F9\n", "line 1: unknown key: F9\n"},
         {"text cb_DataMon 1\n", "line 1: cb_DataMon is not an edit box\n"},
-        {"answer maybe\n", "line 1: answer takes yes or no\n"},
+        {"answer maybe\n", "line 1: answer takes yes, no or cancel\n"},
     };
     for (const Case& c : cases) {
         Outcome r = RunLines(t.Path(), c.script);

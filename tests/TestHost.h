@@ -38,6 +38,13 @@ class RecordingHost : public Host {
         answers.pop_front();
         return a;
     }
+    Answer AskYesNoCancel(const std::string& caption, const std::string& text) override {
+        questions.push_back(ToUtf8(caption) + ": " + ToUtf8(text));
+        if (choices.empty()) return Answer::Yes;
+        Answer a = choices.front();
+        choices.pop_front();
+        return a;
+    }
     std::optional<fs::path> SaveDialog(const fs::path& folder,
                                        const std::string& proposed) override {
         saveDialogs.push_back((folder / ToUtf8(proposed)).string());
@@ -53,6 +60,8 @@ class RecordingHost : public Host {
 
     std::vector<std::string> messages, errors, questions, saveDialogs;
     std::deque<bool> answers;
+    // Answers to the はい/いいえ/キャンセル questions.
+    std::deque<Answer> choices;
     std::deque<std::optional<fs::path>> saveAnswers;
     int repaints = 0;
     Date today{2010, 4, 17};

@@ -18,6 +18,12 @@ class Host {
     virtual void ShowError(const std::string& text) = 0;
     // A Yes/No box; true for Yes.
     virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A はい/いいえ/キャンセル box. A host that cannot offer Cancel asks
+    // Yes/No.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer AskYesNoCancel(const std::string& caption, const std::string& text) {
+        return AskYesNo(caption, text) ? Answer::Yes : Answer::No;
+    }
     // The save dialog opened on `folder` with `proposedName` (CP932) in its
     // name box; nullopt when cancelled.
     virtual std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path& folder,

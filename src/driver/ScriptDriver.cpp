@@ -31,15 +31,30 @@ void ScriptHost::ShowMessage(const std::string& text) {
 }
 void ScriptHost::ShowError(const std::string& text) { out_ << "error: " << ToUtf8(text) << "\n"; }
 
-bool ScriptHost::AskYesNo(const std::string& caption, const std::string& text) {
-    bool yes = true;
+Host::Answer ScriptHost::NextAnswer() {
+    Answer a = Answer::Yes;
     if (!answers.empty()) {
-        yes = answers.front();
+        a = answers.front();
         answers.pop_front();
     }
+    return a;
+}
+
+bool ScriptHost::AskYesNo(const std::string& caption, const std::string& text) {
+    const bool yes = NextAnswer() == Answer::Yes;
     out_ << "question: " << ToUtf8(caption) << ": " << ToUtf8(text) << " -> "
          << (yes ? "yes" : "no") << "\n";
     return yes;
+}
+
+Host::Answer ScriptHost::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    const Answer a = NextAnswer();
+    out_ << "question: " << ToUtf8(caption) << ": " << ToUtf8(text) << " -> "
+         << (a == Answer::Yes  ? "yes"
+             : a == Answer::No ? "no"
+                               : "cancel")
+         << "\n";
+    return a;
 }
 
 std::optional<fs::path> ScriptHost::SaveDialog(const fs::path& folder,
@@ -235,6 +250,9 @@ void Interpreter::Run(const std::string& line) {
         if (std::find(std::begin(kKeys), std::end(kKeys), rest) == std::end(kKeys))
             throw LineError{"unknown key: " + rest};
         w_.Invoke([&] { w_.FormKeyDown(rest); });
+    } else if (verb == "close") {
+        // The window's close box: the same question as アプリケーション終了.
+        w_.Invoke([&] { w_.RequestClose(); });
     } else if (verb == "paste") {
         Control& target = Need(name);
         std::ifstream in(arg, std::ios::binary);
@@ -287,8 +305,11 @@ void Interpreter::Run(const std::string& line) {
         if (const std::optional<Cmd> cmd = CmdFromNumber(n))
             w_.Invoke([&] { w_.SheetCommand(*cmd, a); });
     } else if (verb == "answer") {
-        if (rest != "yes" && rest != "no") throw LineError{"answer takes yes or no"};
-        host_.answers.push_back(rest == "yes");
+        if (rest != "yes" && rest != "no" && rest != "cancel")
+            throw LineError{"answer takes yes, no or cancel"};
+        host_.answers.push_back(rest == "yes"  ? Host::Answer::Yes
+                                : rest == "no" ? Host::Answer::No
+                                               : Host::Answer::Cancel);
     } else if (verb == "save") {
         if (rest.empty()) throw LineError{"save takes a name or cancel"};
         host_.saveAnswers.push_back(rest == "cancel" ? std::nullopt

@@ -25,6 +25,7 @@ class ScriptHost : public Host {
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& caption, const std::string& text) override;
     std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path& folder,
                                                     const std::string& proposedName) override;
     std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path& folder) override;
@@ -33,7 +34,9 @@ class ScriptHost : public Host {
     void Quit() override { quit_ = true; }
 
     bool QuitRequested() const { return quit_; }
-    std::deque<bool> answers;
+    // Queued answers to questions; a Cancel given to a Yes/No question
+    // answers No, as closing its box would.
+    std::deque<Answer> answers;
     // Queued dialog answers: a name or path (UTF-8), or nullopt to cancel.
     std::deque<std::optional<std::string>> saveAnswers, openAnswers;
 
@@ -41,6 +44,7 @@ class ScriptHost : public Host {
     std::string Show(const std::filesystem::path& p) const;
 
   private:
+    Answer NextAnswer();
     std::ostream& out_;
     std::filesystem::path root_;
     Date today_;

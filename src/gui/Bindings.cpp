@@ -314,6 +314,9 @@ class ComboBinding : public ItemsBinding<QComboBox> {
   public:
     ComboBinding(ui::ItemList& c, QWidget* parent, Fire fire) : ItemsBinding(c, parent) {
         view()->setMaxVisibleItems(30);
+        // The wheel does not take the keyboard to a box it passes over (the
+        // window hands it to the sheet instead).
+        view()->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(view(), qOverload<int>(&QComboBox::activated), [this, fire](int i) {
             l_.SetIndex(i);
             fire(l_.OnChange);

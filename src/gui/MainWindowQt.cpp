@@ -1,16 +1,21 @@
 #include "gui/MainWindowQt.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -346,6 +351,47 @@ bool MainWindowQt::focusNextPrevChild(bool next) {
     return true;
 }
 
+namespace {
+
+// The list or box a wheel turned over `w` would change: a combo box, a
+// spin box, a list (the wheel reaches a list through its viewport); null
+// for anything else.
+QWidget* WheelTaker(QWidget* w) {
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+        qobject_cast<QListView*>(w))
+        return w;
+    if (auto* list = qobject_cast<QListView*>(w->parentWidget()); list && list->viewport() == w)
+        return list;
+    return nullptr;
+}
+
+}  // namespace
+
+bool MainWindowQt::PassWheelOn(QWidget* over, QWheelEvent* e) {
+    // Dialogs keep the toolkit's own wheel.
+    if (over->window() != this) return false;
+    QWidget* box = WheelTaker(over);
+    if (!box || box->hasFocus()) return false;
+    // A list or box takes the wheel only while it has the keyboard: passing
+    // over it, the wheel scrolls the sheet (or box) it sits in.
+    for (QWidget* p = box->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(p)) {
+            QCoreApplication::sendEvent(area->viewport(), e);
+            break;
+        }
+    e->accept();
+    return true;
+}
+
+void MainWindowQt::closeEvent(QCloseEvent* e) {
+    bool mayClose = host_.Quitting();
+    if (!mayClose) FireHandler([&] { mayClose = model_.CloseQuery(); });
+    if (mayClose)
+        e->accept();
+    else
+        e->ignore();
+}
+
 void MainWindowQt::ClosePopupsOutside(QWidget* pressed) {
     if (pressed->window() != this) return;
     ui::PickPopups& popups = *model_.pickPopups;
@@ -375,6 +421,9 @@ bool MainWindowQt::eventFilter(QObject* obj, QEvent* ev) {
     }
     if (ev->type() == QEvent::MouseButtonPress && obj->isWidgetType())
         ClosePopupsOutside(static_cast<QWidget*>(obj));
+    if (ev->type() == QEvent::Wheel && obj->isWidgetType() &&
+        PassWheelOn(static_cast<QWidget*>(obj), static_cast<QWheelEvent*>(ev)))
+        return true;
     if (ev->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* k = static_cast<QKeyEvent*>(ev);
         const char* key = nullptr;

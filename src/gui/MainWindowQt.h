@@ -13,6 +13,7 @@
 #include "ui/WindowModel.h"
 
 class QAction;
+class QWheelEvent;
 class QScrollArea;
 class QMenu;
 
@@ -49,6 +50,12 @@ class MainWindowQt : public QMainWindow {
     // A press anywhere but on an open pick-list (or a button) closes it.
     void ClosePopupsOutside(QWidget* pressed);
     void showEvent(QShowEvent* e) override;
+    // The close box asks the model first: unsaved work is offered for
+    // saving, and Cancel keeps the window open.
+    void closeEvent(QCloseEvent* e) override;
+    // A wheel turned over a list or box without the keyboard goes to the
+    // scroll box around it instead; true when passed on.
+    bool PassWheelOn(QWidget* over, QWheelEvent* e);
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 

@@ -66,6 +66,22 @@ bool QtHost::AskYesNo(const std::string& caption, const std::string& text) {
     return MakeBox(window_, BoxKind::Question, text, caption)->exec() == QMessageBox::Yes;
 }
 
+Host::Answer QtHost::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    if (sync_) sync_();
+    std::unique_ptr<QMessageBox> box = MakeBox(window_, BoxKind::Question, text, caption);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::Cancel);
+    switch (box->exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
 std::optional<std::filesystem::path> QtHost::SaveDialog(const std::filesystem::path& folder,
                                                         const std::string& proposedName) {
     if (sync_) sync_();
@@ -109,6 +125,7 @@ Date QtHost::Today() {
 }
 
 void QtHost::Quit() {
+    quitting_ = true;
     if (window_) window_->close();
     QApplication::quit();
 }

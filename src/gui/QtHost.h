@@ -27,6 +27,7 @@ class QtHost : public Host {
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& caption, const std::string& text) override;
     std::optional<std::filesystem::path> SaveDialog(const std::filesystem::path& folder,
                                                     const std::string& proposedName) override;
     std::optional<std::filesystem::path> OpenDialog(const std::filesystem::path& folder) override;
@@ -37,11 +38,15 @@ class QtHost : public Host {
     static constexpr std::chrono::milliseconds kRepaintInterval{40};
     Date Today() override;
     void Quit() override;
+    // Whether the program is ending: the model has allowed the window to
+    // close, so its close asks nothing more.
+    bool Quitting() const { return quitting_; }
 
   private:
     QWidget* window_ = nullptr;
     std::function<void()> sync_;
     std::chrono::steady_clock::time_point lastRepaint_{};
+    bool quitting_ = false;
 };
 
 }  // namespace ks::gui

@@ -184,6 +184,38 @@ void WindowModel::Invoke(const std::function<void()>& handler) {
     }
 }
 
+bool WindowModel::CloseQuery() {
+    static const char* const kPoolNames[] = {"toto", "mini toto", "toto Goal3"};
+    auto offer = [this](const std::string& what, const std::function<bool()>& save) {
+        switch (host.AskYesNoCancel(Sj("終了"),
+                                    what + Sj("に保存していない変更があります。保存しますか？"))) {
+            case Host::Answer::Yes:
+                // A save cancelled or refused keeps the window open.
+                return save();
+            case Host::Answer::No:
+                return true;
+            case Host::Answer::Cancel:
+                break;
+        }
+        return false;
+    };
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
+        if (!roundFiles->Unsaved(pool)) continue;
+        const std::string what = Sj(kPoolNames[static_cast<int>(pool)]) + Sj(" の予想シート");
+        if (!offer(what, [&] { return roundFiles->SaveShown(pool); })) return false;
+    }
+    if (dataEdit->Unsaved()) {
+        const std::string what =
+            Sj("データシート（") + dataSheetPanel->edt_FileName.Text() + Sj("）");
+        if (!offer(what, [&] { return dataEdit->SaveShown(); })) return false;
+    }
+    return true;
+}
+
+void WindowModel::RequestClose() {
+    if (CloseQuery()) host.Quit();
+}
+
 void WindowModel::FormKeyDown(const std::string& key) { modeSwitch->FormKeyDown(key); }
 
 void WindowModel::SheetCommand(Cmd cmd, int arg) {

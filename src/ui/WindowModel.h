@@ -72,6 +72,14 @@ class WindowModel {
     // The deferred start-up, run once after the window is on screen.
     void Timer1Timer();
 
+    // The window is asked to close (アプリケーション終了, the window's close
+    // box): each sheet holding work no file holds is offered for saving
+    // first (はい saves, いいえ drops it, キャンセル keeps the window open).
+    // True when the window may close.
+    bool CloseQuery();
+    // アプリケーション終了: the program ends when CloseQuery allows it.
+    void RequestClose();
+
     // Runs an event handler as the event loop does: an error that escapes
     // it is shown in an error box and the program goes on.
     void Invoke(const std::function<void()>& handler);

@@ -16,6 +16,13 @@ namespace {
 constexpr Cmd kSortCommands[] = {Cmd::SortMatchSheet, Cmd::SortStandings, Cmd::SortIncome};
 constexpr Cmd kSaveCommands[] = {Cmd::SaveMatchSheet, Cmd::SaveStandings, Cmd::SaveIncome};
 
+std::vector<std::string> TextsOf(const DataSheet& sheet) {
+    std::vector<std::string> texts;
+    texts.reserve(DataSheet::kCells);
+    for (int k = 0; k < DataSheet::kCells; ++k) texts.push_back(sheet[k].text);
+    return texts;
+}
+
 const char* const kNote[] = {
     "データシートに表示中のファイルを編集して保存します。",
     "ファイルの種類を選び、ソートで新しい順（日付・回）に並べ替え、",
@@ -109,6 +116,7 @@ void DataEditScreen::ArmSave(FileType type, std::string folderText, std::string 
     rg_FileType.SetIndex(type);
     w_.shown.DataFileShown(source, StampOf(asRead));
     type_ = type;
+    kept_ = TextsOf(w_.sheet);
     EnableEditButtons(true);
 }
 
@@ -116,6 +124,7 @@ void DataEditScreen::DisarmSave() {
     DataSheetPanel& s = *w_.dataSheetPanel;
     for (EditBox* e : {&s.edt_FilePath, &s.edt_FileName, &s.edt_FileCnt}) e->SetText("");
     w_.shown.DataFileDropped();
+    kept_.clear();
     EnableEditButtons(false);
 }
 
@@ -126,10 +135,20 @@ void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
     lastSaveWrote_ = false;
     if (!save(*this, shown)) return;
     lastSaveWrote_ = true;
+    kept_ = TextsOf(w_.sheet);
     if (shown.source) {
         w_.shown.DataFileShown(*shown.source, shown.stamp);
         w_.dataSheetPanel->edt_FileCnt.SetText(shown.byteCount);
     }
+}
+
+bool DataEditScreen::Unsaved() const { return Armed() && TextsOf(w_.sheet) != kept_; }
+
+bool DataEditScreen::SaveShown() {
+    lastSaveWrote_ = false;
+    if (!Armed()) return false;
+    w_.SheetCommand(kSaveCommands[type_], 0);
+    return lastSaveWrote_;
 }
 
 bool DataEditScreen::FileTypeFits(int item) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/ClubColorIndex.h"
 #include "core/DataSheet.h"
@@ -50,6 +51,12 @@ class DataEditScreen {
     // Whether the last save command wrote its file (not cancelled, not
     // refused).
     bool LastSaveWrote() const { return lastSaveWrote_; }
+    // Whether the sheet's texts changed (typed, sorted) since the file it
+    // mirrors was shown or saved.
+    bool Unsaved() const;
+    // Saves the sheet to the file it mirrors, as 保存 does with the file's
+    // own type; true when written.
+    bool SaveShown();
 
     // Sort and save by file type: match data, standings, income.
     void btn_SortClick();
@@ -75,6 +82,8 @@ class DataEditScreen {
     // stamp are the data sheet's in WindowModel::shown).
     FileType type_ = kMatchFile;
     bool lastSaveWrote_ = false;
+    // The sheet's texts as the armed file was shown or last saved.
+    std::vector<std::string> kept_;
 };
 
 }  // namespace ks::ui

@@ -162,7 +162,7 @@ Shell::Shell(WindowModel& w)
     Timer1.OnTimer = [&w] { w.Timer1Timer(); };
     for (const MenuEntry& e : kMenu)
         menu.push_back(std::make_unique<MenuItem>(e.name, Sj(e.caption), e.parent));
-    Menu("N2").OnClick = [&w] { w.host.Quit(); };
+    Menu("N2").OnClick = [&w] { w.RequestClose(); };
     // Moving over the window takes the hover looks off the buttons.
     Form1.OnMouseMove = [&w] { w.colourSets->FormMouseMove(); };
 

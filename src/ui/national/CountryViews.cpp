@@ -8,6 +8,7 @@
 #include "ui/WindowModel.h"
 #include "ui/club/ClubViews.h"
 #include "ui/edit/DataEditScreen.h"
+#include "ui/forecast/ClassicRun.h"
 #include "ui/forecast/TotoSheet.h"
 #include "ui/frame/DataSheetPanel.h"
 #include "ui/frame/DateBoxes.h"
@@ -18,6 +19,7 @@
 #include "ui/frame/Shell.h"
 #include "ui/frame/SideBar.h"
 #include "ui/kit/BusyBox.h"
+#include "ui/records/RoundFiles.h"
 
 namespace ks::ui {
 namespace {
@@ -196,11 +198,34 @@ void CountryViews::FillForecastLists(const std::vector<std::string>& items) {
             c->SetItems(items);
             c->SetIndex(0);
         }
-    // Every sheet's lines are back on "選択".
-    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) w_.shown.LinesReset(pool);
+    // Every sheet's lines are back on "選択", and what was on them goes
+    // too: the picks, and the chances and plans reckoned for their clubs.
+    ClassicRun& runner = *w_.classicRun;
+    runner.ClearPicks();
+    runner.MiniClearPicks();
+    runner.Goal3Clear();
+    constexpr int kLines[] = {13, 10, 6};
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3}) {
+        w_.shown.LinesReset(pool);
+        for (int line = 0; line < kLines[static_cast<int>(pool)]; ++line)
+            w_.events.lineClubsChanged(pool, line);
+    }
+}
+
+bool CountryViews::MayEmptySheets() {
+    static const char* const kPoolNames[] = {"toto", "mini toto", "toto Goal3"};
+    std::string pools;
+    for (Pool pool : {Pool::Toto, Pool::Mini, Pool::Goal3})
+        if (w_.roundFiles->Unsaved(pool))
+            pools += (pools.empty() ? "" : Sj("・")) + Sj(kPoolNames[static_cast<int>(pool)]);
+    if (pools.empty()) return true;
+    return w_.host.AskYesNo(
+        Sj("警告"), pools + Sj(" の予想シートに保存していない予想があります。モードを切り替えると、"
+                               "シートのクラブと予想は消えます。切り替えますか？"));
 }
 
 void CountryViews::m5_5Click() {
+    if (!MayEmptySheets()) return;
     ComboBox& countries = w_.sideBar->cb_TeamW1;
     countries.SetIndex(0);
     FillForecastLists(countries.Items());
@@ -209,6 +234,7 @@ void CountryViews::m5_5Click() {
 }
 
 void CountryViews::m5_4Click() {
+    if (!MayEmptySheets()) return;
     FillForecastLists(w_.selectionLists->AllClubItems());
     w_.state.WorldCupMode = false;
     w_.SetCaption(Sj("Kicksight Jリーグ版 Ｊリーグモード"));

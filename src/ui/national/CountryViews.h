@@ -43,6 +43,9 @@ class CountryViews {
     // Every team list of the forecast sheets takes `items` and shows its
     // first entry.
     void FillForecastLists(const std::vector<std::string>& items);
+    // Whether the sheets may be emptied: yes when none holds unsaved
+    // picks, else the player is asked.
+    bool MayEmptySheets();
     void SetTitle(const std::string& cp932);
     void CurrentYearTitle();
 

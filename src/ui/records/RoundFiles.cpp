@@ -121,6 +121,13 @@ RoundFiles::RoundFiles(WindowModel& w) : w_(w) {
                    Load{"m2_4", Pool::Goal3, false}, Load{"m2_5", Pool::Toto, true},
                    Load{"m2_6", Pool::Mini, true}, Load{"m2_7", Pool::Goal3, true}})
         w.shell->Menu(l.item).OnClick = [this, l] { LoadRound(l.pool, l.edited); };
+    // A sheet shown for result editing is saved as one on the way out.
+    modeChanged_ = w.events.modeChanged.Connect([this](Mode mode) {
+        const ModeTraits& t = Traits(mode);
+        if (t.role == PoolRole::None) return;
+        for (int p = 0; p < 3; ++p)
+            if (kPoolSheet[p] == t.area) resultEditing_[p] = t.role == PoolRole::ResultEdit;
+    });
 }
 
 ComboBox& RoundFiles::RoundList(Pool pool) {
@@ -185,7 +192,41 @@ records::PoolRound RoundFiles::FromSheet(Pool pool, bool edited) const {
     return r;
 }
 
-void RoundFiles::SaveRound(Pool pool, bool edited) {
+std::string RoundFiles::Content(Pool pool) const {
+    const records::PoolRound r = FromSheet(pool, true);
+    // Fields apart by a unit separator, lines by a record separator: no
+    // sheet text holds either.
+    std::string out;
+    for (const records::PickLine& l : r.lines) {
+        out += l.category + '\x1f' + l.home + '\x1f' + l.away + '\x1f';
+        for (bool p : l.picks) out += p ? '1' : '0';
+        out += '\x1f' + l.score + '\x1f' + l.mark + '\x1e';
+    }
+    for (const records::HitSummary& sum : r.summaries)
+        out += sum.count + '\x1f' + sum.rate + '\x1e';
+    return out;
+}
+
+bool RoundFiles::HoldsWork(Pool pool) const {
+    for (const LineControls& c : SheetLines(w_, pool)) {
+        if (c.home->Index() > 0 || (c.away && c.away->Index() > 0)) return true;
+        for (const CheckBox* p : c.picks)
+            if (p->Checked()) return true;
+    }
+    return false;
+}
+
+bool RoundFiles::Unsaved(Pool pool) const {
+    if (!HoldsWork(pool)) return false;
+    const std::optional<std::string>& kept = kept_[static_cast<int>(pool)];
+    return !kept || *kept != Content(pool);
+}
+
+bool RoundFiles::SaveShown(Pool pool) {
+    return SaveRound(pool, resultEditing_[static_cast<int>(pool)]);
+}
+
+bool RoundFiles::SaveRound(Pool pool, bool edited) {
     const records::PoolInfo& info = records::InfoOf(pool);
     // A missing pool folder is made rather than leaving the press without
     // an effect.
@@ -193,18 +234,18 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
     const std::string proposed =
         std::string(info.prefix) + Sj("第") + w_.sheetHead->edt_TotoCnt.Text() + Sj("回");
     const std::optional<fs::path> file = records::ChooseRoundSaveFile(w_.host, folder, proposed);
-    if (!file) return;
+    if (!file) return false;
     // A finished round loaded as a forecast and saved over itself would lose
     // its results: the player is asked once more, in so many words.
     if (!edited && records::RoundHoldsResults(pool, *file) &&
         !w_.host.AskYesNo(Sj("警告"), Sj("このファイルには結果（スコア・的中）が入っています。予想"
                                          "として保存すると結果は消えます。保存しますか？")))
-        return;
+        return false;
     // Saved over the file the sheet shows, what the sheet no longer holds
     // of it would be lost too: the player is asked in the same words.
     if (const std::optional<std::string> loss = LossOverShownFile(pool, *file);
         loss && !w_.host.AskYesNo(Sj("警告"), *loss))
-        return;
+        return false;
     const std::string round = w_.sheetHead->edt_TotoCnt.Text();
     // The ticket plan, and the engine's chances and marks, go beside the
     // round, so that a load shows them again.
@@ -214,12 +255,13 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
     if (!saved.written) {
         // A refusal of the gate (a comma typed into a box) says where.
         w_.host.ShowMessage(saved.error.empty() ? Sj(msg::kWriteFailed) : saved.error);
-        return;
+        return false;
     }
     // The sheet now shows the file just written.
     w_.shown.RoundSaved(pool, *file, saved.stamp);
+    kept_[static_cast<int>(pool)] = Content(pool);
     if (!saved.error.empty()) w_.host.ShowMessage(saved.error);
-    if (edited) return;
+    if (edited) return true;
     // The range is the one of the pool's round files there, for the list
     // scanned again now and for the next start: a forecast saved for an
     // old round, or under a name that is no round, hides no round.
@@ -233,6 +275,7 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
             w_.host.ShowMessage(Sj("Setting.dat ファイルに保存できませんでした。"));
     }
     FillRoundList(pool);
+    return true;
 }
 
 std::optional<std::string> RoundFiles::LossOverShownFile(Pool pool, const fs::path& file) const {
@@ -301,6 +344,8 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
         if (loaded.plan->ticketPlan) w_.tickets->Restore(*loaded.plan);
         w_.engineRun->Restore(*loaded.plan);
     }
+    // What the sheet holds now is what the file holds.
+    kept_[static_cast<int>(pool)] = Content(pool);
     w_.events.roundLoaded(pool);
 }
 
