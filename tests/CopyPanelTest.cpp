@@ -110,21 +110,24 @@ TEST(MatchListImportPanel, BrowserChoiceIsKeptInTheSettings) {
     EXPECT_TRUE(Has(out, "rg_Browser: [Chrome|IE|Fire Fox] index=1 text=IE")) << out;
 }
 
-TEST(MatchListImportPanel, PastedTextItCannotTakeIsReported) {
+// A pasted page is taken whole: a character Shift-JIS lacks (or bytes that
+// are not UTF-8) is left out where it stands beside a name, and a name
+// holding one matches no club.
+TEST(MatchListImportPanel, PastedCharactersShiftJisLacksAreLeftOut) {
     test::ForecastTree tree;
-    std::string good = tree.File("good.txt", {"1\tＧ大阪\tvs\t鹿島"});
-    std::string accent = tree.File("accent.txt", {"1\tCafé\tvs\t鹿島"});
+    std::string page =
+        tree.File("page.txt", {"▶ 対戦カード ©", "▶1\tＧ大阪\tvs\t鹿島", "2\t川崎\tvs\tCafé"});
     const std::string broken = (tree.Path() / "broken.txt").string();
     test::WriteBytes(broken, "1\t\xff\xfe\tvs\t\x80\n");
-    std::string out = test::Drive(tree.Path(), "paste m_Data " + good + "\npaste m_Data " + accent +
-                                                   "\npaste m_Data " + broken +
-                                                   "\ndump m_Data\n"
-                                                   "click btn_MemoClear\ndump m_Data\n");
-    EXPECT_EQ(out,
-              "message: Shift-JIS で表せない文字が含まれています。入力を取り消しました。\n"
-              "message: Shift-JIS で表せない文字が含まれています。入力を取り消しました。\n"
-              "m_Data: [1\tＧ大阪\tvs\t鹿島] rect=8,194,408,242 visible=1 enabled=1\n"
-              "m_Data: [] rect=8,194,408,242 visible=1 enabled=1\n");
+    std::string out = test::Drive(tree.Path(), "paste m_Data " + broken + "\npaste m_Data " + page +
+                                                   "\nclick btn_CopyMode\nclick btn_Copy\n"
+                                                   "dump cb_TotoHome1\ndump cb_TotoAway1\n"
+                                                   "dump cb_TotoHome2\ndump cb_TotoAway2\n");
+    EXPECT_FALSE(Has(out, "message:")) << out;
+    EXPECT_TRUE(Has(out, "index=4 text=G大阪 rect=")) << out;
+    EXPECT_TRUE(Has(out, "index=5 text=鹿島 rect=")) << out;
+    // The second line's away club is no club: its line stays open.
+    EXPECT_TRUE(Has(out, "index=-1 text= rect=")) << out;
 }
 
 // "実行" that reads no match (nothing pasted, or a page in another

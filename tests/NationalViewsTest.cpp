@@ -327,7 +327,11 @@ TEST(NationalEntry, RefusalsWriteNothingAndSayWhy) {
     // The away country has no file: the home side is written, the away side
     // says so, and no success is claimed.
     out = t.Run("select cb_AwayArea アジア\nselect cb_DataAway2 韓国\nclick btn_DataSave2\n");
-    EXPECT_TRUE(Has(out, "message: アウェイチームのファイルが存在しません。")) << out;
+    EXPECT_TRUE(Has(
+        out,
+        "message: アウェイチームのファイルが存在しません。\n"
+        "message: 日本のファイルだけに書き込みました。韓国のファイルには書き込んでいません。\n"))
+        << out;
     EXPECT_FALSE(Has(out, "データを書込みました")) << out;
     EXPECT_NE(ReadBytes(t.World("日本")), before);
     EXPECT_TRUE(t.window.state.EntryFailed);
@@ -335,7 +339,11 @@ TEST(NationalEntry, RefusalsWriteNothingAndSayWhy) {
     out = t.Run(
         "select cb_DataHome2 韓国\nselect cb_DataAway2 日本\nselect cb_DataDay2 1\nclick "
         "btn_DataSave2\n");
-    EXPECT_TRUE(Has(out, "message: ホームチームのデータファイルが存在しません。")) << out;
+    EXPECT_TRUE(Has(
+        out,
+        "message: ホームチームのデータファイルが存在しません。\n"
+        "message: 日本のファイルだけに書き込みました。韓国のファイルには書き込んでいません。\n"))
+        << out;
     const std::string files = t.Run("dump files\n");
     out = t.Run(
         "select cb_DataHome2 ../日本\nselect cb_DataAway2 チーム選択\ntext edt_DataTextAway2 "

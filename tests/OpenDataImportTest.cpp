@@ -209,6 +209,29 @@ TEST(OpenDataImport, BadInputIsReportedWithAFailingExit) {
     EXPECT_EQ(t.Cli("import-openfootball", out), 2);
 }
 
+// A match that one club's file cannot take (the table names the club in
+// a way no file name can carry) is named in the report.
+TEST(OpenDataImport, AMatchOnlyOneClubsFileTookIsNamed) {
+    ImportTree t;
+    WriteLines(t.Root() / "Data/Data_Search/J_OpenData.txt",
+               {"鹿島,Kashima Antlers", "浦和/2,Urawa Red Diamonds"});
+    const fs::path source = t.Root() / "2021_jp1.txt";
+    WriteBytes(source,
+               "= Japan | J1 League 2021\n  Sat Feb 27 2021\n"
+               "  Kashima Antlers v Urawa Red Diamonds 2-1\n");
+    test::RecordingHost host;
+    const import::OpenImportReport r =
+        import::ImportOpenFootball(host, DataRoot(t.Root()), {source}, {2021, 6, 1});
+    EXPECT_EQ(r.written, 1);
+    std::string lines;
+    for (const std::string& l : import::ReportLines(r)) lines += l + "\n";
+    EXPECT_TRUE(Has(lines,
+                    "片方のクラブにしか書き込めない試合: 2021-02-27 鹿島 対 浦和/2（浦和/2 "
+                    "のファイルには書き込めません）\n"))
+        << lines;
+    EXPECT_TRUE(Has(ReadBytes(t.Games("鹿島.txt")), Sj("\r\n2021,02,27,浦和/2,2,1,")));
+}
+
 // The matches read back from the club files: each once, the home side
 // found from the stadium, a neutral ground decided by the first file read.
 TEST(PlayedMatches, EachMatchOnceWithItsHomeSide) {

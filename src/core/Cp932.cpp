@@ -129,6 +129,43 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::string FromUtf8Page(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8.substr(i, 2) == "\xC2\xA0") {
+            text += ' ';
+            ++i;
+        } else {
+            text += utf8[i];
+        }
+    }
+    if (std::optional<std::string> whole = FromUtf8(text)) return *whole;
+    // One character at a time: what has no CP932 form is marked.
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t len = c < 0x80           ? 1
+                           : (c >> 5) == 0x6  ? 2
+                           : (c >> 4) == 0xE  ? 3
+                           : (c >> 3) == 0x1E ? 4
+                                              : 0;
+        bool whole = len > 0 && i + len <= text.size();
+        for (size_t k = 1; whole && k < len; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole) {  // not UTF-8: the byte alone
+            out += kNoCp932Form;
+            ++i;
+            continue;
+        }
+        const std::optional<std::string> one = FromUtf8(std::string_view(text).substr(i, len));
+        out += one && !one->empty() ? *one : std::string(1, kNoCp932Form);
+        i += len;
+    }
+    return out;
+}
+
 std::string Sj(std::string_view utf8) {
     // The program's own texts are few and converted again and again (every
     // label of every view): each is converted once.

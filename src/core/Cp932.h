@@ -26,6 +26,15 @@ std::string ToUtf8(std::string_view cp932);
 // either spelling.
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
+// A pasted page (a results page, a fixture list) as CP932, never refused
+// whole: a no-break space becomes a blank, and every other character CP932
+// cannot encode (©, ▶, the en dash, emoji), or a byte that is not UTF-8,
+// becomes the one byte kNoCp932Form, which no CP932 text holds. The readers
+// of pasted pages leave such bytes out and pass over a name or a number
+// they stood in.
+constexpr char kNoCp932Form = '\x7F';
+std::string FromUtf8Page(std::string_view utf8);
+
 // A fixed text of the program, written in the source as UTF-8, as CP932.
 // The literals are all encodable; a literal that is not is a programming
 // error and aborts loudly.

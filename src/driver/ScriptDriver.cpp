@@ -277,7 +277,7 @@ void Interpreter::Run(const std::string& line) {
         std::string l;
         while (std::getline(in, l)) {
             if (!l.empty() && l.back() == '\r') l.pop_back();
-            auto cp = FromUtf8(l);
+            auto cp = m.TakesPages() ? std::optional<std::string>(FromUtf8Page(l)) : FromUtf8(l);
             if (!cp) {
                 host_.ShowMessage(Sj(msg::kNotEncodable));
                 return;

@@ -1,5 +1,6 @@
 #include "edit/MatchEntry.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -45,6 +46,12 @@ MatchRecord BuildRecord(const MatchEntryForm& f, const std::string& opponent,
 
 bool BreaksRecord(const std::string& text) {
     return text.find_first_of(",\r\n") != std::string::npos;
+}
+
+// A control byte (a NUL, a tab, DEL): never stored in a match file.
+bool HoldsControl(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
 }
 
 // The newest stored match has the entered date: the year as text, month
@@ -121,13 +128,42 @@ MatchRecord AwayRecord(const MatchEntryForm& f) {
 std::optional<std::string> EntryTextProblem(const MatchEntryForm& f) {
     for (const std::string* text : {&f.away, &f.stadium, &f.home, &f.competition, &f.data, &f.year,
                                     &f.month, &f.day, &f.homeGoals, &f.awayGoals}) {
-        if (!BreaksRecord(*text)) continue;
+        const bool breaks = BreaksRecord(*text);
+        if (!breaks && !HoldsControl(*text)) continue;
         std::string shown;
-        for (char c : *text) shown += (c == '\r' || c == '\n') ? ' ' : c;
+        for (char c : *text)
+            shown += (c == '\r' || c == '\n')                                ? ' '
+                     : (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') ? '?'
+                                                                             : c;
         return Sj("「") + shown +
-               Sj("」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。");
+               Sj(breaks ? "」にはカンマ（,）や改行を使えません。試合データを書き込みませんでした。"
+                         : "」には制御文字を使えません。試合データを書き込みませんでした。");
     }
     return std::nullopt;
+}
+
+bool HoldsMatch(const DataRoot& root, const MatchEntryForm& form, bool awaySide) {
+    const std::string& club = awaySide ? form.away : form.home;
+    const std::string& opponent = awaySide ? form.home : form.away;
+    if (!root.FolderExists(form.folder)) return false;
+    const std::optional<fs::path> file = root.File(form.folder, club, ".txt");
+    std::error_code ec;
+    if (!file || !fs::is_regular_file(*file, ec)) return false;
+    const std::optional<std::string> data = ReadWholeFile(*file);
+    if (!data) return false;
+    int year, month, day;
+    if (!TryStrToInt(form.year, year) || !TryStrToInt(form.month, month) ||
+        !TryStrToInt(form.day, day))
+        return false;
+    const std::vector<std::string_view> lines = SplitLines(*data);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const MatchRecord r = ParseMatchLine(lines[i]);
+        int y, m, d;
+        if (r.opponent == opponent && TryStrToInt(r.year, y) && TryStrToInt(r.month, m) &&
+            TryStrToInt(r.day, d) && y == year && m == month && d == day)
+            return true;
+    }
+    return false;
 }
 
 bool RefuseEntryText(Host& host, bool& entryFailed, const MatchEntryForm& form) {

@@ -44,12 +44,19 @@ MatchRecord HomeRecord(const MatchEntryForm& form);
 MatchRecord AwayRecord(const MatchEntryForm& form);
 
 // A text of the form that would break the record format (a comma or a
-// line break would split it into fields or lines of their own): the
-// message to show, or nullopt when every text is fit to be written.
+// line break would split it into fields or lines of their own) or holds a
+// control byte, which no match file ever stores: the message to show, or nullopt when every text is
+// fit to be written.
 std::optional<std::string> EntryTextProblem(const MatchEntryForm& form);
 // Refuses a form with such a text for both files: shows the message, sets
 // `entryFailed` and returns true; false when the form is fit.
 bool RefuseEntryText(Host& host, bool& entryFailed, const MatchEntryForm& form);
+
+// Whether the home club's file (the away club's, when `awaySide`) holds
+// the match already anywhere: a line of the entered date against the same
+// opponent. False when the file is missing or unreadable (the writer then
+// says why).
+bool HoldsMatch(const DataRoot& root, const MatchEntryForm& form, bool awaySide);
 
 // Inserts the home line into the home club's file. Refuses (message,
 // `entryFailed` set, nothing written) when the file is missing or its

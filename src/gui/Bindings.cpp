@@ -490,7 +490,9 @@ class MemoBinding : public Binding {
             std::vector<std::string> lines;
             const QStringList ql = ed->toPlainText().split('\n');
             for (const QString& l : ql) {
-                auto cp = FromQ(l);
+                auto cp = m_.TakesPages()
+                              ? std::optional<std::string>(FromUtf8Page(l.toStdString()))
+                              : FromQ(l);
                 if (!cp) {
                     QMessageBox::warning(ed->window(), "Kicksight", kRefused);
                     Apply();

@@ -45,6 +45,14 @@ SearchNames Lookup(const std::vector<Names>& table, std::string_view pasted) {
     return {std::string(pasted), ""};
 }
 
+// The pasted lines without the marks of characters CP932 lacks (a "▶"
+// before a club's name): the layouts count the bytes of what is left.
+std::vector<std::string> Unmarked(const std::vector<std::string>& memo) {
+    std::vector<std::string> out(memo);
+    for (std::string& line : out) std::erase(line, kNoCp932Form);
+    return out;
+}
+
 // The line as the 100-byte buffer holds it; a line past the end is empty.
 std::string_view LineAt(const std::vector<std::string>& memo, size_t i) {
     if (i >= memo.size()) return {};
@@ -159,8 +167,9 @@ bool SearchForward(TeamList& list, const SearchNames& names) {
     return false;
 }
 
-void ImportMatchList(const std::vector<std::string>& memo, Browser browser,
+void ImportMatchList(const std::vector<std::string>& pasted, Browser browser,
                      std::span<TeamPair> lines, int lineCap) {
+    const std::vector<std::string> memo = Unmarked(pasted);
     size_t target = 0;
     size_t next = 0;
     for (int read = 0; read < lineCap && target < lines.size() && next < memo.size(); ++read) {
@@ -174,8 +183,9 @@ void ImportMatchList(const std::vector<std::string>& memo, Browser browser,
     }
 }
 
-void ImportGoal3(const std::vector<std::string>& memo, Browser browser,
+void ImportGoal3(const std::vector<std::string>& pasted, Browser browser,
                  std::span<TeamPair, 3> matches) {
+    const std::vector<std::string> memo = Unmarked(pasted);
     size_t match = 0;
     size_t next = 0;
     for (int iteration = 0; iteration < 100 && match < matches.size(); ++iteration) {

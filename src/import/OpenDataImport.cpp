@@ -2,6 +2,7 @@
 #include "import/OpenDataImport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
@@ -358,10 +359,11 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root,
             }
             if (EntryTextProblem(form)) form.stadium = Sj("無");
             bool wroteSide = false, placed = true;
+            bool sidePlaced[2] = {true, true};
             for (int side = 0; side < 2; ++side) {
                 std::optional<fs::path> file = target(names[side], m.date.year);
                 if (!file) {
-                    placed = false;
+                    placed = sidePlaced[side] = false;
                     continue;
                 }
                 PlannedFile& pf = planned.at(*file);
@@ -378,6 +380,20 @@ OpenImportReport ImportOpenFootball(Host& host, const DataRoot& root,
                 ++report.written;
             else if (placed)
                 ++report.duplicates;
+            if (!placed) {
+                // A match that a club's file cannot take is named: the
+                // other club's file may hold it alone.
+                std::string missing;
+                for (int side = 0; side < 2; ++side)
+                    if (!sidePlaced[side])
+                        missing += (missing.empty() ? "" : "・") + ToUtf8(names[side]);
+                char date[16];
+                std::snprintf(date, sizeof date, "%04d-%02d-%02d", m.date.year, m.date.month,
+                              m.date.day);
+                report.oneSided.push_back(std::string(date) + " " + ToUtf8(names[0]) + " 対 " +
+                                          ToUtf8(names[1]) + "（" + missing +
+                                          " のファイルには書き込めません）");
+            }
         }
         report.sources.push_back(source);
     }
@@ -475,6 +491,8 @@ std::vector<std::string> ReportLines(const OpenImportReport& r) {
     if (!r.unsafeNames.empty())
         out.push_back("ファイル名に使えない名前（書き込まず）: " + list(r.unsafeNames, true));
     if (!r.malformed.empty()) out.push_back("読めない行: " + list(r.malformed, false));
+    for (const std::string& m : r.oneSided)
+        out.push_back("片方のクラブにしか書き込めない試合: " + m);
     for (const std::string& s : r.standings) out.push_back("順位表を保存しました: " + s);
     for (const std::string& e : r.errors) out.push_back("エラー: " + e);
     return out;

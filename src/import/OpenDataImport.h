@@ -54,10 +54,14 @@ struct OpenImportReport {
     std::vector<std::string> unknownNames;  // UTF-8 source names, once each
     std::vector<std::string> unsafeNames;   // registered names no file can carry (CP932)
     std::vector<std::string> malformed;     // "2019_jp1.txt:12" (UTF-8)
-    std::vector<std::string> newClubs;      // clubs whose file was made (CP932)
-    std::vector<std::string> standings;     // standings files written, "J1 2019"
-    std::vector<std::string> errors;        // files not read or not written (UTF-8)
-    bool tableWritten = false;              // the name table was made from the built-in rows
+    // Matches a club's file could not take (its name fits no file, or the
+    // file is unreadable), with the club named: the other club's file may
+    // hold the match alone (UTF-8).
+    std::vector<std::string> oneSided;
+    std::vector<std::string> newClubs;   // clubs whose file was made (CP932)
+    std::vector<std::string> standings;  // standings files written, "J1 2019"
+    std::vector<std::string> errors;     // files not read or not written (UTF-8)
+    bool tableWritten = false;           // the name table was made from the built-in rows
     bool ok() const { return errors.empty(); }
 };
 

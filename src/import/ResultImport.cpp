@@ -1,6 +1,7 @@
 #include "import/ResultImport.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "core/Cp932.h"
 
@@ -9,12 +10,24 @@ namespace {
 
 constexpr char kTab = '\t';
 
+// One buffered line as the readers see it: the pasted line without its
+// control bytes and the marks of characters CP932 lacks, with the places
+// where such bytes were left out, and the step's flag for a text read
+// across one of them.
+struct LineView {
+    std::string_view text;
+    const std::vector<size_t>* dropped = nullptr;
+    bool* unreadable = nullptr;
+};
+
 // A cursor over one buffered line. Reading past the end gives NUL bytes
-// and empty texts; the position never moves beyond the end.
+// and empty texts; the position never moves beyond the end. A name or a
+// number read across a left-out byte is marked unreadable (one left out
+// before or after it is not part of it).
 class Cursor {
   public:
-    explicit Cursor(std::string_view line, size_t pos = 0)
-        : l_(line), pos_(std::min(pos, line.size())) {}
+    explicit Cursor(LineView line, size_t pos = 0)
+        : l_(line.text), v_(line), pos_(std::min(pos, line.text.size())) {}
 
     char At(size_t i) const { return i < l_.size() ? l_[i] : '\0'; }
     size_t Pos() const { return pos_; }
@@ -35,13 +48,13 @@ class Cursor {
         while (pos_ < l_.size() && l_[pos_] >= '0' && l_[pos_] <= '?' &&
                !(questionEnds && l_[pos_] == '?'))
             ++pos_;
-        return std::string(l_.substr(start, pos_ - start));
+        return Taken(start);
     }
     // Up to the next byte of `stops` or the line end.
     std::string Until(std::string_view stops) {
         const size_t start = pos_;
         while (pos_ < l_.size() && stops.find(l_[pos_]) == std::string_view::npos) ++pos_;
-        return std::string(l_.substr(start, pos_ - start));
+        return Taken(start);
     }
     std::string Cell() { return Until("\t"); }
     std::string Word() { return Until("\t "); }
@@ -50,6 +63,8 @@ class Cursor {
     // too) or the line end, leaving out the full-width brackets.
     std::string BracketFree(std::string_view stops) {
         static const std::string open = Sj("（"), close = Sj("）");
+        const size_t start = pos_;
+        Marked marked(*this, start);
         std::string out;
         while (pos_ < l_.size() && stops.find(l_[pos_]) == std::string_view::npos) {
             if (pos_ + 1 >= l_.size() || stops.find(l_[pos_ + 1]) != std::string_view::npos) {
@@ -64,7 +79,26 @@ class Cursor {
     }
 
   private:
+    // Marks the step when a byte was left out strictly inside [start, pos_).
+    void Check(size_t start) const {
+        if (!v_.dropped || !v_.unreadable) return;
+        for (size_t at : *v_.dropped)
+            if (at > start && at < pos_) *v_.unreadable = true;
+    }
+    std::string Taken(size_t start) {
+        Check(start);
+        return std::string(l_.substr(start, pos_ - start));
+    }
+    // Checks on leaving a read that builds its text piece by piece.
+    struct Marked {
+        Cursor& c;
+        size_t start;
+        Marked(Cursor& cursor, size_t from) : c(cursor), start(from) {}
+        ~Marked() { c.Check(start); }
+    };
+
     std::string_view l_;
+    LineView v_;
     size_t pos_;
 };
 
@@ -78,25 +112,63 @@ std::string SecondHalf(const std::string& cell) {
 // The lines of the paste, read one after another.
 class Lines {
   public:
-    Lines(const std::vector<std::string>& lines, size_t& index) : lines_(lines), index_(index) {}
+    Lines(const std::vector<std::string>& lines, size_t& index, bool& unreadable)
+        : lines_(lines), index_(index), unreadable_(unreadable) {}
     // The line at `at`, buffered; every line up to it counts as read.
-    std::string_view At(size_t at) {
+    LineView At(size_t at) {
         index_ = std::max(index_, at + 1);
-        return at < lines_.size() ? ResultBufferLine(lines_[at]) : std::string_view{};
+        if (at >= lines_.size()) return {};
+        Kept& k = kept_.emplace_back();
+        const std::string& line = lines_[at];
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (LeftOut(line[i])) {
+                if (k.dropped.empty() || k.dropped.back() != k.text.size())
+                    k.dropped.push_back(k.text.size());
+                continue;
+            }
+            k.text += line[i];
+        }
+        return {ResultBufferLine(k.text), &k.dropped, &unreadable_};
     }
 
   private:
+    struct Kept {
+        std::string text;
+        std::vector<size_t> dropped;
+    };
     const std::vector<std::string>& lines_;
     size_t& index_;
+    bool& unreadable_;
+    std::deque<Kept> kept_;
 };
+
+// The sports-news date heading with full-width digits ("２０２５年３月１６日")
+// read as with plain ones.
+std::string PlainDigits(std::string_view line) {
+    static const std::string zero = Sj("０");
+    std::string out;
+    for (size_t i = 0; i < line.size();) {
+        if (i + 1 < line.size() && line[i] == zero[0] &&
+            static_cast<unsigned char>(line[i + 1]) >= static_cast<unsigned char>(zero[1]) &&
+            static_cast<unsigned char>(line[i + 1]) <= static_cast<unsigned char>(zero[1]) + 9) {
+            out += static_cast<char>('0' + (line[i + 1] - zero[1]));
+            i += 2;
+            continue;
+        }
+        const size_t width = IsLeadByte(static_cast<unsigned char>(line[i])) ? 2 : 1;
+        out += line.substr(i, width);
+        i += width;
+    }
+    return out;
+}
 
 // "第…" heads the official site's date line with the round.
 bool StartsWithRound(std::string_view line) { return line.substr(0, 2) == Sj("第"); }
 
 void ReadJLeague(Browser b, Lines& in, size_t d, ImportStep& s) {
-    const std::string_view line = in.At(d);
+    const LineView line = in.At(d);
     Cursor c(line);
-    const bool round = StartsWithRound(line);
+    const bool round = StartsWithRound(line.text);
     switch (b) {
         case Browser::Chrome:
             if (round) {
@@ -123,7 +195,7 @@ void ReadJLeague(Browser b, Lines& in, size_t d, ImportStep& s) {
     c.SkipIf('0');
     s.day = c.DigitRun();
 
-    auto scores = [&](std::string_view l, size_t gap) {
+    auto scores = [&](LineView l, size_t gap) {
         Cursor sc(l);
         s.homeGoals = sc.DigitRun(true);
         sc.Skip(gap);
@@ -150,10 +222,10 @@ void ReadJLeague(Browser b, Lines& in, size_t d, ImportStep& s) {
         s.home = c.Until("\t ");
     }
     scores(in.At(d + 1), b == Browser::Chrome ? 1 : 2);
-    const std::string_view clubs = in.At(d + 2);
+    const LineView clubs = in.At(d + 2);
     if (b == Browser::Chrome) {
         s.away = SecondHalf(Cursor(clubs).Cell());
-        const size_t tab = clubs.find(kTab);
+        const size_t tab = clubs.text.find(kTab);
         if (tab != std::string_view::npos) s.stadium = Cursor(clubs, tab + 3).BracketFree("\t");
     } else {
         // The first blank from byte 1 ends the doubled away name.
@@ -166,12 +238,19 @@ void ReadJLeague(Browser b, Lines& in, size_t d, ImportStep& s) {
 }
 
 void ReadSportsNavi(Browser b, Lines& in, size_t d, bool j3, ImportStep& s) {
-    std::string_view buffer = in.At(d);
+    LineView buffer = in.At(d);
     size_t t = d;
-    if (Digitish(Cursor(buffer).At(2)) && Digitish(Cursor(buffer).At(3)) &&
-        Digitish(Cursor(buffer).At(6))) {
+    auto dateLine = [](const Cursor& c) {
+        return Digitish(c.At(2)) && Digitish(c.At(3)) && Digitish(c.At(6));
+    };
+    // A heading written in full-width digits is read as written in plain
+    // ones.
+    const std::string plain = PlainDigits(buffer.text);
+    const LineView heading =
+        dateLine(Cursor(buffer)) ? buffer : LineView{plain, nullptr, buffer.unreadable};
+    if (dateLine(Cursor(heading))) {
         s.dateLine = true;
-        Cursor c(buffer);
+        Cursor c(heading);
         s.year = c.DigitRun();
         c.Skip(2);
         s.month = c.DigitRun();
@@ -248,7 +327,7 @@ void ReadYahoo(Browser b, Lines& in, size_t d, ImportStep& s) {
 }
 
 void ReadJsGoal(Browser b, Lines& in, size_t d, ImportStep& s) {
-    const std::string_view line = in.At(d);
+    const LineView line = in.At(d);
     Cursor c(line);
     if (!Digitish(c.At(0))) return;
     s.dateLine = true;
@@ -285,6 +364,11 @@ void ReadJsGoal(Browser b, Lines& in, size_t d, ImportStep& s) {
 
 }  // namespace
 
+bool LeftOut(char c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != kTab) || c == kNoCp932Form;
+}
+
 std::string_view ResultBufferLine(std::string_view line) {
     if (line.size() <= kResultLineBytes) return line;
     // Walk the characters so that a double-byte one is never cut.
@@ -302,7 +386,7 @@ int MaxIterations(Site site) { return site == Site::SportsNavi ? 50 : 100; }
 ImportStep ReadImportStep(Site site, Browser browser, const std::vector<std::string>& lines,
                           size_t& index, bool j3) {
     ImportStep step;
-    Lines in(lines, index);
+    Lines in(lines, index, step.unreadable);
     const size_t d = index;
     switch (site) {
         case Site::JLeague:

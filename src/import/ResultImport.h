@@ -32,7 +32,15 @@ struct ImportStep {
     std::string year;  // only the sports-news site's date lines carry it
     std::string month, day;
     std::string home, away, homeGoals, awayGoals, stadium;
+    // A control byte, or a character CP932 lacks, stood inside a text
+    // read (a name, a number): the step's texts are not to be trusted.
+    // Such bytes elsewhere are left out and change nothing.
+    bool unreadable = false;
 };
+
+// The bytes the readers leave out of a pasted line: control bytes but the
+// tab, and the marks of characters CP932 lacks.
+bool LeftOut(char c);
 
 // Reads one iteration from `lines` at `index`, which is moved past every
 // line read (a line past the last one reads as empty). `j3` tells that the

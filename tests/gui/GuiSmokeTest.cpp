@@ -338,14 +338,19 @@ TEST(GuiImport, APastedPageIsImported) {
     QString page = QString::fromUtf8(
         "3月3日\t鹿島アントラーズ\t2-0\t浦和レッズ\t県立カシマサッカースタジアム\n-\n");
     for (int i = 0; i < 5000; ++i) page += QString::fromUtf8("広告・ニュース %1\n").arg(i);
+    // A character Shift-JIS lacks does not refuse the paste: it is left out
+    // and counted.
+    page += QString::fromUtf8("© 2026\n");
     QApplication::clipboard()->setText(page);
     auto* memo = g.window->findChild<QPlainTextEdit*>("m_Data2");
     ASSERT_NE(memo, nullptr);
     memo->paste();
-    EXPECT_EQ(g.model.controls.FindAs<ui::Memo>("m_Data2")->Lines().size(), 5002u);
+    EXPECT_EQ(g.model.controls.FindAs<ui::Memo>("m_Data2")->Lines().size(), 5003u);
     QTest::mouseClick(g.window->findChild<QPushButton*>("btn_Copy2"), Qt::LeftButton);
     auto* log = g.window->findChild<QPlainTextEdit*>("m_CopyEnd");
-    EXPECT_EQ(log->toPlainText(), QString::fromUtf8("鹿島書込済\n\n1試合書込"));
+    EXPECT_EQ(log->toPlainText(),
+              QString::fromUtf8("鹿島書込済\n貼り付けた文字のうち1文字（Shift-JIS "
+                                "にない文字や制御文字）を除いて読みました\n\n1試合書込"));
     EXPECT_NE(ToUtf8(test::ReadBytes(g.dir.Path() / "Data/Data_Team/Games/鹿島.txt"))
                   .find(",03,03,浦和,2,0,○,J1,カシマ,"),
               std::string::npos);

@@ -53,10 +53,15 @@ class ResultImportScreen {
     // The first entry of `list` (at most `limit` of them) equal to a name
     // of `row`.
     static bool SelectRowName(ComboBox& list, const import::NameRow& row, int limit);
-    // One match: mapped through the tables and written; false when the
-    // writer refused it (the run stops).
-    enum class Written { No, Yes, Refused };
-    Written WriteMatch(import::Site site, const import::ImportStep& step, const Tables& t);
+    // One match: mapped through the tables and written into the files
+    // that do not hold it yet. Yes: both files (or the home file, for an
+    // opponent outside the registry) took it; Partial: one file took it,
+    // the other held it already; Present: every file held it; No: passed
+    // over; Refused: the writer refused a file (the run stops). Every
+    // outcome but Yes has put its line in the report, naming `match`.
+    enum class Written { No, Present, Yes, Partial, Refused };
+    Written WriteMatch(import::Site site, const import::ImportStep& step, const Tables& t,
+                       const std::string& match);
     void Log(const std::string& line);
 
     WindowModel& w_;

@@ -43,6 +43,7 @@ MatchListImportPanel::MatchListImportPanel(WindowModel& w)
       btn_Clear("btn_Clear", Sj("クリア")),
       btn_MemoClear("btn_MemoClear", Sj("メモクリア")),
       w_(w) {
+    m_Data.SetTakesPages(true);
     ControlRegistry& reg = w.controls;
     // The button in the sheet head; the panel takes the place of the screen
     // panels.

@@ -257,9 +257,14 @@ class Memo : public Control {
     const std::vector<std::string>& Lines() const { return lines_; }
     void SetLines(std::vector<std::string> l) { Set(lines_, std::move(l)); }
     void ClearLines() { SetLines({}); }
+    // A memo that takes pasted web pages: text from outside is taken with
+    // its characters that CP932 lacks marked (FromUtf8Page), not refused.
+    bool TakesPages() const { return takesPages_; }
+    void SetTakesPages(bool on) { takesPages_ = on; }
 
   private:
     std::vector<std::string> lines_;
+    bool takesPages_ = false;
 };
 
 // A text grid such as the summary grid beside the data sheet.

@@ -237,9 +237,16 @@ void NationalEntryScreen::btn_DataSave2Click() {
         w_.SheetCommand(Cmd::ClearSheet, 0);
     }
     // Said only when every file the match belongs in took it; a refused
-    // side has said why.
+    // side has said why, and a match that only one country's file took is
+    // told as such.
     if (home == EntryOutcome::Written && away == EntryOutcome::Written)
         host.ShowMessage(Sj("データを書込みました。"));
+    else if (awayChosen && (home == EntryOutcome::Written || away == EntryOutcome::Written)) {
+        const bool homeOnly = home == EntryOutcome::Written;
+        host.ShowMessage(
+            (homeOnly ? form.home : form.away) + Sj("のファイルだけに書き込みました。") +
+            (homeOnly ? form.away : form.home) + Sj("のファイルには書き込んでいません。"));
+    }
 }
 
 }  // namespace ks::ui
