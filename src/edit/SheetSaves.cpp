@@ -66,12 +66,13 @@ bool Refused(Host& host, const GatedWrite& draft) {
 }
 
 // A refusal is shown by the gate; a failed write here.
-bool Write(Host& host, GatedWrite& write, const ShownFile& shown, const DataRoot& root,
-           bool chosen) {
+bool Write(Host& host, GatedWrite& write, ShownFile& shown, const DataRoot& root, bool chosen) {
     std::error_code ec;
     if (chosen) write.dialogRoot = &root;
     if (shown.source && fs::equivalent(write.file, *shown.source, ec)) write.shown = shown.stamp;
-    return GateWrite(host, write, Sj(msg::kWriteFailed));
+    if (!GateWrite(host, write, Sj(msg::kWriteFailed))) return false;
+    shown.written = write.file;
+    return true;
 }
 
 // The file the sheet shows, read again: it must be the file as it was when

@@ -28,6 +28,8 @@ struct ShownFile {
     // a former name is read from that file and named after the current one.)
     std::optional<fs::path> source;
     FileStamp stamp;
+    // Set by a save that wrote: the file written.
+    fs::path written;
 };
 
 // The folder a data-edit box names, found on disk.

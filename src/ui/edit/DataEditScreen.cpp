@@ -126,6 +126,7 @@ void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
     lastSaveWrote_ = false;
     if (!save(*this, shown)) return;
     lastSaveWrote_ = true;
+    w_.SayDone({FromUtf8(shown.written.filename().string()).value_or("")});
     if (shown.source) {
         w_.shown.DataFileShown(*shown.source, shown.stamp);
         w_.dataSheetPanel->edt_FileCnt.SetText(shown.byteCount);

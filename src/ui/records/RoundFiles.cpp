@@ -214,6 +214,7 @@ void RoundFiles::SaveRound(Pool pool, bool edited) {
     }
     // The sheet now shows the file just written.
     w_.shown.RoundSaved(pool, *file, saved.stamp);
+    w_.SayDone({FromUtf8(file->filename().string()).value_or("")});
     if (!saved.error.empty()) w_.host.ShowMessage(saved.error);
     if (edited) return;
     // The round just saved becomes the pool's newest bound on disk; the
