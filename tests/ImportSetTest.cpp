@@ -111,40 +111,57 @@ TEST(ImportNames, TheStyleChosenByHandDoesNotStandForTheColumns) {
     EXPECT_NE(s.window.sheet.At(40, 1).left, 83);
 }
 
-TEST(ImportNames, AMissingTableLeavesNothingToSave) {
+// A missing table (or its folder) is told, then shown empty, ready to be
+// filled: its save creates it.
+TEST(ImportNames, AMissingTableIsCreatedByItsSave) {
     struct Case {
         const char* name;
         const char* remove;
         const char* menu;
         const char* messages;
+        const char* file;
+        const char* saved;
     } cases[] = {
         {"no folder", "Data/Data_Search", "N4",
-         "message: ディレクトリが存在しません。\nmessage: J_League.txt ファイルがありません。\n"},
+         "message: ディレクトリが存在しません。\nmessage: J_League.txt ファイルがありません。\n",
+         kTeams, "鹿島,鹿島アントラーズ"},
         {"no team table", kTeams, "N4",
-         "message: ファイルが存在しません。\nmessage: J_League.txt ファイルがありません。\n"},
+         "message: ファイルが存在しません。\nmessage: J_League.txt ファイルがありません。\n",
+         kTeams, "鹿島,鹿島アントラーズ"},
         {"no stadium table", kStadiums, "N6",
-         "message: ファイルが存在しません。\nmessage: J_Studium.txt ファイルがありません。\n"},
+         "message: ファイルが存在しません。\nmessage: J_Studium.txt ファイルがありません。\n",
+         kStadiums, "鹿島,鹿島アントラーズ"},
     };
     for (const Case& c : cases) {
         Session s([&](const fs::path& root) {
             LayTables(root);
             fs::remove_all(root / c.remove);
         });
-        const auto before = SearchFiles(s);
         s.Run("select cb_TeamJ1 鹿島\n");
         EXPECT_EQ(s.Run(std::string("click ") + c.menu + "\n"), c.messages) << c.name;
-        // The menu cleared the sheet; the view left it so.
+        // The empty table: its header and row numbers, nothing of the view
+        // before.
         EXPECT_EQ(CellText(s, 1, 0), "") << c.name;
-        EXPECT_EQ(CellText(s, 0, 9), "") << c.name;
+        EXPECT_EQ(CellText(s, 0, 0), "名称1") << c.name;
+        EXPECT_EQ(CellText(s, 1, 9), "1") << c.name;
         EXPECT_TRUE(s.C("pnl_ImportSet").Visible()) << c.name;
-        EXPECT_FALSE(s.C("btn_Save5").Enabled()) << c.name;
-        EXPECT_EQ(
-            s.Run("cell 10 鹿島\ncommand 61 0\ncommand 61 1\n"),
-            "message: データシートにはインポート用の表が表示されていません。保存を中止しました。\n"
-            "message: データシートにはインポート用の表が表示されていません。保存を中止しました。\n")
+        EXPECT_TRUE(s.C("btn_Save5").Enabled()) << c.name;
+        EXPECT_EQ(s.Run("cell 10 鹿島\ncell 11 鹿島アントラーズ\nclick btn_Save5\n"), kSaved)
             << c.name;
-        EXPECT_EQ(SearchFiles(s), before) << c.name;
+        EXPECT_EQ(ReadBytes(s.dir.Path() / c.file), Lines({c.saved})) << c.name;
     }
+
+    // A table that appeared after the empty one was shown is not saved over.
+    Session s([](const fs::path& root) {
+        LayTables(root);
+        fs::remove(root / kTeams);
+    });
+    s.Run("click N4\n");
+    WriteBytes(s.dir.Path() / kTeams, Lines({"浦和"}));
+    EXPECT_EQ(s.Run("cell 10 鹿島\nclick btn_Save5\n"),
+              "message: 「J_League.txt」は表示した後で変更されています。ファイルをもう一度表示"
+              "してから編集してください。保存を中止しました。\n");
+    EXPECT_EQ(ReadBytes(s.dir.Path() / kTeams), Lines({"浦和"}));
 }
 
 TEST(ImportNames, SavesTheRowsByTheWritingRule) {
@@ -272,15 +289,23 @@ TEST(ImportNames, ATableRemovedSinceItWasShownIsWrittenAnew) {
     EXPECT_EQ(ReadBytes(s.dir.Path() / kTeams),
               Lines({"鹿島,鹿島アントラーズ,ｶｼﾏ", "浦和,浦和レッズ", "川崎F,川崎フロンターレ"}));
 
-    // Without its folder the file cannot be written: the system's reason,
-    // and no word of a save.
+    // Its folder removed too, both are made again.
     s.Run("click N6\n");
     fs::remove_all(s.dir.Path() / "Data/Data_Search");
+    EXPECT_EQ(s.Run("click btn_Save5\n"), kSaved);
+    EXPECT_EQ(
+        ReadBytes(s.dir.Path() / kStadiums),
+        Lines({"カシマ,県立カシマサッカースタジアム,カシマスタジアム", "埼玉,埼玉スタジアム2002"}));
+
+    // A file where the folder belongs: the system's reason, and no word of
+    // a save.
+    s.Run("click N6\n");
+    fs::remove_all(s.dir.Path() / "Data/Data_Search");
+    WriteBytes(s.dir.Path() / "Data/Data_Search", "x");
     const std::string out = s.Run("click btn_Save5\n");
     EXPECT_EQ(out.rfind("message: ファイルを書き込めませんでした。\n", 0), 0u) << out;
-    EXPECT_NE(out.find("No such file or directory"), std::string::npos) << out;
     EXPECT_EQ(out.find("保存しました"), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(s.dir.Path() / "Data/Data_Search"));
+    EXPECT_EQ(ReadBytes(s.dir.Path() / "Data/Data_Search"), "x");
 }
 
 TEST(ImportNames, TheDemoTablesNameRegisteredClubsAndStadiums) {

@@ -313,10 +313,12 @@ TEST(IncomeSheet, SavesTheBookBack) {
         EXPECT_EQ(ReadBytes(s.Book("2010")), c.book) << c.name;
     }
 
-    // The entry's title line becomes the data-edit form; a row without a
-    // round is left out and the rows after it kept.
+    // The entry's title line becomes the data-edit form; a row emptied
+    // whole is left out and the rows after it kept.
     Session s([](const fs::path& root) { LayBook(root, "2010", ThreeRoundBook(kEntryTitle)); });
-    s.Run("select cb_Info_04 2010年度収支\nkey ESC\ncell 20\nclick btn_DataWrite\n");
+    std::string emptyRow2;
+    for (int c = 0; c < 10; ++c) emptyRow2 += "cell " + IntToStr(20 + c) + "\n";
+    s.Run("select cb_Info_04 2010年度収支\nkey ESC\n" + emptyRow2 + "click btn_DataWrite\n");
     EXPECT_EQ(ReadBytes(s.Book("2010")), Lines({kEditTitle, kThreeRounds[0], kThreeRounds[2]}));
     // The save followed the file: saving again needs no new view.
     std::string out = s.Run("cell 11 400\nclick btn_DataWrite\n");
@@ -334,12 +336,116 @@ TEST(IncomeSheet, SavesTheBookBack) {
         "から編集してください。保存を中止しました。\n");
     EXPECT_EQ(ReadBytes(s.Book("2010")), changed);
 
-    // An empty sheet says so before any dialog.
+    // Every round emptied: the first row still holding amounts is named;
+    // a sheet emptied whole says so. Both before any dialog.
     out = s.Run(
         "select cb_Info_04 2010年度収支\nkey ESC\ncell 10\ncell 20\ncell 30\ncell 40\n"
         "click btn_DataWrite\n");
+    EXPECT_TRUE(Has(out, "message: シートの1行目は「回」が空ですが")) << out;
+    std::string emptyAll;
+    for (int k = 10; k < 50; ++k) emptyAll += "cell " + IntToStr(k) + "\n";
+    out = s.Run(emptyAll + "click btn_DataWrite\n");
     EXPECT_EQ(out, "message: 表示セルにデータが存在しません。\n");
     EXPECT_EQ(ReadBytes(s.Book("2010")), changed);
+}
+
+// A row whose round was emptied but whose amounts stay (here 200 yen won
+// on toto) would vanish from the book: the save names it and writes
+// nothing.
+TEST(IncomeSheet, ARowThatLostItsRoundIsNotDroppedWithoutAWord) {
+    Session s([](const fs::path& root) { LayBook(root, "2010", ThreeRoundBook(kEntryTitle)); });
+    const std::string book = ReadBytes(s.Book("2010"));
+    std::string out =
+        s.Run("select cb_Info_04 2010年度収支\nkey ESC\ncell 20\nclick btn_DataWrite\n");
+    EXPECT_EQ(out,
+              "message: シートの2行目は「回」が空ですが、ほかのセルにデータがあります。この行を"
+              "消すときは、行のすべてのセルを空にしてください。保存を中止しました。\n");
+    EXPECT_EQ(ReadBytes(s.Book("2010")), book);
+    // Given its round again, it is saved with the rest.
+    out = s.Run("cell 20 第10回\nclick btn_DataWrite\n");
+    EXPECT_FALSE(Has(out, "message:")) << out;
+    EXPECT_EQ(ReadBytes(s.Book("2010")), ThreeRoundBook(kEditTitle));
+}
+
+// The save dialog of a book stays in the income folder: a name leading out
+// of it ("../第39回", an absolute path) is refused before any question and
+// the dialog opens again.
+TEST(IncomeSheet, TheSaveStaysInTheIncomeFolder) {
+    Session s([](const fs::path& root) {
+        LayBook(root, "2010", ThreeRoundBook(kEditTitle));
+        WriteBytes(root / "Data/Data_Toto/第39回.txt", Lines({"toto,第39回, , , , , , ,"}));
+        WriteBytes(root / "Data/Data_Toto/Income/sub/2009年度収支.txt", Lines({kEditTitle}));
+    });
+    const auto before = s.Files();
+    const std::string toto = (s.dir.Path() / "Data/Data_Toto/第39回.txt").string();
+    for (const std::string& name :
+         {std::string("../第39回"), toto, std::string("sub/2009年度収支")}) {
+        const std::string out = s.Run("select cb_Info_04 2010年度収支\nkey ESC\nsave " + name +
+                                      "\nsave cancel\nclick btn_DataWrite\n");
+        EXPECT_TRUE(Has(out,
+                        "message: 保存先は「Income」フォルダの中のファイルに限ります。\n"
+                        "save-dialog: Data/Data_Toto/Income | 2010年度収支.txt -> cancel\n"))
+            << name << "\n"
+            << out;
+        EXPECT_FALSE(Has(out, "question:")) << name << "\n" << out;
+        EXPECT_EQ(s.Files(), before) << name;
+    }
+}
+
+// The same round written again replaces its row, in its place, after a
+// question that names it; No keeps the book as it was.
+TEST(IncomeEntry, TheSameRoundAgainReplacesItsRow) {
+    const std::string book =
+        Lines({kEntryTitle, "第6回,100,0,0,0,0,0,0,0,-100,", "第5回,500,0,0,0,0,0,0,0,-500,",
+               "第4回,300,0,0,0,0,0,0,0,-300,"});
+    Session s([&](const fs::path& root) { LayBook(root, "2010", book); });
+    const std::string entry = std::string(kRound5) + "text edt_IC_toto2 7200\n";
+    const std::string asked =
+        "question: 警告: 2010年度収支.txtには第5回の収支がすでにあります"
+        "（第5回,500,0,0,0,0,0,0,0,-500,）。入力した内容に置き換えますか？";
+    std::string out = s.Run(entry + "answer no\nclick btn_DataSave3\n");
+    EXPECT_EQ(out, asked + " -> no\nmessage: ファイルの書込みを中断します。\n");
+    EXPECT_EQ(ReadBytes(s.Book("2010")), book);
+
+    // "005" is round 5 too.
+    out = s.Run("text edt_IC_cnt 005\nclick btn_DataSave3\n");
+    EXPECT_EQ(out, asked + " -> yes\n");
+    const std::string replaced =
+        Lines({kEntryTitle, "第6回,100,0,0,0,0,0,0,0,-100,", "第005回,500,7200,0,0,0,0,0,0,6700,",
+               "第4回,300,0,0,0,0,0,0,0,-300,"});
+    EXPECT_EQ(ReadBytes(s.Book("2010")), replaced);
+    // The book counts the round once.
+    out = s.Run("click btn_DataRead2\nselect cb_Info_04 2010年度収支\ndump sg2\n");
+    EXPECT_TRUE(Has(out, "sg2 1: toto|1|900|7200|6300|\n")) << out;
+}
+
+// The whole round of the book: entries written, the book shown, edited and
+// saved from the data-edit screen, a round entered again, and everything
+// read back from the file and the totals.
+TEST(IncomeSequence, EntriesEditsAndAReplacedRoundReadBack) {
+    Session s;
+    std::string out = s.Run(
+        "text edt_IC_year 2010\ntext edt_IC_cnt 5\ntext edt_IC_toto1 500\nclick btn_DataSave3\n"
+        "text edt_IC_cnt 6\ntext edt_IC_toto1 300\ntext edt_IC_toto2 1000\nclick btn_DataSave3\n");
+    EXPECT_FALSE(Has(out, "message:")) << out;
+    out = s.Run(
+        "click btn_DataRead2\nselect cb_Info_04 2010年度収支\nkey ESC\nclick m4_8\n"
+        "cell 12 2000\ncell 19 1700\nclick btn_DataWrite\ndump p_Status\n");
+    EXPECT_TRUE(Has(out, "p_Status: caption=保存しました（2010年度収支.txt）")) << out;
+    // A round emptied by mistake is caught; put back, the book saves.
+    out = s.Run("cell 20\nclick btn_DataWrite\n");
+    EXPECT_TRUE(Has(out, "2行目は「回」が空です")) << out;
+    s.Run("cell 20 第5回\n");
+    EXPECT_TRUE(Has(s.Run("click btn_DataWrite\n"), "save-dialog:"));
+    // Round 5 again: its row is replaced, the edit of round 6 stays.
+    out = s.Run(
+        "text edt_IC_cnt 5\ntext edt_IC_toto1 500\ntext edt_IC_toto2 7200\n"
+        "click btn_DataSave3\n");
+    EXPECT_TRUE(Has(out, "第5回の収支がすでにあります")) << out;
+    EXPECT_EQ(ReadBytes(s.Book("2010")), Lines({kEditTitle, "第6回,300,2000,0,0,0,0,0,0,1700,",
+                                                "第5回,500,7200,0,0,0,0,0,0,6700,"}));
+    out = s.Run("click btn_DataRead2\nselect cb_Info_04 2010年度収支\ndump sg2\n");
+    EXPECT_TRUE(Has(out, "sg2 1: toto|2|800|9200|8400|\n")) << out;
 }
 
 }  // namespace

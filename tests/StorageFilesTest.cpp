@@ -38,22 +38,33 @@ struct SearchTree : TempDir {
     fs::path teams = folder / "J_League.txt";
 };
 
-TEST(NameTableFiles, AMissingTableIsToldAndTheOpenDataTableStartsBuiltIn) {
+TEST(NameTableFiles, AMissingTableIsToldAndStartsEmptyTheOpenDataTableBuiltIn) {
     using import::NameTableKind;
     SearchTree t;
     RecordingHost host;
-    EXPECT_FALSE(import::LoadNameTableForEdit(host, t.root, NameTableKind::Teams, 6));
-    EXPECT_FALSE(import::LoadNameTableForEdit(host, t.root, NameTableKind::OpenData, 6));
+    const auto teams = import::LoadNameTableForEdit(host, t.root, NameTableKind::Teams, 6);
+    ASSERT_TRUE(teams);
+    EXPECT_TRUE(teams->missing);
+    EXPECT_TRUE(teams->names.rows.empty());
+    EXPECT_FALSE(import::LoadNameTable(host, t.root, NameTableKind::Teams));
     fs::create_directories(t.folder);
-    EXPECT_FALSE(import::LoadNameTableForEdit(host, t.root, NameTableKind::Stadiums, 6));
+    const auto stadiums = import::LoadNameTableForEdit(host, t.root, NameTableKind::Stadiums, 6);
+    ASSERT_TRUE(stadiums);
+    EXPECT_TRUE(stadiums->missing);
     EXPECT_EQ(host.messages, (std::vector<std::string>{"ディレクトリが存在しません。",
                                                        "ディレクトリが存在しません。",
                                                        "ファイルが存在しません。"}));
     const auto open = import::LoadNameTableForEdit(host, t.root, NameTableKind::OpenData, 6);
     ASSERT_TRUE(open);
+    EXPECT_TRUE(open->missing);
     EXPECT_FALSE(open->names.rows.empty());
     EXPECT_EQ(open->file, t.folder / "J_OpenData.txt");
     EXPECT_FALSE(fs::exists(open->file));
+    EXPECT_EQ(host.messages.size(), 3u);
+
+    // A table that is there but cannot be read is no empty table.
+    fs::create_directories(t.teams);
+    EXPECT_FALSE(import::LoadNameTableForEdit(host, t.root, NameTableKind::Teams, 6));
 }
 
 TEST(NameTableFiles, TheSaveWritesOnlyOverTheFileAsItWasRead) {

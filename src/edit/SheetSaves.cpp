@@ -66,12 +66,13 @@ bool Refused(Host& host, const GatedWrite& draft) {
 }
 
 // A refusal is shown by the gate; a failed write here.
-bool Write(Host& host, GatedWrite& write, const ShownFile& shown, const DataRoot& root,
-           bool chosen) {
+bool Write(Host& host, GatedWrite& write, ShownFile& shown, const DataRoot& root, bool chosen) {
     std::error_code ec;
     if (chosen) write.dialogRoot = &root;
     if (shown.source && fs::equivalent(write.file, *shown.source, ec)) write.shown = shown.stamp;
-    return GateWrite(host, write, Sj(msg::kWriteFailed));
+    if (!GateWrite(host, write, Sj(msg::kWriteFailed))) return false;
+    shown.written = write.file;
+    return true;
 }
 
 // The file the sheet shows, read again: it must be the file as it was when
@@ -105,9 +106,21 @@ bool SaveShownRows(Host& host, const DataRoot& root, const DataSheet& sheet, boo
                    FileKind kind, const std::string& header, ShownFile& shown) {
     // Everything that can refuse the save is checked before anything is
     // asked: a question answered Yes must lead to a write.
+    const bool book = kind == FileKind::IncomeBook;
     bool anyRow = false;
     for (int row = 1; row <= kLastRow; ++row) {
-        if (sheet.At(row, 0).text.empty()) continue;
+        if (sheet.At(row, 0).text.empty()) {
+            // A book's row is not lost with its round: amounts without a
+            // round would vanish from the book and its totals unseen.
+            if (book && RowShown(sheet, row)) {
+                host.ShowMessage(Sj("シートの") + IntToStr(row) +
+                                 Sj("行目は「回」が空ですが、ほかのセルにデータがあります。この行を"
+                                    "消すときは、行のすべてのセルを空にしてください。保存を中止しま"
+                                    "した。"));
+                return false;
+            }
+            continue;
+        }
         anyRow = true;
         if (RowBreaksRecords(sheet, row)) {
             ShowBrokenRow(host, row);
@@ -152,7 +165,7 @@ bool SaveShownRows(Host& host, const DataRoot& root, const DataSheet& sheet, boo
     if (silent) {
         target = shown.source;
     } else {
-        target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name);
+        target = ChooseTxtSaveFile(host, ResolveFolderText(root, shown.folder), shown.name, book);
         if (!target) return false;
     }
 
@@ -177,13 +190,24 @@ fs::path ResolveFolderText(const DataRoot& root, std::string_view folderText) {
 }
 
 std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
-                                          const std::string& proposedName) {
+                                          const std::string& proposedName, bool onlyInFolder) {
+    std::error_code ec;
+    const fs::path home = fs::weakly_canonical(folder, ec);
     for (;;) {
         auto chosen = host.SaveDialog(folder, proposedName);
         if (!chosen) return std::nullopt;
         const std::string& s = chosen->native();
         if (s.size() < 3 || s.compare(s.size() - 3, 3, "txt") != 0) *chosen = fs::path(s + ".txt");
-        std::error_code ec;
+        if (onlyInFolder) {
+            const fs::path name = chosen->filename();
+            if (name.empty() || name == "." || name == ".." ||
+                fs::weakly_canonical(chosen->parent_path(), ec) != home) {
+                host.ShowMessage(Sj("保存先は「") +
+                                 FromUtf8(folder.filename().string()).value_or("") +
+                                 Sj("」フォルダの中のファイルに限ります。"));
+                continue;
+            }
+        }
         if (!fs::exists(*chosen, ec) || ConfirmOverwrite(host)) return chosen;
     }
 }

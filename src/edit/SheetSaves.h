@@ -28,6 +28,8 @@ struct ShownFile {
     // a former name is read from that file and named after the current one.)
     std::optional<fs::path> source;
     FileStamp stamp;
+    // Set by a save that wrote: the file written.
+    fs::path written;
 };
 
 // The folder a data-edit box names, found on disk.
@@ -36,9 +38,13 @@ fs::path ResolveFolderText(const DataRoot& root, std::string_view folderText);
 // The save dialog of the data-edit saves: a chosen path that does not end
 // with the letters "txt" (case-sensitive) gets ".txt"; an existing file
 // needs a Yes to the overwrite prompt, a No opens the dialog again.
-// nullopt when the dialog is cancelled.
+// nullopt when the dialog is cancelled. With `onlyInFolder`, a path that
+// leads out of the dialog's folder ("..\\x", an absolute path, a subfolder)
+// is refused with a message before any question, and the dialog opens
+// again.
 std::optional<fs::path> ChooseTxtSaveFile(Host& host, const fs::path& folder,
-                                          const std::string& proposedName);
+                                          const std::string& proposedName,
+                                          bool onlyInFolder = false);
 
 // Sheet command 12: every body row that has a year, under the fixed
 // header; a row without a year is left out and the rows after it are kept.
@@ -57,7 +63,10 @@ bool SaveMatchSheet(Host& host, const DataRoot& root, const DataSheet& sheet, Ap
 
 // Sheet command 20: the income book on the sheet written back as sheet
 // command 12 writes a match file (without the silent form), under the
-// title line "回,toto購入金額,...,goal購入金額,goal当選金額,収支,".
+// title line "回,toto購入金額,...,goal購入金額,goal当選金額,収支,". Two
+// differences: a row is left out only when it is empty whole (a row whose
+// round was emptied but that still holds amounts is named and the save
+// refused), and the file chosen stays in the book's folder.
 bool SaveIncomeSheet(Host& host, const DataRoot& root, const DataSheet& sheet, ShownFile& shown);
 
 // A standings file's text: the header row and the rows below it, down to

@@ -9,6 +9,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QListView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -41,6 +42,14 @@ MainWindowQt::MainWindowQt(QtHost& host, ui::WindowModel& model) : host_(host), 
     scroll_->setWidget(canvas_);
     setCentralWidget(scroll_);
     BuildMenu();
+    status_ = new QLabel(menuBar());
+    status_->setObjectName(QString::fromStdString(model_.shell->p_Status.Name()));
+    status_->setContentsMargins(8, 0, 8, 0);
+    // A fixed width beside the menus: the corner keeps its place whatever
+    // the text.
+    status_->setFixedWidth(560);
+    status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    menuBar()->setCornerWidget(status_, Qt::TopRightCorner);
     // The window's colours before its widgets, and each widget's own as it
     // is made: a colour set then has no children yet to pass it on to.
     SyncFormColor();
@@ -165,6 +174,10 @@ void MainWindowQt::SyncAll() {
         m.action->setText(Q(m.control->Caption()));
         m.action->setEnabled(m.control->Enabled());
         m.action->setVisible(m.control->Visible());
+    }
+    if (const ui::Panel& st = model_.shell->p_Status; st.Version() != statusSeen_) {
+        statusSeen_ = st.Version();
+        status_->setText(Q(st.Caption()));
     }
     if (head_) head_->SyncFromModel();
     if (body_) body_->SyncFromModel();

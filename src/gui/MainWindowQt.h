@@ -14,6 +14,7 @@
 
 class QAction;
 class QWheelEvent;
+class QLabel;
 class QScrollArea;
 class QMenu;
 
@@ -80,6 +81,10 @@ class MainWindowQt : public QMainWindow {
     };
     std::vector<MenuBinding> menus_;
     std::map<ui::Timer*, QTimer*> timers_;
+    // The status line, at the right end of the menu bar, where it takes no
+    // height from the designed screen.
+    QLabel* status_ = nullptr;
+    uint64_t statusSeen_ = 0;
     uint64_t formSeen_ = 0;
     std::optional<Rgb> formColor_;
     int contentRight_ = 0;  // the right edge of the controls placed on the screen

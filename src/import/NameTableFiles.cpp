@@ -28,11 +28,15 @@ std::optional<EditedNameTable> LoadNameTableForEdit(Host& host, const DataRoot& 
     out.file = root.Resolve(std::string(kFolder) + info.file);
     std::string data;
     std::error_code ec;
-    if (kind == NameTableKind::OpenData && !fs::exists(out.file, ec) &&
-        fs::is_directory(folder, ec)) {
+    if (kind == NameTableKind::OpenData && !fs::exists(out.file, ec)) {
         data = JoinLines(BuiltInOpenDataRows());
+        out.missing = true;
     } else if (!LoadTextFile(host, out.file, folder, data)) {
-        return std::nullopt;
+        // A file that is there but cannot be read is not replaced by an
+        // empty table.
+        if (fs::exists(out.file, ec) || ec) return std::nullopt;
+        data.clear();
+        out.missing = true;
     }
     out.names = ParseNameTable(data, {info.shape.rows, shownNames});
     out.stamp = StampOf(data);
@@ -42,7 +46,7 @@ std::optional<EditedNameTable> LoadNameTableForEdit(Host& host, const DataRoot& 
 std::optional<NameTable> LoadNameTable(Host& host, const DataRoot& root, NameTableKind kind) {
     std::optional<EditedNameTable> t =
         LoadNameTableForEdit(host, root, kind, InfoOf(kind).shape.width);
-    if (!t) return std::nullopt;
+    if (!t || (t->missing && kind != NameTableKind::OpenData)) return std::nullopt;
     return std::move(t->names);
 }
 
@@ -71,6 +75,7 @@ NameTableSave SaveNameTable(NameTableKind kind, const fs::path& file, const File
     const std::vector<std::string_view> fileLines = SplitLines(current);
     for (size_t i = info.shape.rows; i < fileLines.size(); ++i) lines.emplace_back(fileLines[i]);
     const std::string text = JoinLines(lines);
+    fs::create_directories(file.parent_path(), ec);
     if (!GateWrite(GatedWrite(FileKind::ImportNames, file, text), &out.error)) {
         out.status = NameTableSave::Status::WriteFailed;
         return out;

@@ -28,16 +28,21 @@ struct EditedNameTable {
     fs::path file;
     NameTable names;
     FileStamp stamp;
+    // The file is not there yet: the table starts empty (the open-data
+    // table from its built-in rows) and its save creates it.
+    bool missing = false;
 };
-// Reads a table; a missing folder or file is told through `host` ("ディレク
-// トリが存在しません。", "ファイルが存在しません。") and gives nullopt. The
-// open-data table, missing in a folder that is there, starts from its
-// built-in rows.
+// Reads a table. A missing folder or file is told through `host` ("ディレク
+// トリが存在しません。", "ファイルが存在しません。") and gives an empty table
+// marked missing; the open-data table, missing, starts from its built-in
+// rows without a word. A file that is there but cannot be read gives
+// nullopt.
 std::optional<EditedNameTable> LoadNameTableForEdit(Host& host, const DataRoot& root,
                                                     NameTableKind kind, int shownNames);
 
 // A table as the imports read it (its shape's rows and width); nullopt, as
-// above, when its folder or file is missing.
+// above, when its folder or file is missing (the open-data table: its
+// built-in rows).
 std::optional<NameTable> LoadNameTable(Host& host, const DataRoot& root, NameTableKind kind);
 
 struct NameTableSave {
@@ -47,9 +52,10 @@ struct NameTableSave {
 };
 // Writes `rows` (CP932 names, each formatted as FormatNameRow does) over
 // the table file read with `stamp`. Refused when that read stopped early
-// (a NUL byte) or the file changed since; a file removed meanwhile is
-// written anew. The lines past the table's row limit, which an editor
-// never sees, stay after the rows written.
+// (a NUL byte) or the file changed since; a missing file (one removed
+// meanwhile, or never there) is written anew, its folder made when
+// missing. The lines past the table's row limit, which an editor never
+// sees, stay after the rows written.
 NameTableSave SaveNameTable(NameTableKind kind, const fs::path& file, const FileStamp& stamp,
                             const std::vector<std::vector<std::string>>& rows);
 

@@ -47,10 +47,9 @@ void PaintHeader(DataSheet& sheet) {
     sheet.Touch();
 }
 
-// The round number of a round cell: "第<n>回", or the bare number. Any
-// other text throws ConversionError naming the whole cell.
-int RoundNumber(const std::string& cell) {
-    std::string_view s = cell;
+// The round number of a round cell: "第<n>回", or the bare number; nullopt
+// for any other text.
+std::optional<int> TryRoundNumber(std::string_view s) {
     const std::string first = Sj("第"), last = Sj("回");
     if (s.starts_with(first)) s.remove_prefix(first.size());
     // "回" found at a character boundary, not inside another character.
@@ -61,8 +60,24 @@ int RoundNumber(const std::string& cell) {
             break;
         }
     int n = 0;
-    if (!TryStrToInt(s, n)) throw ConversionError(cell);
+    if (!TryStrToInt(s, n)) return std::nullopt;
     return n;
+}
+
+// The same, a text that is no round throwing ConversionError naming the
+// whole cell.
+int RoundNumber(const std::string& cell) {
+    const std::optional<int> n = TryRoundNumber(cell);
+    if (!n) throw ConversionError(cell);
+    return *n;
+}
+
+// Whether a book's round cell names the round typed on the entry panel:
+// the same number ("第5回" and "05"), or the same text.
+bool SameRound(std::string_view cell, const std::string& typed) {
+    if (cell == Sj("第") + typed + Sj("回")) return true;
+    const std::optional<int> a = TryRoundNumber(cell), b = TryRoundNumber(typed);
+    return a && b && *a == *b;
 }
 
 }  // namespace
@@ -123,8 +138,23 @@ IncomeWrite AddIncomeEntry(Host& host, const DataRoot& root, std::string_view ye
         current = std::move(*data);
     }
 
+    // The round already in the book: its row is replaced in its place, as
+    // the question says, so that the round is not counted twice.
+    const std::vector<std::string_view> lines = SplitLines(current);
+    size_t same = 0;
+    for (size_t i = 1; i < lines.size() && same == 0; ++i)
+        if (SameRound(FieldReader(lines[i]).Next(), entry.round)) same = i;
+
     const std::string caption = Sj(msg::kWarningCaption);
-    if (exists) {
+    if (same > 0) {
+        const std::string_view old = lines[same];
+        if (!host.AskYesNo(caption, name + Sj("には") + std::string(FieldReader(old).Next()) +
+                                        Sj("の収支がすでにあります（") + std::string(old) +
+                                        Sj("）。入力した内容に置き換えますか？"))) {
+            host.ShowMessage(Sj("ファイルの書込みを中断します。"));
+            return IncomeWrite::Declined;
+        }
+    } else if (exists) {
         if (!host.AskYesNo(caption, name + Sj("ファイルが存在します。上書き保存しますか？"))) {
             host.ShowMessage(Sj("ファイルの書込みを中断します。"));
             return IncomeWrite::Declined;
@@ -135,12 +165,12 @@ IncomeWrite AddIncomeEntry(Host& host, const DataRoot& root, std::string_view ye
     }
 
     // The book's own title line stays; a new or empty book gets the entry's.
-    const std::vector<std::string_view> lines = SplitLines(current);
     std::vector<std::string> out;
     out.reserve(lines.size() + 2);
     out.push_back(lines.empty() ? Sj(kEntryTitle) : std::string(lines[0]));
-    out.push_back(line);
-    for (size_t i = 1; i < lines.size(); ++i) out.emplace_back(lines[i]);
+    if (same == 0) out.push_back(line);
+    for (size_t i = 1; i < lines.size(); ++i)
+        out.push_back(i == same ? line : std::string(lines[i]));
     fs::create_directories(file->parent_path(), ec);
     if (!GateWrite(host, GatedWrite(FileKind::IncomeBook, *file, JoinLines(out)),
                    Sj(msg::kWriteFailed))) {

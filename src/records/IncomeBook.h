@@ -42,13 +42,16 @@ std::string IncomeLine(const IncomeEntry& entry);
 enum class IncomeWrite { Written, Refused, Declined, Failed };
 
 // Adds the entry to the book of `year`, directly below the title line; a
-// new book gets the title line first. Everything that can refuse the entry
-// is settled before the question is asked, so that a Yes always writes: a
+// new book gets the title line first. A round the book already holds
+// ("第5回" for 5 or 05) has its row replaced in its place instead, after a
+// question that shows the row. Everything that can refuse the entry is
+// settled before the question is asked, so that a Yes always writes: a
 // year that cannot be part of a file name, a comma or line break in a
 // typed text, an amount that is not an integer (ConversionError), a book
-// that holds a NUL byte. Then the question: overwrite an existing book or
-// create a new one ("警告", Yes/No); a No is answered with its message. The
-// folder is created when missing and the file written whole.
+// that holds a NUL byte. Then the question: overwrite an existing book,
+// create a new one, or replace the round's row ("警告", Yes/No); a No is
+// answered with its message. The folder is created when missing and the
+// file written whole.
 IncomeWrite AddIncomeEntry(Host& host, const DataRoot& root, std::string_view year,
                            const IncomeEntry& entry);
 

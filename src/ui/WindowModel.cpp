@@ -163,6 +163,15 @@ WindowModel::~WindowModel() = default;
 
 void WindowModel::UseCellStyle(int style) { dataSheetPanel->UseCellStyle(style); }
 void WindowModel::SetSheetTitle(std::string cp932) { shell->p_Mode1.SetCaption(std::move(cp932)); }
+void WindowModel::SayDone(const std::vector<std::string>& written) {
+    std::string names;
+    for (const std::string& name : written) {
+        if (name.empty()) continue;
+        if (!names.empty()) names += Sj("、");
+        names += name;
+    }
+    if (!names.empty()) shell->p_Status.SetCaption(Sj("保存しました（") + names + Sj("）"));
+}
 EditBox& WindowModel::ClubStatusBox() { return dataSheetPanel->edt_Info01; }
 EditBox& WindowModel::NationalStatusBox() { return dataSheetPanel->edt_Info02; }
 int WindowModel::DisplayForm() const { return overlays->rg_DataMode.Index(); }

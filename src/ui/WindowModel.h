@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/AppState.h"
 #include "core/DataSheet.h"
@@ -113,6 +115,13 @@ class WindowModel {
     // The edit panels and side displays hidden; the pick-lists closed.
     void HideEditPanels();
     void HidePopups();
+
+    // The status line: a write that succeeded says so there, without a
+    // dialog to click: "保存しました（鹿島.txt、浦和.txt）" for `written`
+    // {"鹿島.txt", "浦和.txt"} (CP932; empty ones are passed over, and when
+    // all are empty nothing is said). The line keeps its text until the
+    // next write says so.
+    void SayDone(const std::vector<std::string>& written);
 
     // The window caption (CP932).
     const std::string& Caption() const;

@@ -440,5 +440,19 @@ TEST(GuiPaint, LongWorkShowsTheBusyPanelWhileItRuns) {
     EXPECT_FALSE(during == before);
 }
 
+// The status line sits at the right end of the menu bar, taking no height
+// from the designed screen, and shows what the last write saved.
+TEST(GuiStatusLine, ShowsTheLastWriteBesideTheMenus) {
+    Gui g;
+    auto* status = g.window->findChild<QLabel*>("p_Status");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QString());
+    g.window->FireHandler([&] { g.model.SayDone({Sj("鹿島.txt"), "", Sj("浦和.txt")}); });
+    EXPECT_EQ(status->text(), QString::fromUtf8("保存しました（鹿島.txt、浦和.txt）"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->parentWidget(), g.window->menuBar());
+    EXPECT_TRUE(g.window->menuBar()->rect().contains(status->geometry()));
+}
+
 }  // namespace
 }  // namespace ks

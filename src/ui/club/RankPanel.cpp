@@ -148,7 +148,8 @@ void RankPanel::rg_RankDisp2Click() {
 
 void RankPanel::btn_Read6Click() {
     BusyPanel busy(w_, "ランクデータの集計");
-    if (PointsAndTitlesRecords()) StreakRecords();
+    if (PointsAndTitlesRecords() && StreakRecords())
+        w_.SayDone({Sj(stats::LeagueName(League()) + "のリーグ記録")});
 }
 
 bool RankPanel::Publish(int league, RecordList list, const std::vector<std::string>& lines) {

@@ -27,7 +27,8 @@ const char* const kNote[] = {
     "データシートに表示中のファイルを編集して保存します。",
     "ファイルの種類を選び、ソートで新しい順（日付・回）に並べ替え、",
     "保存でファイルに書き戻します。",
-    "試合データと収支データは、1列目が空の行を保存しません。",
+    "試合データは、1列目が空の行を保存しません。",
+    "収支データの行を消すときは、行のすべてのセルを空にします。",
 };
 
 }  // namespace
@@ -136,6 +137,7 @@ void DataEditScreen::RunSave(bool (*save)(DataEditScreen&, ShownFile&)) {
     if (!save(*this, shown)) return;
     lastSaveWrote_ = true;
     kept_ = TextsOf(w_.sheet);
+    w_.SayDone({FromUtf8(shown.written.filename().string()).value_or("")});
     if (shown.source) {
         w_.shown.DataFileShown(*shown.source, shown.stamp);
         w_.dataSheetPanel->edt_FileCnt.SetText(shown.byteCount);

@@ -48,6 +48,7 @@ const char* const kHelp[] = {
     "同じ書き方にしてください。",
     "名称1が空いた行から下は保存されません。",
     "名前にカンマ（,）は使えません。",
+    "表のファイルがないときは、保存で作成します。",
 };
 
 }  // namespace
@@ -113,10 +114,11 @@ void ImportNamesScreen::TableView(int table) {
     const import::NameTableFileInfo& info = InfoOf(table);
     const std::optional<import::EditedNameTable> loaded = import::LoadNameTableForEdit(
         w_.host, w_.root, static_cast<import::NameTableKind>(table), kShownNames);
-    if (!loaded) {
+    // A table that is not there yet is told, then shown empty: its save
+    // creates it.
+    if (!loaded || (loaded->missing && table != kOpenData))
         w_.host.ShowMessage(Sj(info.file) + Sj(" ファイルがありません。"));
-        return;
-    }
+    if (!loaded) return;
     // The sheet shows the table and nothing else: whatever stood there
     // before must not be saved as names.
     w_.sheet.ClearCells();

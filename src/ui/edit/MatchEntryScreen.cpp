@@ -188,7 +188,9 @@ void MatchEntryScreen::btn_DataSaveClick() {
     // match is refused for both files.
     if (RefuseEntryText(host, w_.state.EntryFailed, form)) return;
     // A club outside the registry has no file of its own.
-    WriteMatch(host, w_.root, w_.state.EntryFailed, form, registeredAway);
+    const MatchOutcome o = WriteMatch(host, w_.root, w_.state.EntryFailed, form, registeredAway);
+    w_.SayDone({o.home == EntryOutcome::Written ? form.home + ".txt" : "",
+                registeredAway && o.away == EntryOutcome::Written ? form.away + ".txt" : ""});
 }
 
 void MatchEntryScreen::btn_DataReadClick() {

@@ -173,6 +173,7 @@ Shell::Shell(WindowModel& w)
     ControlRegistry& r = w.controls;
     Place(r, {{Form1, "", {0, 0, kFormWidth, kFormHeight}},
               {Timer1, "", {}},
+              {p_Status, "", {}},
               {scb_TotoSheetHead, "", {kLeft, 4, kSheetWidth, 56}},
               {scb_TotoSheet, "", {kLeft, 60, kSheetWidth, 266}},
               {scb_MiniTotoSheet, "", {kLeft, 60, kSheetWidth, 266}},

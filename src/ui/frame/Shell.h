@@ -26,6 +26,9 @@ class Shell {
     Panel p_DataMode{"p_DataMode"};
     Panel pnl_TopicMenu{"pnl_TopicMenu"};
     Panel pnl_KeyMenu{"pnl_KeyMenu"};
+    // The status line at the foot of the window: what the last write that
+    // succeeded wrote. The front end draws it as the window's status bar.
+    Panel p_Status{"p_Status"};
     RadioGroup rg_Mode;
 
     // The main menu: titles, then their items.

@@ -81,7 +81,9 @@ records::IncomeEntry IncomeScreen::Entry() const {
 }
 
 void IncomeScreen::btn_DataSave3Click() {
-    records::AddIncomeEntry(w_.host, w_.root, w_.dates->edt_IC_year.Text(), Entry());
+    const std::string& year = w_.dates->edt_IC_year.Text();
+    if (records::AddIncomeEntry(w_.host, w_.root, year, Entry()) == records::IncomeWrite::Written)
+        w_.SayDone({records::IncomeBookName(year) + ".txt"});
 }
 
 void IncomeScreen::btn_DataRead2Click() { FillYearList(); }

@@ -260,6 +260,7 @@ bool RoundFiles::SaveRound(Pool pool, bool edited) {
     // The sheet now shows the file just written.
     w_.shown.RoundSaved(pool, *file, saved.stamp);
     kept_[static_cast<int>(pool)] = Content(pool);
+    w_.SayDone({FromUtf8(file->filename().string()).value_or("")});
     if (!saved.error.empty()) w_.host.ShowMessage(saved.error);
     if (edited) return true;
     // The range is the one of the pool's round files there, for the list
