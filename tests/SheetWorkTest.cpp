@@ -123,7 +123,8 @@ TEST(SheetWork, TheLeagueSwitchAsksBeforeItEmptiesUnsavedPicks) {
         {"round loaded", TotoScript("512") + "click btn_TotoOutput\nopen 第512回.txt\nclick m2_2\n",
          nullptr},
         {"round loaded, one more tick",
-         TotoScript("512") + "click btn_TotoOutput\nopen 第512回.txt\nclick m2_2\ncheck cb_Toto1_3 1\n",
+         TotoScript("512") +
+             "click btn_TotoOutput\nopen 第512回.txt\nclick m2_2\ncheck cb_Toto1_3 1\n",
          kAsked},
         {"two sheets", TotoScript("512") + MiniScript(),
          "question: 警告: toto・mini toto の予想シートに保存していない予想があります。"},
@@ -230,8 +231,9 @@ TEST(SheetWork, ARoundThroughLoadSwitchSaveAndClose) {
 
     // Loaded, a "0" ticked on line 1 besides its pick; the switch asked
     // about it and refused.
-    std::string out = s.Run("open 第512回.txt\nclick m2_2\ncheck cb_Toto1_1 1\n"
-                            "answer no\nclick m5_5\n");
+    std::string out = s.Run(
+        "open 第512回.txt\nclick m2_2\ncheck cb_Toto1_1 1\n"
+        "answer no\nclick m5_5\n");
     EXPECT_TRUE(Has(out, "保存していない予想があります")) << out;
     out = s.Run("save 第512回.txt\nclick btn_TotoOutput\n");
     EXPECT_FALSE(Has(out, "消えます")) << out;
@@ -246,8 +248,9 @@ TEST(SheetWork, ARoundThroughLoadSwitchSaveAndClose) {
     EXPECT_EQ(ReadBytes(file), second);
 
     // Loaded again: the clubs and both ticks of line 1 are back.
-    out = s.Run("open 第512回.txt\nclick m2_5\ndump cb_TotoHome1\ndump cb_Toto1_1\n"
-                "dump cb_Toto1_2\n");
+    out = s.Run(
+        "open 第512回.txt\nclick m2_5\ndump cb_TotoHome1\ndump cb_Toto1_1\n"
+        "dump cb_Toto1_2\n");
     EXPECT_TRUE(Has(out, "index=2")) << out;
     EXPECT_TRUE(Has(out, "cb_Toto1_1: checked=1")) << out;
     EXPECT_TRUE(Has(out, "cb_Toto1_2: checked=1")) << out;
@@ -262,7 +265,8 @@ TEST(SheetWork, ARoundThroughLoadSwitchSaveAndClose) {
     ASSERT_EQ(back.round.lines.size(), 13u);
     EXPECT_EQ(back.round.lines[0].picks, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(back.round.lines[0].score, "2-1");
-    EXPECT_EQ(back.round.lines[0].home, s.window.controls.FindAs<ui::ComboBox>("cb_TotoHome1")->Text());
+    EXPECT_EQ(back.round.lines[0].home,
+              s.window.controls.FindAs<ui::ComboBox>("cb_TotoHome1")->Text());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QKeyEvent>
-#include <QListView>
 #include <QLabel>
+#include <QListView>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>

@@ -29,7 +29,8 @@ class QuietHost : public gui::QtHost {
 };
 
 struct Window {
-    Window() : made(demo::MakeDemoTree(dir.Path(), {2012, 2, 29}, nullptr)), model(host, dir.Path()) {
+    Window()
+        : made(demo::MakeDemoTree(dir.Path(), {2012, 2, 29}, nullptr)), model(host, dir.Path()) {
         model.Construct(1366, 768);
         window = std::make_unique<gui::MainWindowQt>(host, model);
         window->show();
