@@ -7,6 +7,7 @@
 
 #include "StatsFixtures.h"
 #include "TestSupport.h"
+#include "core/Convert.h"
 #include "demo/DemoData.h"
 #include "driver/ScriptDriver.h"
 #include "ui/WindowModel.h"
@@ -35,6 +36,30 @@ inline Outcome RunLines(const fs::path& root, const std::string& script,
     return {status, out.str(), err.str()};
 }
 
+// Runs the script lines on a window's runner (each must be understood);
+// what they printed on `out`.
+inline std::string RunOn(ScriptRunner& runner, std::ostringstream& out, const std::string& script) {
+    out.str("");
+    std::istringstream in(script);
+    std::string line, reason;
+    while (std::getline(in, line))
+        if (!line.empty()) {
+            EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
+        }
+    return out.str();
+}
+
+// A toto round on the sheet: clubs on all 13 lines, one pick on each.
+inline std::string TotoScript(const std::string& round) {
+    std::string s = "text edt_TotoCnt " + round + "\n";
+    for (int r = 1; r <= 13; ++r) {
+        s += "index cb_TotoHome" + IntToStr(r) + " " + IntToStr(r % 6 + 1) + "\n";
+        s += "index cb_TotoAway" + IntToStr(r) + " " + IntToStr((r + 2) % 6 + 1) + "\n";
+        s += "check cb_Toto" + IntToStr(r) + "_" + IntToStr(r % 3 + 1) + " 1\n";
+    }
+    return s;
+}
+
 // A window on the demo database (changed by `lay` before it starts), or on
 // the tree `lay` alone makes when `demo` is false, driven by script lines;
 // what the person saw is returned as the driver prints it.
@@ -55,16 +80,7 @@ struct Session {
         if (lay) lay(root);
         return true;
     }
-    std::string Run(const std::string& script) {
-        out.str("");
-        std::istringstream in(script);
-        std::string line, reason;
-        while (std::getline(in, line))
-            if (!line.empty()) {
-                EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
-            }
-        return out.str();
-    }
+    std::string Run(const std::string& script) { return RunOn(runner, out, script); }
     fs::path Games(const std::string& club) const {
         return dir.Path() / "Data/Data_Team/Games" / (club + ".txt");
     }

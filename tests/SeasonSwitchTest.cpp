@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "DriverSession.h"
+#include "RunMarkers.h"
 #include "core/Convert.h"
 #include "season/SeasonSplit.h"
 #include "store/TextFile.h"
@@ -310,16 +311,7 @@ struct OnRoot {
         window.Construct(1366, 768);
         window.Invoke([&] { window.Timer1Timer(); });
     }
-    std::string Run(const std::string& script) {
-        out.str("");
-        std::istringstream in(script);
-        std::string line, reason;
-        while (std::getline(in, line))
-            if (!line.empty()) {
-                EXPECT_TRUE(runner.RunLine(line, reason)) << line << ": " << reason;
-            }
-        return out.str();
-    }
+    std::string Run(const std::string& script) { return test::RunOn(runner, out, script); }
     std::ostringstream out;
     ScriptHost host;
     ui::WindowModel window;
@@ -329,21 +321,6 @@ struct OnRoot {
 int g_killAtStep = 0;
 void KillAtStep(const char*) {
     if (--g_killAtStep == 0) ::raise(SIGKILL);
-}
-
-// The run's marker and journal given the process id of a live process (as
-// after a restart of the machine, or while a dead run is a zombie).
-void GiveNamesPid(const fs::path& root, pid_t pid) {
-    for (const fs::directory_entry& e : fs::directory_iterator(root)) {
-        const std::string name = e.path().filename().string();
-        for (const std::string prefix : {".kicksight-session-", ".kicksight-journal-"}) {
-            if (name.rfind(prefix, 0) != 0) continue;
-            const std::string rest = name.substr(prefix.size());
-            const size_t digits = rest.find_first_not_of("0123456789");
-            fs::rename(e.path(), root / (prefix + std::to_string(pid) +
-                                         (digits == std::string::npos ? "" : rest.substr(digits))));
-        }
-    }
 }
 
 // A year switch killed between a club's archive and its current file: the
@@ -377,7 +354,7 @@ TEST(ClubYearSwitch, AnInterruptedSwitchIsFinishedThoughItsProcessIdIsAliveAgain
                                                M("2010-03-06", "G大阪")};
     ASSERT_EQ(ReadBytes(root / "Data/Data_Team/Games/Old/鹿島2010.txt"), File(archived));
     ASSERT_EQ(ReadBytes(root / "Data/Data_Team/Games/鹿島.txt"), File(kThreeYears));
-    GiveNamesPid(root, ::getpid());
+    test::GiveNamesPid(root, ::getpid());
     {
         OnRoot w(root);
         EXPECT_TRUE(Has(w.out.str(),

@@ -18,22 +18,12 @@ namespace {
 using ks::Pool;
 using test::ReadBytes;
 using test::Session;
+using test::TotoScript;
 using test::WriteBytes;
 using ui::SheetKind;
 
 bool Has(const std::string& out, const std::string& part) {
     return out.find(part) != std::string::npos;
-}
-
-// A toto round on the sheet: clubs on all 13 lines, one pick on each.
-std::string TotoScript(const std::string& round) {
-    std::string s = "text edt_TotoCnt " + round + "\n";
-    for (int r = 1; r <= 13; ++r) {
-        s += "index cb_TotoHome" + IntToStr(r) + " " + IntToStr(r % 6 + 1) + "\n";
-        s += "index cb_TotoAway" + IntToStr(r) + " " + IntToStr((r + 2) % 6 + 1) + "\n";
-        s += "check cb_Toto" + IntToStr(r) + "_" + IntToStr(r % 3 + 1) + " 1\n";
-    }
-    return s;
 }
 
 const char* const kReloaded =

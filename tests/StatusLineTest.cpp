@@ -8,6 +8,7 @@ namespace ks {
 namespace {
 
 using test::Session;
+using test::TotoScript;
 
 // The status line's text, as `dump p_Status` prints it.
 std::string Status(Session& s) {
@@ -16,17 +17,6 @@ std::string Status(Session& s) {
     const size_t to = out.find(" color=");
     if (from == std::string::npos || to == std::string::npos) return "?" + out;
     return out.substr(from + 8, to - from - 8);
-}
-
-// A toto round on the sheet: clubs on all 13 lines, one pick on each.
-std::string TotoScript(const std::string& round) {
-    std::string s = "text edt_TotoCnt " + round + "\n";
-    for (int r = 1; r <= 13; ++r) {
-        s += "index cb_TotoHome" + IntToStr(r) + " " + IntToStr(r % 6 + 1) + "\n";
-        s += "index cb_TotoAway" + IntToStr(r) + " " + IntToStr((r + 2) % 6 + 1) + "\n";
-        s += "check cb_Toto" + IntToStr(r) + "_" + IntToStr(r % 3 + 1) + " 1\n";
-    }
-    return s;
 }
 
 const char* const kEntry =

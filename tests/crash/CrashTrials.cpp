@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "../RunMarkers.h"
 #include "core/Cp932.h"
 #include "demo/DemoData.h"
 #include "store/TextFile.h"
@@ -257,20 +258,6 @@ bool StraceWorks() {
            WEXITSTATUS(status) == 0;
 }
 
-// The killed run's marker and journal given the process id `pid`.
-void GiveNamesPid(const fs::path& root, pid_t pid) {
-    for (const fs::directory_entry& e : fs::directory_iterator(root)) {
-        const std::string name = e.path().filename().string();
-        for (const std::string prefix : {".kicksight-session-", ".kicksight-journal-"}) {
-            if (name.rfind(prefix, 0) != 0) continue;
-            const std::string rest = name.substr(prefix.size());
-            const size_t digits = rest.find_first_not_of("0123456789");
-            fs::rename(e.path(), root / (prefix + std::to_string(pid) +
-                                         (digits == std::string::npos ? "" : rest.substr(digits))));
-        }
-    }
-}
-
 void Copy(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
@@ -320,7 +307,7 @@ int main(int argc, char** argv) {
         // process id held by this program, the rest by the zombie.
         int restarts = 0;
         auto restartAfterKill = [&] {
-            if (s.pidAlive) GiveNamesPid(trial, ++restarts % 2 ? ::getpid() : zombie);
+            if (s.pidAlive) ks::test::GiveNamesPid(trial, ++restarts % 2 ? ::getpid() : zombie);
             RunDriver(trial, restart);
         };
         auto check = [&](const std::string& how, long long at) {
