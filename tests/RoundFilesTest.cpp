@@ -71,10 +71,13 @@ TEST(RoundFiles, ASavedRoundReloadsOntoAClearedSheetAsItWasSaved) {
     Session s;
     s.Run(TotoScript("512") + "click btn_TotoOutput\n");
     const std::string saved = ReadBytes(Toto(s, "第512回.txt"));
-    // Another round on the sheet, then the saved one loaded over it.
+    // Another round on the sheet, then the saved one loaded over it (the
+    // picks not saved are given up when asked).
     s.Run("text edt_TotoCnt 7\nindex cb_TotoHome1 0\ncheck cb_Toto13_1 1\ncheck cb_Toto1_1 1\n");
     EXPECT_EQ(s.Run("open 第512回.txt\nclick m2_2\n"),
-              "open-dialog: Data/Data_Toto -> Data/Data_Toto/第512回.txt\n");
+              "open-dialog: Data/Data_Toto -> Data/Data_Toto/第512回.txt\n"
+              "question: 警告: toto の予想シートに保存していない予想があります。読み込むと、シート"
+              "の予想は消えます。読み込みますか？ -> yes\n");
     EXPECT_EQ(s.Text("edt_TotoCnt"), "512");
     s.Run("save copy\nclick btn_TotoOutput\n");
     EXPECT_EQ(ReadBytes(Toto(s, "copy.txt")), saved);

@@ -162,6 +162,24 @@ TEST(SheetWork, TheLeagueSwitchAsksBeforeItEmptiesUnsavedPicks) {
 // file holds asks whether to save it: はい saves (and a save cancelled
 // keeps the window open), いいえ closes without saving, キャンセル keeps
 // the window open. Nothing unsaved: it closes at once.
+// Loading a round onto a sheet with picks not saved asks first; No keeps
+// the sheet as it was, a sheet that holds what was saved is replaced
+// without a question.
+TEST(SheetWork, LoadingARoundOverUnsavedPicksAsksFirst) {
+    const char* const kAsked =
+        "question: 警告: toto の予想シートに保存していない予想があります。読み込むと、シートの予想"
+        "は消えます。読み込みますか？ -> no";
+    Session s;
+    s.Run(TotoScript("512") + "click btn_TotoOutput\n");
+    EXPECT_FALSE(Has(s.Run("open 第512回.txt\nclick m2_2\n"), "question:"));
+    s.Run("check cb_Toto1_3 1\n");
+    const std::string before = s.Run("dump cb_Toto1_3\n");
+    EXPECT_TRUE(Has(s.Run("answer no\nopen 第512回.txt\nclick m2_2\n"), kAsked));
+    EXPECT_EQ(s.Run("dump cb_Toto1_3\n"), before);
+    const std::string out = s.Run("answer yes\nopen 第512回.txt\nclick m2_2\ndump cb_Toto1_3\n");
+    EXPECT_TRUE(Has(out, "checked=0")) << out;
+}
+
 TEST(SheetWork, ClosingAsksToSaveWorkNoFileHolds) {
     const char* const kTotoAsked =
         "question: 終了: toto の予想シートに保存していない変更があります。保存しますか？";

@@ -35,6 +35,7 @@ const char* const kWrongTag[] = {"toto の予想データではありません�
                                  "mini toto の予想データではありません！",
                                  "toto Goal3 の予想データではありません！"};
 const char* const kWrongTagEdited = "toto Goal3の予想データではありません！";
+const char* const kSheetNames[] = {"toto", "mini toto", "toto Goal3"};
 
 // What one sheet line is made of, whichever sheet it belongs to.
 struct LineControls {
@@ -320,6 +321,12 @@ void RoundFiles::LoadRound(Pool pool, bool edited) {
                                                              : kWrongTag[static_cast<int>(pool)]));
         return;
     }
+    // Picks not saved are not replaced by the round without a question.
+    if (Unsaved(pool) &&
+        !w_.host.AskYesNo(Sj("警告"), Sj(kSheetNames[static_cast<int>(pool)]) +
+                                          Sj(" の予想シートに保存していない予想があります。読み"
+                                             "込むと、シートの予想は消えます。読み込みますか？")))
+        return;
     ClassicRun& runner = *w_.classicRun;
     if (pool == Pool::Toto)
         runner.ClearPicks();
