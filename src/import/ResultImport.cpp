@@ -402,6 +402,9 @@ ImportStep ReadImportStep(Site site, Browser browser, const std::vector<std::str
             ReadJsGoal(browser, in, d, step);
             break;
     }
+    // Every step moves on by a line at least, so that reading a whole
+    // paste always ends.
+    if (index <= d) index = d + 1;
     return step;
 }
 
